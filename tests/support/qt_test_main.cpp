@@ -1,13 +1,14 @@
 // gtest entry for tests that create windows: headless unless a display is asked for.
+#include "platform/Application.h"
+
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <cstdlib>
 
 int main(int argc, char **argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

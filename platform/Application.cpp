@@ -1,0 +1,163 @@
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/QtBridge.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QScreen>
+#include <cstdlib>
+
+TApplication *Application = nullptr;
+static TScreen TheScreen;
+TScreen *Screen = &TheScreen;
+
+namespace {
+
+// Last guard: Qt must never see an exception, whatever path it took.
+class GuardedQApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &e) {
+            if (::Application)
+                ::Application->ShowException(e);
+        } catch (...) {
+            if (::Application)
+                ::Application->ShowException(std::runtime_error("Unknown exception"));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+struct TApplication::Impl {
+    std::unique_ptr<QApplication> ownApp;
+};
+
+TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr), d(new Impl)
+{
+    if (!QCoreApplication::instance()) {
+        // Our sizes are in device pixels already; Qt must not scale them a second time.
+        setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+        unsetenv("QT_SCALE_FACTOR");
+        d->ownApp.reset(new GuardedQApplication(argc, argv));
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    Application = this;
+    Title = ExeFileName();
+}
+
+TApplication::~TApplication()
+{
+    // Forms and whatever else we own go while the window system is still there.
+    MarkDestroying();
+    DestroyComponents();
+    if (Application == this)
+        Application = nullptr;
+    d->ownApp.reset();
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::HandleMessage()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void TApplication::Run()
+{
+    if (FTerminated)
+        return;
+    if (FMainForm)
+        FMainForm->Show();
+    while (!FTerminated)
+        HandleMessage();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    if (auto *disp = QCoreApplication::eventDispatcher())
+        disp->wakeUp();
+}
+
+std::string TApplication::ExeName() const
+{
+    QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty())
+        path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return vt_qt::S(QDir::toNativeSeparators(path));
+}
+
+void TApplication::ShowException(const std::exception &E)
+{
+    if (OnException) {
+        auto handler = OnException;
+        try {
+            handler(this, E);
+            return;
+        } catch (...) {
+            // A failing exception display falls back to the plain one below.
+        }
+    }
+    MessageBox(nullptr, E.what(), Title, MB_OK | MB_ICONERROR);
+}
+
+void TApplication::FormDestroyed(TForm *AForm)
+{
+    if (FMainForm == AForm)
+        FMainForm = nullptr;
+}
+
+std::string ExeFileName()
+{
+    if (QCoreApplication::instance()) {
+        const QString path = QCoreApplication::applicationFilePath();
+        if (!path.isEmpty())
+            return vt_qt::S(QFileInfo(path).fileName());
+    }
+    return vt_qt::S(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).fileName());
+}
+
+int TScreen::PixelsPerInch() const
+{
+    if (FOverride > 0)
+        return FOverride;
+    if (const char *env = std::getenv("VT_SCREEN_DPI")) {
+        const int v = std::atoi(env);
+        if (v > 0)
+            return v;
+    }
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            return static_cast<int>(s->logicalDotsPerInch() + 0.5);
+    return 96;
+}
+
+int TScreen::Width() const
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            return s->geometry().width();
+    return 1024;
+}
+
+int TScreen::Height() const
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            return s->geometry().height();
+    return 768;
+}

@@ -1,0 +1,787 @@
+#include "platform/ComCtrls.h"
+#include "platform/ControlsPrivate.h"
+#include "platform/QtBridge.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <algorithm>
+
+using vt_qt::Q;
+using vt_qt::S;
+
+// ---------------------------------------------------------------------------------------------
+// Status bar
+
+void TStatusPanel::SetText(const std::string &Value)
+{
+    FText = Value;
+    FBar->Invalidate();
+}
+
+void TStatusPanel::SetWidth(int Value)
+{
+    FWidth = Value;
+    FBar->Invalidate();
+}
+
+int TStatusPanel::Index() const { return FBar->Panels()->IndexOf(this); }
+
+TStatusPanels::~TStatusPanels() = default;
+
+TStatusPanel *TStatusPanels::Add()
+{
+    FItems.emplace_back(new TStatusPanel(FBar));
+    FBar->Invalidate();
+    return FItems.back().get();
+}
+
+void TStatusPanels::Delete(int Index)
+{
+    FItems.erase(FItems.begin() + Index);
+    FBar->Invalidate();
+}
+
+void TStatusPanels::Clear()
+{
+    FItems.clear();
+    FBar->Invalidate();
+}
+
+int TStatusPanels::IndexOf(const TStatusPanel *P) const
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].get() == P)
+            return static_cast<int>(i);
+    return -1;
+}
+
+namespace {
+
+class StatusWidget : public QWidget {
+public:
+    explicit StatusWidget(TStatusBar *B) : Bar(B) { setAutoFillBackground(true); }
+    TStatusBar *Bar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        const std::vector<std::string> texts = Bar->ShownTexts();
+        const bool simple = Bar->SimplePanel() || Bar->Panels()->Count() == 0;
+        int x = 0;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const bool last = i + 1 == texts.size();
+            const int w = simple || last ? width() - x : Bar->Panels()->Items(static_cast<int>(i))->Width();
+            const QRect r(x, 2, w - 2, height() - 3);
+            p.setPen(QColor(0xA0, 0xA0, 0xA0));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(texts[i]));
+            x += w;
+        }
+    }
+};
+
+} // namespace
+
+TStatusBar::TStatusBar(TComponent *AOwner) : TWinControl(AOwner), FPanels(this)
+{
+    FWidth = 200;
+    FHeight = 19;
+    SetWidget(new StatusWidget(this));
+    SetAlign(alBottom);
+}
+
+TStatusBar::~TStatusBar()
+{
+    MarkTreeDestroying();
+    DestroyChildControls();
+}
+
+void TStatusBar::SetSimpleText(const std::string &Value)
+{
+    FSimpleText = Value;
+    Invalidate();
+}
+
+void TStatusBar::SetSimplePanel(bool Value)
+{
+    FSimplePanel = Value;
+    Invalidate();
+}
+
+std::vector<std::string> TStatusBar::ShownTexts() const
+{
+    if (FSimplePanel || FPanels.Count() == 0)
+        return {FSimpleText};
+    std::vector<std::string> v;
+    for (int i = 0; i < FPanels.Count(); ++i)
+        v.push_back(FPanels.Items(i)->Text());
+    return v;
+}
+
+void TStatusBar::Invalidate()
+{
+    if (Widget())
+        Widget()->update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress bar
+
+TProgressBar::TProgressBar(TComponent *AOwner) : TWinControl(AOwner)
+{
+    FWidth = 150;
+    FHeight = 16;
+    auto *b = new QProgressBar;
+    b->setTextVisible(false);
+    SetWidget(b);
+    Apply();
+}
+
+void TProgressBar::Apply()
+{
+    auto *b = static_cast<QProgressBar *>(Widget());
+    b->setRange(FMin, std::max(FMin, FMax));
+    b->setValue(FPosition);
+}
+
+void TProgressBar::SetMin(int V)
+{
+    FMin = V;
+    FPosition = std::clamp(FPosition, FMin, std::max(FMin, FMax));
+    Apply();
+}
+
+void TProgressBar::SetMax(int V)
+{
+    FMax = V;
+    FPosition = std::clamp(FPosition, FMin, std::max(FMin, FMax));
+    Apply();
+}
+
+void TProgressBar::SetPosition(int V)
+{
+    FPosition = std::clamp(V, FMin, std::max(FMin, FMax));
+    Apply();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page control
+
+TTabSheet::TTabSheet(TComponent *AOwner) : TWinControl(AOwner)
+{
+    FVisible = false;
+    auto *w = new QWidget;
+    w->setAutoFillBackground(true);
+    SetWidget(w);
+}
+
+TTabSheet::~TTabSheet()
+{
+    MarkTreeDestroying();
+    DestroyChildControls();
+    if (FPageControl && !FPageControl->Destroying())
+        FPageControl->RemovePage(this);
+}
+
+void TTabSheet::SetPageControl(TPageControl *APageControl)
+{
+    if (APageControl == FPageControl)
+        return;
+    if (FPageControl)
+        FPageControl->RemovePage(this);
+    FPageControl = APageControl;
+    SetParent(APageControl);
+    if (APageControl)
+        APageControl->InsertPage(this);
+}
+
+void TTabSheet::SetCaption(const std::string &Value)
+{
+    TWinControl::SetCaption(Value);
+    if (FPageControl)
+        FPageControl->RebuildTabs();
+}
+
+void TTabSheet::SetTabVisible(bool Value)
+{
+    if (Value == FTabVisible)
+        return;
+    FTabVisible = Value;
+    if (FPageControl)
+        FPageControl->RebuildTabs();
+}
+
+int TTabSheet::PageIndex() const
+{
+    if (!FPageControl)
+        return -1;
+    for (int i = 0; i < FPageControl->PageCount(); ++i)
+        if (FPageControl->Pages(i) == this)
+            return i;
+    return -1;
+}
+
+struct TPageControl::Impl {
+    QTabBar *tabs = nullptr;
+    std::vector<TTabSheet *> tabPages;  // page of each tab
+};
+
+TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner), d(new Impl)
+{
+    FWidth = 289;
+    FHeight = 193;
+    auto *w = new QWidget;
+    d->tabs = new QTabBar(w);
+    d->tabs->setDrawBase(true);
+    d->tabs->setExpanding(false);
+    SetWidget(w);
+    SetTabStop(true);
+    QObject::connect(d->tabs, &QTabBar::currentChanged, [this](int index) {
+        if (FRebuilding || EventsBlocked() || index < 0 || index >= static_cast<int>(d->tabPages.size()))
+            return;
+        TTabSheet *page = d->tabPages[static_cast<size_t>(index)];
+        if (page != FActive)
+            UserSelect(page);
+    });
+}
+
+TPageControl::~TPageControl()
+{
+    MarkTreeDestroying();
+    for (TTabSheet *p : FPages)
+        p->FPageControl = nullptr;
+    FPages.clear();
+    FActive = nullptr;
+    DestroyChildControls();
+}
+
+void TPageControl::InsertPage(TTabSheet *Page)
+{
+    FPages.push_back(Page);
+    RebuildTabs();
+    LayoutPages();
+}
+
+void TPageControl::RemovePage(TTabSheet *Page)
+{
+    FPages.erase(std::remove(FPages.begin(), FPages.end(), Page), FPages.end());
+    if (FActive == Page)
+        FActive = nullptr;
+    RebuildTabs();
+}
+
+void TPageControl::RebuildTabs()
+{
+    if (Destroying())
+        return;
+    FRebuilding = true;
+    while (d->tabs->count())
+        d->tabs->removeTab(0);
+    d->tabPages.clear();
+    for (TTabSheet *p : FPages)
+        if (p->TabVisible()) {
+            d->tabs->addTab(Q(p->Caption()));
+            d->tabPages.push_back(p);
+        }
+    // A page that lost its tab stops being the active one; the first page with a tab takes over.
+    if (!FActive || !FActive->TabVisible()) {
+        TTabSheet *next = d->tabPages.empty() ? nullptr : d->tabPages.front();
+        if (FActive && FActive != next)
+            FActive->SetVisible(false);
+        FActive = next;
+        if (FActive)
+            FActive->SetVisible(true);
+    }
+    for (size_t i = 0; i < d->tabPages.size(); ++i)
+        if (d->tabPages[i] == FActive)
+            d->tabs->setCurrentIndex(static_cast<int>(i));
+    FRebuilding = false;
+    LayoutPages();
+}
+
+TRect TPageControl::DisplayRect() const
+{
+    const bool tabs = !d->tabPages.empty();
+    const int th = tabs ? (FTabHeight > 0 ? FTabHeight : d->tabs->sizeHint().height()) : 0;
+    return {4, th + 4, std::max(4, FWidth - 4), std::max(th + 4, FHeight - 4)};
+}
+
+void TPageControl::LayoutPages()
+{
+    if (FLayingOut || !d)
+        return;
+    FLayingOut = true;
+    const TRect r = DisplayRect();
+    d->tabs->setVisible(!d->tabPages.empty());
+    d->tabs->setGeometry(2, 0, std::max(0, FWidth - 4), r.Top - 4 + 2);
+    for (TTabSheet *p : FPages)
+        p->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    if (FActive)
+        FActive->BringToFront();
+    FLayingOut = false;
+}
+
+void TPageControl::ApplyBounds()
+{
+    TWinControl::ApplyBounds();
+    LayoutPages();
+}
+
+void TPageControl::ChildrenChanged() { LayoutPages(); }
+
+void TPageControl::SetActivePage(TTabSheet *Page)
+{
+    if (Page && Page->FPageControl != this)
+        return;
+    if (Page == FActive)
+        return;
+    TTabSheet *old = FActive;
+    FActive = Page;
+    if (Page) {
+        Page->SetVisible(true);
+        Page->BringToFront();
+    }
+    if (old)
+        old->SetVisible(false);
+    FRebuilding = true;
+    for (size_t i = 0; i < d->tabPages.size(); ++i)
+        if (d->tabPages[i] == Page)
+            d->tabs->setCurrentIndex(static_cast<int>(i));
+    FRebuilding = false;
+}
+
+int TPageControl::ActivePageIndex() const { return FActive ? FActive->PageIndex() : -1; }
+
+void TPageControl::SetActivePageIndex(int Index)
+{
+    SetActivePage(Index >= 0 && Index < PageCount() ? FPages[static_cast<size_t>(Index)] : nullptr);
+}
+
+void TPageControl::SetMultiLine(bool V)
+{
+    FMultiLine = V;
+    d->tabs->setUsesScrollButtons(!V);
+}
+
+void TPageControl::SetTabHeight(int V)
+{
+    FTabHeight = std::max(0, V);
+    LayoutPages();
+}
+
+void TPageControl::UserSelect(TTabSheet *Page)
+{
+    if (!Page || Page == FActive || Page->FPageControl != this)
+        return;
+    bool allow = true;
+    if (OnChanging && !EventsBlocked()) {
+        auto h = OnChanging;
+        RunGuarded([&] { h(this, allow); });
+    }
+    if (!allow) {
+        TTabSheet *keep = FActive;
+        FActive = nullptr;
+        SetActivePage(keep);
+        return;
+    }
+    SetActivePage(Page);
+    FireEvent(this, OnChange, this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// List view
+
+namespace {
+
+class ListTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void SetMargins(int m) { setViewportMargins(m, m, m, m); }
+};
+
+// Mouse handling of the rows: selection, click and double click as the toolkit orders them.
+class ListMouse : public QObject {
+public:
+    explicit ListMouse(TListView *L) : List(L) {}
+    TListView *List;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (List->EventsBlocked())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *me = static_cast<QMouseEvent *>(e);
+            if (me->button() != Qt::LeftButton)
+                return false;
+            const QPoint p = me->position().toPoint();
+            RunGuarded([&] { List->SetSelected(List->GetItemAt(p.x(), p.y())); });
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *me = static_cast<QMouseEvent *>(e);
+            if (me->button() == Qt::LeftButton)
+                List->TWinControl::Click();
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            FireEvent(List, List->OnDblClick, List);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+struct TListItem::SubItemList : TStringList {};
+
+TListItem::TListItem(TListView *Owner) : FOwner(Owner), FSubItems(new SubItemList)
+{
+    FSubItems->OnChange = [this] { Changed(); };
+}
+
+TListItem::~TListItem() { FSubItems->OnChange = nullptr; }
+
+void TListItem::SetCaption(const std::string &Value)
+{
+    FCaption = Value;
+    Changed();
+}
+
+TStrings *TListItem::SubItems() const { return FSubItems.get(); }
+
+void TListItem::Changed()
+{
+    if (FOwner)
+        FOwner->ItemTextChanged(this);
+}
+
+bool TListItem::Selected() const { return FOwner && FOwner->Selected() == this; }
+
+void TListItem::SetSelected(bool Value)
+{
+    if (!FOwner)
+        return;
+    if (Value)
+        FOwner->SetSelected(this);
+    else if (FOwner->Selected() == this)
+        FOwner->SetSelected(nullptr);
+}
+
+int TListItem::Index() const { return FOwner ? FOwner->Items()->IndexOf(this) : -1; }
+
+void TListItem::Delete()
+{
+    if (FOwner)
+        FOwner->Items()->Delete(Index());
+}
+
+std::string TListItem::ColumnText(int Column) const
+{
+    if (Column == 0)
+        return FCaption;
+    if (Column - 1 < FSubItems->Count())
+        return FSubItems->Get(Column - 1);
+    return std::string();
+}
+
+TListItems::~TListItems() = default;
+
+TListItem *TListItems::Add() { return Insert(Count()); }
+
+TListItem *TListItems::Insert(int Index)
+{
+    Index = std::clamp(Index, 0, Count());
+    FItems.emplace(FItems.begin() + Index, new TListItem(FOwner));
+    FOwner->ItemInserted(Index);
+    return FItems[static_cast<size_t>(Index)].get();
+}
+
+void TListItems::Delete(int Index)
+{
+    if (Index < 0 || Index >= Count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    TListItem *item = FItems[static_cast<size_t>(Index)].get();
+    FOwner->ItemRemoving(item);
+    FItems.erase(FItems.begin() + Index);
+}
+
+void TListItems::Clear()
+{
+    while (Count() > 0)
+        Delete(Count() - 1);
+}
+
+int TListItems::IndexOf(const TListItem *Item) const
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].get() == Item)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TListColumn::SetCaption(const std::string &Value)
+{
+    FCaption = Value;
+    FOwner->ColumnsChanged();
+}
+
+void TListColumn::SetWidth(int Value)
+{
+    FWidth = Value;
+    FOwner->ColumnsChanged();
+}
+
+int TListColumn::Width() const { return FOwner->ResolvedWidth(this); }
+
+int TListColumn::Index() const
+{
+    const TListColumns *cs = FOwner->Columns();
+    for (int i = 0; i < cs->Count(); ++i)
+        if (cs->Items(i) == this)
+            return i;
+    return -1;
+}
+
+TListColumns::~TListColumns() = default;
+
+TListColumn *TListColumns::Add()
+{
+    FItems.emplace_back(new TListColumn(FOwner));
+    FOwner->ColumnsChanged();
+    return FItems.back().get();
+}
+
+void TListColumns::Clear()
+{
+    FItems.clear();
+    FOwner->ColumnsChanged();
+}
+
+struct TListView::Impl {
+    ListTable *table = nullptr;
+    std::unique_ptr<ListMouse> mouse;
+};
+
+TListView::TListView(TComponent *AOwner) : TWinControl(AOwner), FColumns(this), FItems(this), d(new Impl)
+{
+    FWidth = 250;
+    FHeight = 150;
+    FColor = clWindow;
+    auto *t = new ListTable;
+    d->table = t;
+    t->verticalHeader()->hide();
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setSelectionBehavior(QAbstractItemView::SelectItems);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setShowGrid(false);
+    t->setWordWrap(false);
+    t->horizontalHeader()->setSectionsClickable(false);
+    t->horizontalHeader()->setHighlightSections(false);
+    t->horizontalHeader()->setMinimumSectionSize(0);
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    t->verticalHeader()->setDefaultSectionSize(QFontMetrics(t->font()).height() + 4);
+    SetWidget(t);
+    SetTabStop(true);
+    ControlAccess::SetMouseClicks(this, false);
+    ControlAccess::Watch(this, t->viewport());
+    d->mouse.reset(new ListMouse(this));
+    t->viewport()->installEventFilter(d->mouse.get());
+    QObject::connect(t->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { SelectionChangedFromView(); });
+    SetHideSelection(true);
+}
+
+TListView::~TListView()
+{
+    MarkTreeDestroying();
+    d->table->viewport()->removeEventFilter(d->mouse.get());
+    FSelected = nullptr;
+    FSyncing = true;
+    FItems.FItems.clear();
+}
+
+int TListView::ResolvedWidth(const TListColumn *C) const
+{
+    if (C->FWidth == ColumnHeaderWidth) {
+        const QFontMetrics fm(d->table->horizontalHeader()->font());
+        return fm.horizontalAdvance(Q(C->FCaption)) + 12;
+    }
+    if (C->FWidth == ColumnTextWidth) {
+        const QFontMetrics fm(d->table->font());
+        const int col = C->Index();
+        int w = 0;
+        for (int i = 0; i < FItems.Count(); ++i)
+            w = std::max(w, fm.horizontalAdvance(Q(FItems.Items(i)->ColumnText(col))));
+        return w + 12;
+    }
+    return std::max(0, C->FWidth);
+}
+
+void TListView::ColumnsChanged()
+{
+    QTableWidget *t = d->table;
+    t->setColumnCount(FColumns.Count());
+    for (int i = 0; i < FColumns.Count(); ++i) {
+        const TListColumn *c = FColumns.Items(i);
+        auto *h = new QTableWidgetItem(Q(c->Caption()));
+        h->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        t->setHorizontalHeaderItem(i, h);
+        t->setColumnWidth(i, ResolvedWidth(c));
+    }
+    for (int i = 0; i < FItems.Count(); ++i)
+        ItemTextChanged(FItems.Items(i));
+}
+
+void TListView::ItemInserted(int Index)
+{
+    FSyncing = true;
+    d->table->insertRow(Index);
+    FSyncing = false;
+}
+
+void TListView::ItemRemoving(TListItem *Item)
+{
+    const int row = FItems.IndexOf(Item);
+    if (FSelected == Item) {
+        // The row going away loses the selection first, as the toolkit reports it.
+        FSelected = nullptr;
+        FSyncing = true;
+        d->table->clearSelection();
+        FSyncing = false;
+        FireEvent(this, OnChange, this, Item, ctState);
+        FireEvent(this, OnSelectItem, this, Item, false);
+    }
+    FireEvent(this, OnDeletion, this, Item);
+    Item->FOwner = nullptr;
+    FSyncing = true;
+    d->table->removeRow(row);
+    FSyncing = false;
+}
+
+void TListView::ItemTextChanged(TListItem *Item)
+{
+    const int row = FItems.IndexOf(Item);
+    if (row < 0)
+        return;
+    FSyncing = true;
+    for (int col = 0; col < FColumns.Count(); ++col) {
+        auto *cell = d->table->item(row, col);
+        if (!cell) {
+            cell = new QTableWidgetItem;
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            d->table->setItem(row, col, cell);
+        }
+        cell->setText(Q(Item->ColumnText(col)));
+    }
+    FSyncing = false;
+    FireEvent(this, OnChange, this, Item, ctText);
+}
+
+TListItem *TListView::Selected() const { return FSelected; }
+
+void TListView::SetSelected(TListItem *Item)
+{
+    if (Item && Item->FOwner != this)
+        Item = nullptr;
+    if (Item == FSelected)
+        return;
+    TListItem *old = FSelected;
+    FSelected = Item;
+    FSyncing = true;
+    if (Item)
+        d->table->selectRow(FItems.IndexOf(Item));
+    else
+        d->table->clearSelection();
+    FSyncing = false;
+    if (old) {
+        FireEvent(this, OnChange, this, old, ctState);
+        FireEvent(this, OnSelectItem, this, old, false);
+    }
+    if (Item && FSelected == Item) {
+        FireEvent(this, OnChange, this, Item, ctState);
+        FireEvent(this, OnSelectItem, this, Item, true);
+    }
+}
+
+void TListView::SelectionChangedFromView()
+{
+    if (FSyncing || EventsBlocked())
+        return;
+    const QModelIndexList rows = d->table->selectionModel()->selectedIndexes();
+    TListItem *now = rows.isEmpty() ? nullptr : FItems.Items(rows.first().row());
+    RunGuarded([&] { SetSelected(now); });
+}
+
+TListItem *TListView::GetItemAt(int X, int Y) const
+{
+    // Client coordinates: the header is part of the client area, the rows start below it.
+    const int headerH = d->table->horizontalHeader()->isVisible() ? d->table->horizontalHeader()->height() : 0;
+    const int frame = d->table->frameWidth();
+    const QModelIndex idx = d->table->indexAt(QPoint(X - frame, Y - frame - headerH));
+    if (!idx.isValid())
+        return nullptr;
+    return FItems.Items(idx.row());
+}
+
+TPoint TListView::ItemPosition(const TListItem *Item) const
+{
+    const int row = FItems.IndexOf(Item);
+    if (row < 0)
+        return {-1, -1};
+    const int headerH = d->table->horizontalHeader()->isVisible() ? d->table->horizontalHeader()->sizeHint().height() : 0;
+    const int frame = d->table->frameWidth();
+    const QRect r = d->table->visualRect(d->table->model()->index(row, 0));
+    return {r.center().x() + frame, r.center().y() + frame + headerH};
+}
+
+void TListView::UserClick(int X, int Y, bool Double)
+{
+    SetSelected(GetItemAt(X, Y));
+    TWinControl::Click();
+    if (Double)
+        FireEvent(this, OnDblClick, this);
+}
+
+void TListView::SetRowSelect(bool V)
+{
+    FRowSelect = V;
+    d->table->setSelectionBehavior(V ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void TListView::SetGridLines(bool V)
+{
+    FGridLines = V;
+    d->table->setShowGrid(V);
+}
+
+void TListView::SetHideSelection(bool V)
+{
+    FHideSelection = V;
+    QPalette p = d->table->palette();
+    const QColor hl = p.color(QPalette::Active, QPalette::Highlight);
+    const QColor ht = p.color(QPalette::Active, QPalette::HighlightedText);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, V ? p.color(QPalette::Active, QPalette::Base) : hl);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, V ? p.color(QPalette::Active, QPalette::Text) : ht);
+    d->table->setPalette(p);
+}
+
+void TListView::SetBorderWidth(int V)
+{
+    FBorderWidth = std::max(0, V);
+    d->table->SetMargins(FBorderWidth);
+}
+
+void TListView::ColorChanged()
+{
+    QPalette p = Widget()->palette();
+    p.setColor(QPalette::Base, ToQColor(FColor));
+    Widget()->setPalette(p);
+}

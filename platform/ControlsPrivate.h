@@ -1,0 +1,41 @@
+// Internal to platform/: how controls meet the widgets behind them.
+#pragma once
+#include "platform/Controls.h"
+
+#include <QEvent>
+#include <QObject>
+
+class QWidget;
+
+// The event posted for PostMessage.
+class VtMessageEvent : public QEvent {
+public:
+    static QEvent::Type TypeId();
+    explicit VtMessageEvent(const TMessage &M) : QEvent(TypeId()), Message(M) {}
+    TMessage Message;
+};
+
+// Turns widget events into the control's events, behind the exception barrier.
+class ControlEventProxy : public QObject {
+public:
+    explicit ControlEventProxy(TControl *C) : Control(C) {}
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    bool event(QEvent *Event) override;
+    TControl *Control;
+    bool MouseClicks = true;  // OnClick from a mouse release (panels, labels, shapes)
+};
+
+struct ControlAccess {
+    static ControlEventProxy *Proxy(const TControl *C);
+    // Mouse events of another object (a scroll area's viewport) count as the control's.
+    static void Watch(TControl *C, QObject *O);
+    static void SetMouseClicks(TControl *C, bool On);
+    static void FromWidget(TControl *C, int L, int T, int W, int H) { C->UpdateBoundsFromWidget(L, T, W, H); }
+    static bool Applying(const TControl *C);
+};
+
+// Applies a control's font to its widget at the screen's dots per inch.
+void ApplyFont(QWidget *W, const TFont &F);
+// Qt colour of a toolkit colour.
+#include <QColor>
+QColor ToQColor(TColor C);

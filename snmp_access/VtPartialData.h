@@ -1,0 +1,20 @@
+#pragma once
+// The bytes of a value text by syntax code, and parts cut out of them, for the
+// controls that show bits, bytes or small fields of a value. The layouts are
+// this codec's own, not the wire encoding.
+
+#include <cstdint>
+#include <string>
+
+// Text to bytes. "(NULL)" gives no bytes. Raises -511 for a code it does not
+// know; a calendar text the platform cannot read raises its conversion error.
+std::string EncodePartialData(const std::string &text, int32_t syntax);
+
+// Bytes to text. No bytes give "(NULL)" (the empty text for a display string).
+// Raises -518 when fewer bytes are present than the syntax needs, -511 for a
+// code it does not know.
+std::string DecodePartialData(const std::string &bytes, int32_t syntax);
+
+// The part of the given syntax at the byte offset. No bytes give no bytes.
+// Raises -519 when the part lies past the end, -511 for a code it does not know.
+std::string ExtractPart(const std::string &bytes, int offset, int32_t syntax);

@@ -1,0 +1,452 @@
+#include "snmp_access/VtSNMPRequest.h"
+
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Timer.h"
+#include "snmp_access/VtExpression.h"
+#include "snmp_access/VtSNMPCodec.h"
+#include "snmp_access/VtSNMPMessages.h"
+#include "snmp_access/VtSNMPSession.h"
+#include "snmp_access/util/VtNumList.h"
+
+namespace {
+
+// A reply that holds fewer bindings than were asked for is malformed.
+constexpr int ShortReplyStatus = SnmpStatus::InvalidPdu;
+
+void RaiseMapped(int status)
+{
+    auto mapped = VtSNMPMapStatus(status);
+    throw VtException(mapped.first, mapped.second);
+}
+
+}  // namespace
+
+VtSNMPRequest::VtSNMPRequest() : AliveToken(std::make_shared<int>(0))
+{
+    Timeout = VtSNMPDefaultTimeout;
+    Retries = 1;
+    Address = VtSNMPDevice.Address;
+    Port = VtSNMPDevice.Port;
+    ContextEngineID = VtSNMPScope.ContextEngineID;
+    ContextName = VtSNMPScope.ContextName;
+    Version = VtSNMPSecurity.Version;
+    ReadCommunity = VtSNMPSecurity.ReadCommunity;
+    WriteCommunity = VtSNMPSecurity.WriteCommunity;
+    SecurityModel = VtSNMPSecurity.SecurityModel;
+    SecurityLevel = VtSNMPSecurity.SecurityLevel;
+    SecurityName = VtSNMPSecurity.SecurityName;
+    AuthPassword = VtSNMPSecurity.AuthPassword;
+    PrivPassword = VtSNMPSecurity.PrivPassword;
+    AuthProtocol = VtSNMPSecurity.AuthProtocol;
+    PrivProtocol = VtSNMPSecurity.PrivProtocol;
+}
+
+VtSNMPRequest::~VtSNMPRequest()
+{
+    Alive = 0;
+    const uint32_t start = GetTickCount();
+    while (Outstanding > 0 && GetTickCount() - start < 6000) {
+        if (Application)
+            Application->ProcessMessages();
+        else
+            SNMPProcessPendingEvents();
+        if (Outstanding > 0)
+            Sleep(1);
+    }
+    // Steps still in flight now find their request gone and are dropped.
+    AliveToken.reset();
+}
+
+// ---- the virtual hooks -----------------------------------------------------------------------
+
+std::string VtSNMPRequest::SubstituteVars(const std::string &text, bool quote, char marker)
+{
+    return ::SubstituteVars(VarList, text, quote, marker);
+}
+
+std::string VtSNMPRequest::DecodeIndexPart(int i, const std::string &suffix)
+{
+    return VtDecodeIndexPart(VarList, i, suffix);
+}
+
+std::string VtSNMPRequest::EncodeIndexPart(int i) { return VtEncodeIndexPart(VarList, i); }
+
+void VtSNMPRequest::ValueFromVb(int i, const Vb &vb) { VtValueFromVb(VarList, i, vb); }
+
+void VtSNMPRequest::ValueToVb(int i, Vb &vb) { VtValueToVb(VarList, i, vb); }
+
+void VtSNMPRequest::ApplyExpression(int i, int direction) { ::ApplyExpression(VarList, i, direction); }
+
+bool VtSNMPRequest::AcceptRow(const std::string &filter) { return ::AcceptRow(VarList, filter); }
+
+bool VtSNMPRequest::IsEndOfColumn(const std::string &base, const std::string &last, const std::string &received)
+{
+    if (VarList.ItemType == SVT_SV || VarList.ItemType == MVT_SV)
+        return false;
+    // Left the column: not the base, a point and at least one more sub-identifier.
+    if (received.size() <= base.size() + 1 || received.compare(0, base.size(), base) != 0 ||
+        received[base.size()] != '.')
+        return true;
+    // The agent made no progress.
+    return received == last;
+}
+
+std::string VtSNMPRequest::EncodeIndex()
+{
+    return VtEncodeIndex(VarList, [this](int i) { return EncodeIndexPart(i); });
+}
+
+void VtSNMPRequest::DecodeIndex(const std::string &suffix)
+{
+    VtDecodeIndex(VarList, suffix, [this](int i, const std::string &rest) { return DecodeIndexPart(i, rest); });
+}
+
+// ---- building ----------------------------------------------------------------------------------
+
+bool VtSNMPRequest::IsTable() const { return VarList.ItemType == MVT_FMV || VarList.ItemType == MVT_UMV; }
+
+std::string VtSNMPRequest::BaseOid(int i) const
+{
+    const VtSNMPVarItem *item = VarList.Item(i);
+    return VarList.Instance.empty() ? item->OID : item->OID + "." + VarList.Instance;
+}
+
+std::unique_ptr<SnmpTarget> VtSNMPRequest::BuildTarget()
+{
+    UdpAddress address(Address);
+    if (!address.valid())
+        VtRaise(-509);
+    address.set_port(Port);
+    if (Version == SnmpVersion3) {
+        auto target = std::make_unique<UTarget>(address);
+        target->set_version(Version);
+        target->set_retry(Retries);
+        target->set_timeout(static_cast<unsigned long>(Timeout < 0 ? 0 : Timeout));
+        target->set_security_model(SecurityModel);
+        target->set_security_name(OctetStr(SecurityName));
+        // Registered before every v3 request; a changed password takes effect here.
+        usmAddUserName(OctetStr(SecurityName), AuthProtocol, PrivProtocol, OctetStr(AuthPassword),
+                       OctetStr(PrivPassword));
+        return target;
+    }
+    auto target = std::make_unique<CTarget>(address);
+    target->set_version(Version);
+    target->set_retry(Retries);
+    target->set_timeout(static_cast<unsigned long>(Timeout < 0 ? 0 : Timeout));
+    target->set_readcommunity(OctetStr(ReadCommunity));
+    target->set_writecommunity(OctetStr(WriteCommunity));
+    return target;
+}
+
+void VtSNMPRequest::BuildPdu(Pdu &pdu, int kind)
+{
+    pdu.set_security_level(SecurityLevel);
+    pdu.set_context_name(OctetStr(ContextName));
+    pdu.set_context_engine_id(OctetStr(ContextEngineID));
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        VtSNMPVarItem *item = VarList.Item(i);
+        std::string id;
+        if (kind == 0) {
+            if (!VarList.IsReadable(i))
+                continue;
+            item->LastOID.clear();
+            id = BaseOid(i);
+            if (VarList.ItemType == SVT_SV)
+                id += ".0";
+        } else if (kind == 1) {
+            if (!VarList.IsReadable(i))
+                continue;
+            if (VarList.ItemType == SVT_SV || VarList.ItemType == MVT_SV)
+                VtRaise(-510);
+            id = item->LastOID;
+        } else {
+            if (IsTable() && i < VarList.PKeyCount)
+                continue;
+            if (!VarList.IsWritable(i))
+                continue;
+            switch (VarList.ItemType) {
+            case SVT_SV: id = BaseOid(i) + ".0"; break;
+            case MVT_SV: id = BaseOid(i); break;
+            case MVT_FMV:
+            case MVT_UMV: id = BaseOid(i) + "." + EncodeIndex(); break;
+            default: VtRaise(-515);
+            }
+        }
+        Vb vb{Oid(id)};
+        if (kind == 2) {
+            vb.set_syntax(static_cast<uint8_t>(item->Syntax));
+            ValueToVb(i, vb);
+        }
+        pdu += vb;
+    }
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
+{
+    rowRead = false;
+    const bool table = IsTable();
+    int readable = 0;
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        readable += VarList.IsReadable(i) ? 1 : 0;
+    if (reply.get_vb_count() < readable)
+        RaiseMapped(ShortReplyStatus);
+
+    if (table && code == -102) {
+        // How an SNMPv1 agent answers a GET-NEXT past the end of its MIB.
+        for (int i = 0; i < VarList.GetCount(); ++i) {
+            if (!VarList.IsReadable(i))
+                continue;
+            return VarList.Item(i)->LastOID == reply.get_vb(0).get_printable_oid() ? 0 : -102;
+        }
+        return 0;
+    }
+
+    int ended = 0;
+    int k = 0;
+    bool haveSuffix = false;
+    std::string suffix;
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        if (!VarList.IsReadable(i))
+            continue;
+        const Vb &vb = reply.get_vb(k++);
+        const std::string received = vb.get_printable_oid();
+        const std::string base = BaseOid(i);
+        VtSNMPVarItem *item = VarList.Item(i);
+        if (IsEndOfColumn(base, item->LastOID, received)) {
+            item->Value = "(NOTDONE)";
+            const std::string index = EncodeIndex();
+            // Without index columns there is no row to continue from: keep the
+            // identifier that left the column, so the column stays ended.
+            item->LastOID = index.empty() ? received : base + "." + index;
+            ++ended;
+            continue;
+        }
+        ValueFromVb(i, vb);
+        item->LastOID = received;
+        // The row suffix comes from a column that is still inside its column.
+        if (!haveSuffix && received.size() > base.size() + 1) {
+            suffix = received.substr(base.size() + 1);
+            haveSuffix = true;
+        }
+    }
+    if (ended == readable)
+        return 0;
+    if (table)
+        DecodeIndex(suffix);
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        ApplyExpression(i, 1);
+    rowRead = table;
+    return 0;
+}
+
+bool VtSNMPRequest::GetSync(bool first)
+{
+    if (!Alive)
+        return false;
+    std::unique_ptr<SnmpTarget> target = BuildTarget();
+    Pdu pdu;
+    BuildPdu(pdu, first ? 0 : 1);
+    if (!VtSNMPSession)
+        VtRaise(-506);
+    int status = 0;
+    switch (VarList.ItemType) {
+    case SVT_SV: status = VtSNMPSession->get(pdu, *target); break;
+    case MVT_SV: status = GetNext ? VtSNMPSession->get_next(pdu, *target) : VtSNMPSession->get(pdu, *target); break;
+    case MVT_FMV:
+    case MVT_UMV: status = VtSNMPSession->get_next(pdu, *target); break;
+    default: VtRaise(-515);
+    }
+    auto mapped = VtSNMPMapStatus(status);
+    if (mapped.first != 0 && !(mapped.first == -102 && IsTable()))
+        throw VtException(mapped.first, mapped.second);
+    bool rowRead = false;
+    int result = ReadStep(pdu, mapped.first, rowRead);
+    if (result != 0)
+        VtRaise(result);
+    return rowRead;
+}
+
+std::unique_ptr<VtSNMPCallbackContext> VtSNMPRequest::NewContext(uint8_t readValues, VtSNMPCompletion completion,
+                                                                  void *data)
+{
+    auto context = std::make_unique<VtSNMPCallbackContext>();
+    context->Handler = &VtSNMPRequest::HandleReply;
+    context->Request = this;
+    context->ReadValues = readValues;
+    context->Completion = completion;
+    context->Data = data;
+    context->RequestAlive = AliveToken;
+    return context;
+}
+
+void VtSNMPRequest::GetAsync(VtSNMPCompletion completion, void *data, bool first)
+{
+    if (!Alive)
+        return;
+    std::unique_ptr<SnmpTarget> target = BuildTarget();
+    Pdu pdu;
+    BuildPdu(pdu, first ? 0 : 1);
+    if (!VtSNMPSession)
+        VtRaise(-506);
+    auto context = NewContext(1, completion, data);
+    int status = 0;
+    switch (VarList.ItemType) {
+    case SVT_SV: status = VtSNMPSession->get(pdu, *target, SnmpCallbackAdapter, context.get()); break;
+    case MVT_SV:
+        status = GetNext ? VtSNMPSession->get_next(pdu, *target, SnmpCallbackAdapter, context.get())
+                         : VtSNMPSession->get(pdu, *target, SnmpCallbackAdapter, context.get());
+        break;
+    case MVT_FMV:
+    case MVT_UMV: status = VtSNMPSession->get_next(pdu, *target, SnmpCallbackAdapter, context.get()); break;
+    default: VtRaise(-515);
+    }
+    auto mapped = VtSNMPMapStatus(status);
+    if (mapped.first != 0)
+        throw VtException(mapped.first, mapped.second);
+    context.release();  // the engine hands it back to SnmpCallbackAdapter
+    ++Outstanding;
+}
+
+void VtSNMPRequest::HandleReply(VtSNMPRequest *request, int reason, Pdu &reply, VtSNMPCompletion completion,
+                                void *data, uint8_t readValues, SnmpTarget &target)
+{
+    if (reason == SnmpStatus::SessionDestroyed) {
+        --request->Outstanding;
+        return;
+    }
+    // Outstanding falls once the completion has run, on every path.
+    struct CountDown {
+        VtSNMPRequest *Request;
+        ~CountDown() { --Request->Outstanding; }
+    } countDown{request};
+
+    // A reason that is neither a response nor the time-out (a security report,
+    // a send failure) carries its own failure: never success.
+    int status = reason == SnmpStatus::AsyncResponse ? reply.get_error_status() : reason;
+    VtSNMPError error;
+    auto mapped = VtSNMPMapStatus(status);
+    error.Code = mapped.first;
+    error.Message = mapped.second;
+    error.ErrorIndex = reply.get_error_index();
+    const std::string printable = target.get_address().get_printable();
+    const size_t slash = printable.find('/');
+    error.AgentAddress = printable.substr(0, slash);
+    if (slash != std::string::npos)
+        error.AgentPort = static_cast<uint16_t>(std::strtoul(printable.c_str() + slash + 1, nullptr, 10));
+
+    const bool table = request->IsTable();
+    try {
+        // The table end by noSuchName is a read's only: a SET refused with
+        // noSuchName (an SNMPv1 agent's refusal) stays that failure.
+        if (readValues == 1 && (error.Code == 0 || (error.Code == -102 && table))) {
+            error.Done = 0;
+            bool rowRead = false;
+            int result = request->ReadStep(reply, error.Code, rowRead);
+            if (result != 0) {
+                error.Code = result;
+                error.Message = VtMessageText(result);
+                error.Done = 1;
+            } else {
+                if (error.Code == -102) {
+                    error.Code = 0;
+                    error.Message = VtSNMPTexts.Text(0);
+                }
+                error.Done = rowRead ? 0 : 1;
+            }
+        } else {
+            error.Done = 1;
+        }
+    } catch (const VtException &e) {
+        error.Code = e.HelpContext;
+        error.Message = e.Message;
+        error.Done = 1;
+    } catch (const std::exception &e) {
+        error.Code = VT_UNKNOWN_ERROR;
+        error.Message = e.what();
+        error.Done = 1;
+    }
+    if (completion)
+        completion(data, error, request->VarList);
+}
+
+// ---- writing -------------------------------------------------------------------------------------
+
+void VtSNMPRequest::PrepareSet(Pdu &pdu, std::unique_ptr<SnmpTarget> &target, const std::string &indexList,
+                               const std::vector<std::string> *valueSource)
+{
+    if (!indexList.empty()) {
+        VtNumList<int32_t> positions;
+        positions.Delimiter = ',';
+        positions.Parse(indexList);
+        for (int i = 0; i < VarList.GetCount(); ++i) {
+            VtSNMPVarItem *item = VarList.Item(i);
+            int32_t p = positions.IndexOf(i);
+            if (p < 0) {
+                item->Access |= 32;
+            } else {
+                item->Access &= ~32;
+                if (valueSource && static_cast<size_t>(p) < valueSource->size())
+                    item->Value = (*valueSource)[static_cast<size_t>(p)];
+            }
+        }
+    }
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        ApplyExpression(i, 0);
+    target = BuildTarget();
+    BuildPdu(pdu, 2);
+}
+
+void VtSNMPRequest::SetSync(const std::string &indexList, const std::vector<std::string> *valueSource)
+{
+    if (!Alive)
+        return;
+    int status = 0;
+    {
+        // Flags and values are as before the SET on every path.
+        VtSNMPVarList saved(VarList);
+        struct Restore {
+            VtSNMPVarList &List;
+            const VtSNMPVarList &Saved;
+            ~Restore() { List = Saved; }
+        } restore{VarList, saved};
+        Pdu pdu;
+        std::unique_ptr<SnmpTarget> target;
+        PrepareSet(pdu, target, indexList, valueSource);
+        if (!VtSNMPSession)
+            VtRaise(-506);
+        status = VtSNMPSession->set(pdu, *target);
+    }
+    if (status != 0)
+        RaiseMapped(status);
+}
+
+void VtSNMPRequest::SetAsync(VtSNMPCompletion completion, void *data, const std::string &indexList,
+                             const std::vector<std::string> *valueSource)
+{
+    if (!Alive)
+        return;
+    int status = 0;
+    std::unique_ptr<VtSNMPCallbackContext> context;
+    {
+        VtSNMPVarList saved(VarList);
+        struct Restore {
+            VtSNMPVarList &List;
+            const VtSNMPVarList &Saved;
+            ~Restore() { List = Saved; }
+        } restore{VarList, saved};
+        Pdu pdu;
+        std::unique_ptr<SnmpTarget> target;
+        PrepareSet(pdu, target, indexList, valueSource);
+        if (!VtSNMPSession)
+            VtRaise(-506);
+        context = NewContext(0, completion, data);
+        status = VtSNMPSession->set(pdu, *target, SnmpCallbackAdapter, context.get());
+    }
+    if (status != 0)
+        RaiseMapped(status);
+    context.release();  // the engine hands it back to SnmpCallbackAdapter
+    ++Outstanding;
+}

@@ -1,0 +1,190 @@
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+#include "support/ToolkitTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Counted : TPanel {
+    Counted(TComponent *Owner, int *Deaths) : TPanel(Owner), deaths(Deaths) {}
+    ~Counted() override { ++*deaths; }
+    int *deaths;
+};
+
+TEST(Align, DockedChildrenAreLaidOutAtOnceInTheToolkitsOrder)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 400, 300);
+    auto *frame = new TPanel(&form);
+    frame->SetParent(&form);
+    frame->SetBevelOuter(bvNone);
+    frame->SetBounds(0, 0, 300, 200);
+    auto *column = new TPanel(frame);
+    column->SetParent(frame);
+    column->SetWidth(116);
+    column->SetAlign(alRight);
+    // Made later and docked right too: it lands left of the column, since it starts further left.
+    auto *splitter = new TPanel(frame);
+    splitter->SetParent(frame);
+    splitter->SetBounds(0, 0, 3, 10);
+    splitter->SetAlign(alRight);
+    auto *content = new TPanel(frame);
+    content->SetParent(frame);
+    content->SetAlign(alClient);
+    auto *msg = new TPanel(content);
+    msg->SetParent(content);
+    msg->SetHeight(50);
+    msg->SetAlign(alBottom);
+
+    EXPECT_EQ(column->Left(), 300 - 116);
+    EXPECT_EQ(column->Height(), 200);
+    EXPECT_EQ(splitter->Left(), 300 - 116 - 3);
+    EXPECT_EQ(content->Width(), 300 - 116 - 3);
+    EXPECT_EQ(content->Height(), 200);
+    // The bottom-docked panel sits inside the content panel's 1-pixel bevel.
+    EXPECT_EQ(msg->Top(), 200 - 1 - 50);
+    EXPECT_EQ(msg->Width(), content->Width() - 2);
+
+    // Growing the frame re-docks everything before SetWidth returns.
+    frame->SetWidth(500);
+    EXPECT_EQ(column->Left(), 500 - 116);
+    EXPECT_EQ(content->Width(), 500 - 116 - 3);
+    // Hiding the column gives its room to the content at once.
+    column->Hide();
+    EXPECT_EQ(content->Width(), 500 - 3);
+    EXPECT_FALSE(column->Visible());
+}
+
+TEST(Align, TopDockedControlsStackByPosition)
+{
+    TPanel host(nullptr);
+    host.SetBevelOuter(bvNone);
+    host.SetBounds(0, 0, 100, 100);
+    auto *a = new TPanel(&host);
+    a->SetParent(&host);
+    a->SetHeight(10);
+    a->SetAlign(alTop);
+    auto *b = new TPanel(&host);
+    b->SetParent(&host);
+    b->SetBounds(0, 50, 10, 20);
+    b->SetAlign(alTop);
+    EXPECT_EQ(a->Top(), 0);
+    EXPECT_EQ(b->Top(), 10);
+    EXPECT_EQ(b->Width(), 100);
+    a->SetHeight(30);
+    EXPECT_EQ(b->Top(), 30);
+}
+
+TEST(Visibility, ChildKeepsItsOwnFlagsUnderAHiddenOrDisabledParent)
+{
+    TForm form(nullptr);
+    auto *panel = new TPanel(&form);
+    panel->SetParent(&form);
+    auto *edit = new TEdit(&form);
+    edit->SetParent(panel);
+    panel->Hide();
+    panel->SetEnabled(false);
+    EXPECT_TRUE(edit->Visible());
+    EXPECT_TRUE(edit->Enabled());
+    EXPECT_FALSE(edit->Showing());
+    EXPECT_FALSE(edit->CanFocus());
+}
+
+TEST(Ownership, OwnerAndParentNeverFreeTwice)
+{
+    int deaths = 0;
+    {
+        TForm form(nullptr);
+        TComponent other(nullptr);
+        auto *host = new Counted(&form, &deaths);
+        host->SetParent(&form);
+        // Owned elsewhere but shown in host: freeing host frees it, and other's list forgets it.
+        auto *guest = new Counted(&other, &deaths);
+        guest->SetParent(host);
+        auto *owned = new Counted(host, &deaths);  // owned by host, not shown anywhere
+        (void)owned;
+        delete host;
+        EXPECT_EQ(deaths, 3);
+        EXPECT_EQ(other.ComponentCount(), 0);
+        EXPECT_EQ(form.ControlCount(), 0);
+        // Freeing a child first leaves its parent's list.
+        auto *late = new Counted(&form, &deaths);
+        late->SetParent(&form);
+        delete late;
+        EXPECT_EQ(form.ControlCount(), 0);
+    }
+    EXPECT_EQ(deaths, 4);
+}
+
+TEST(Ownership, NoEventRunsOnAControlBeingDestroyed)
+{
+    int changes = 0;
+    auto *form = new TForm(nullptr);
+    auto *edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->OnChange = [&](TObject *) { ++changes; };
+    edit->OnExit = [&](TObject *) { ++changes; };
+    form->Show();
+    edit->SetFocus();
+    Application->ProcessMessages();
+    changes = 0;
+    delete form;
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(PostMessage, RunsAfterTheCurrentEventAndNeverOnAFreedControl)
+{
+    auto *form = new TForm(nullptr);
+    std::vector<unsigned> got;
+    form->OnMessage = [&](TMessage &m) { got.push_back(m.Msg); };
+    PostMessage(form, 34002);
+    EXPECT_TRUE(got.empty());  // not at once
+    Application->ProcessMessages();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], 34002u);
+    PostMessage(form, 34002);
+    delete form;
+    Application->ProcessMessages();  // the message went with the form
+    EXPECT_EQ(got.size(), 1u);
+}
+
+TEST(PostMessage, NextControlMovesTheFocusAlongTheTabOrder)
+{
+    TForm form(nullptr);
+    auto *a = new TEdit(&form);
+    a->SetParent(&form);
+    auto *b = new TEdit(&form);
+    b->SetParent(&form);
+    b->SetTop(30);
+    form.Show();
+    a->SetFocus();
+    Application->ProcessMessages();
+    ASSERT_TRUE(a->Focused());
+    PostMessage(&form, WM_NEXTDLGCTL);
+    EXPECT_TRUE(a->Focused());
+    Application->ProcessMessages();
+    EXPECT_TRUE(b->Focused());
+}
+
+TEST(Geometry, DefaultSizesAndFont)
+{
+    TForm form(nullptr);
+    TEdit e(&form);
+    TCheckBox c(&form);
+    TBitBtn b(&form);
+    EXPECT_EQ(e.Width(), 121);
+    EXPECT_EQ(e.Height(), 21);
+    EXPECT_EQ(c.Height(), 17);
+    EXPECT_EQ(b.Width(), 75);
+    EXPECT_EQ(b.Height(), 25);
+    EXPECT_EQ(e.Font()->Size(), 8);
+    EXPECT_EQ(e.Font()->Name(), "MS Sans Serif");
+    EXPECT_EQ(ColorToRGB(clRed), 0x0000FF);
+    EXPECT_EQ(RGB(1, 2, 3), 0x030201);
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+#include "support/ToolkitTestHelpers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Type(TWinControl *C, const std::string &Text)
+{
+    for (char ch : Text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(static_cast<unsigned char>(ch))));
+        QApplication::sendEvent(C->Widget(), &press);
+    }
+}
+
+TEST(Edit, OnChangeFiresOnProgramWritesAndTextIsEightBitClean)
+{
+    TForm form(nullptr);
+    auto *e = new TEdit(&form);
+    e->SetParent(&form);
+    std::vector<std::string> seen;
+    e->OnChange = [&](TObject *s) { seen.push_back(static_cast<TEdit *>(s)->Text()); };
+    e->SetText("(NULL)");
+    e->SetText("(NULL)");  // the same text again is no change
+    const std::string binary("a\xE9\xFF" "b", 4);
+    e->SetText(binary);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "(NULL)");
+    EXPECT_EQ(e->Text(), binary);
+}
+
+TEST(Edit, MaxLengthLimitsTypingOnlyAndHandlersMayRewriteTheText)
+{
+    TForm form(nullptr);
+    auto *e = new TEdit(&form);
+    e->SetParent(&form);
+    e->SetMaxLength(3);
+    form.Show();
+    e->SetFocus();
+    Type(e, "12345");
+    EXPECT_EQ(e->Text(), "123");
+    e->SetText("longer than three");
+    EXPECT_EQ(e->Text(), "longer than three");
+    // A change handler that removes a refused character, as the edit constraints do.
+    e->SetMaxLength(0);
+    e->SetText("");
+    e->OnChange = [e](TObject *) {
+        std::string t = e->Text();
+        const auto bad = t.find_first_not_of("0123456789");
+        if (bad != std::string::npos)
+            e->SetText(t.erase(bad, 1));
+    };
+    Type(e, "1a2");
+    EXPECT_EQ(e->Text(), "12");
+}
+
+TEST(Edit, KeyPressHookRefusesAKeyWithTheDefaultBeep)
+{
+    CountedBeeps beeps;
+    TForm form(nullptr);
+    auto *e = new TEdit(&form);
+    e->SetParent(&form);
+    e->OnKeyPress = [](TObject *, char &k) {
+        if (k == 'x')
+            k = 0;
+    };
+    form.Show();
+    e->SetFocus();
+    Type(e, "axb");
+    EXPECT_EQ(e->Text(), "ab");
+    EXPECT_EQ(beeps.Beeps.size(), 1u);
+}
+
+TEST(Edit, OnExitWhenTheFocusMovesOn)
+{
+    TForm form(nullptr);
+    auto *a = new TEdit(&form);
+    a->SetParent(&form);
+    auto *b = new TEdit(&form);
+    b->SetParent(&form);
+    int exits = 0;
+    a->OnExit = [&](TObject *) { ++exits; };
+    form.Show();
+    a->SetFocus();
+    Application->ProcessMessages();
+    b->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST(ComboBox, ItemsAndOnChangeOnlyOnUserChange)
+{
+    TForm form(nullptr);
+    auto *c = new TComboBox(&form);
+    c->SetParent(&form);
+    c->SetStyle(csDropDownList);
+    int changes = 0;
+    c->OnChange = [&](TObject *) { ++changes; };
+    c->Items()->Add("enabled");
+    c->Items()->Add("disabled");
+    c->Items()->Insert(0, "other");
+    EXPECT_EQ(c->ItemIndex(), -1);
+    EXPECT_EQ(c->Items()->IndexOf("DISABLED"), 2);
+    c->SetItemIndex(1);
+    EXPECT_EQ(c->Text(), "enabled");
+    c->SetText("disabled");
+    EXPECT_EQ(c->ItemIndex(), 2);
+    c->SetText("no such entry");
+    EXPECT_EQ(c->ItemIndex(), -1);
+    EXPECT_EQ(c->Text(), "");
+    EXPECT_EQ(changes, 0);
+    c->UserSelect(1);
+    EXPECT_EQ(changes, 1);
+    c->Items()->Delete(0);
+    EXPECT_EQ(c->ItemIndex(), 0);
+    EXPECT_EQ(c->Text(), "enabled");
+    c->Items()->Delete(0);  // the selected entry goes: nothing is selected
+    EXPECT_EQ(c->ItemIndex(), -1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(CheckBox, OnClickOnEveryChangeOfChecked)
+{
+    TForm form(nullptr);
+    auto *c = new TCheckBox(&form);
+    c->SetParent(&form);
+    std::vector<bool> seen;
+    c->OnClick = [&](TObject *) { seen.push_back(c->Checked()); };
+    c->SetChecked(true);
+    c->SetChecked(true);  // no change, no click
+    c->SetChecked(false);
+    c->Click();           // as the user clicks
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+}
+
+TEST(RadioGroup, ItemIndexFromCodeAndUserPick)
+{
+    TForm form(nullptr);
+    auto *g = new TRadioGroup(&form);
+    g->SetParent(&form);
+    g->Items()->Add("enabled");
+    g->Items()->Add("disabled");
+    int clicks = 0;
+    g->OnClick = [&](TObject *) { ++clicks; };
+    EXPECT_EQ(g->ItemIndex(), -1);
+    g->SetItemIndex(1);
+    EXPECT_EQ(clicks, 0);
+    g->UserSelect(0);
+    EXPECT_EQ(g->ItemIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+    g->Items()->Clear();
+    EXPECT_EQ(g->ItemIndex(), -1);
+}
+
+TEST(Memo, LinesAddAppendsAndReadOnlyHolds)
+{
+    TForm form(nullptr);
+    auto *m = new TMemo(&form);
+    m->SetParent(&form);
+    m->SetReadOnly(true);
+    m->Lines()->Add("Get: (VtSNMP++) Ok!. Receive at 10:00:00 AM.");
+    m->Lines()->Add("second");
+    EXPECT_EQ(m->Lines()->Count(), 2);
+    EXPECT_EQ(m->Lines()->Get(1), "second");
+    EXPECT_TRUE(m->ReadOnly());
+    m->Clear();
+    EXPECT_EQ(m->Lines()->Count(), 0);
+}
+
+TEST(Label, AutoSizeFollowsTheCaption)
+{
+    TForm form(nullptr);
+    auto *l = new TLabel(&form);
+    l->SetParent(&form);
+    l->SetCaption("Samples");
+    const int w = l->Width();
+    EXPECT_GT(w, 0);
+    l->SetCaption("Samples and more");
+    EXPECT_GT(l->Width(), w);
+    l->SetAutoSize(false);
+    l->SetWidth(96);
+    l->SetCaption("x");
+    EXPECT_EQ(l->Width(), 96);
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// Session start-up (engine-boots counter file, defaults) and the request
+// engine's refusals that come before anything is sent.
+#include "snmp_access/SnmpEngine.h"
+#include "snmp_access/VtSNMPMessages.h"
+#include "snmp_access/VtSNMPRequest.h"
+#include "snmp_access/VtSNMPSession.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string TempFolder()
+{
+    char pattern[] = "/tmp/vt-engine-XXXXXX";
+    const char *dir = mkdtemp(pattern);
+    return dir ? dir : "";
+}
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// "VtSNMP_PP_Application" as the file keys it.
+std::string EngineKey()
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string key;
+    for (unsigned char c : std::string(VtSNMPEngineID)) {
+        key += digits[c >> 4];
+        key += digits[c & 15];
+    }
+    return key;
+}
+
+int RaisedCode(void (*action)(const std::string &), const std::string &arg)
+{
+    try {
+        action(arg);
+    } catch (const VtException &e) {
+        return e.HelpContext;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(EngineBootCounter, MissingFileStartsAtOneAndIsWritten)
+{
+    const std::string folder = TempFolder();
+    VtSNMPStartSession(folder);
+    const std::string path = folder + "/" + VtSNMPBootCounterFile;
+    unsigned boots = 0;
+    EXPECT_EQ(getBootCounter(path, OctetStr(VtSNMPEngineID), boots), 0);
+    EXPECT_EQ(boots, 1u);
+    EXPECT_EQ(ReadFile(path), EngineKey() + " 1\n");
+}
+
+TEST(EngineBootCounter, ExistingValueIsAdvancedAndOtherEnginesKept)
+{
+    const std::string folder = TempFolder();
+    const std::string path = folder + "/" + VtSNMPBootCounterFile;
+    {
+        std::ofstream out(path);
+        out << "4F74686572 7\n" << EngineKey() << " 41\n";
+    }
+    VtSNMPStartSession(folder);
+    unsigned boots = 0;
+    EXPECT_EQ(getBootCounter(path, OctetStr(VtSNMPEngineID), boots), 0);
+    EXPECT_EQ(boots, 42u);
+    EXPECT_EQ(VtSNMPSession->get_local_engine_boots(), 42u);
+    EXPECT_EQ(getBootCounter(path, OctetStr("Other"), boots), 0);
+    EXPECT_EQ(boots, 7u);
+    // Each start advances it again.
+    VtSNMPStartSession(folder);
+    EXPECT_EQ(getBootCounter(path, OctetStr(VtSNMPEngineID), boots), 0);
+    EXPECT_EQ(boots, 43u);
+}
+
+TEST(EngineBootCounter, FailuresGiveTheirCodesAndKeepTheFile)
+{
+    // A folder that does not exist cannot take the file: -508 (root ignores
+    // permission bits, so a missing folder stands for an unwritable one).
+    EXPECT_EQ(RaisedCode(VtSNMPStartSession, "/nonexistent-vt-folder/sub"), -508);
+
+    // An unreadable entry for our engine: -507, and the file stays as it was.
+    const std::string folder = TempFolder();
+    const std::string path = folder + "/" + VtSNMPBootCounterFile;
+    const std::string garbled = EngineKey() + " many\n";
+    {
+        std::ofstream out(path);
+        out << garbled;
+    }
+    EXPECT_EQ(RaisedCode(VtSNMPStartSession, folder), -507);
+    EXPECT_EQ(ReadFile(path), garbled);
+}
+
+TEST(EngineBootCounter, ReadResults)
+{
+    const std::string folder = TempFolder();
+    const std::string path = folder + "/boots";
+    unsigned boots = 99;
+    EXPECT_EQ(getBootCounter(path, OctetStr("E"), boots), SnmpStatus::BootsFileOpenError);
+    EXPECT_EQ(boots, 0u);
+    ASSERT_EQ(saveBootCounter(path, OctetStr("E"), 5), 0);
+    EXPECT_EQ(getBootCounter(path, OctetStr("F"), boots), SnmpStatus::BootsNoEntry);
+    EXPECT_EQ(getBootCounter(path, OctetStr("E"), boots), 0);
+    EXPECT_EQ(boots, 5u);
+}
+
+TEST(EngineSession, DefaultsAfterStart)
+{
+    VtSNMPStartSession(TempFolder());
+    EXPECT_EQ(VtSNMPDevice.Address, "127.0.0.1");
+    EXPECT_EQ(VtSNMPDevice.Port, 161);
+    EXPECT_EQ(VtSNMPSecurity.Version, 0);
+    EXPECT_EQ(VtSNMPSecurity.ReadCommunity, "garnet");
+    EXPECT_EQ(VtSNMPSecurity.WriteCommunity, "lattice");
+    EXPECT_EQ(VtSNMPSecurity.SecurityModel, 1);
+    EXPECT_EQ(VtSNMPSecurity.SecurityLevel, 1);
+    EXPECT_EQ(VtSNMPSecurity.AuthProtocol, 1);
+    EXPECT_EQ(VtSNMPSecurity.PrivProtocol, 1);
+    EXPECT_EQ(VtSNMPDefaultTimeout, 100);
+    EXPECT_TRUE(VtSNMPEventProcessor.Running());
+
+    VtSNMPRequest request;
+    EXPECT_EQ(request.Address, "127.0.0.1");
+    EXPECT_EQ(request.Port, 161);
+    EXPECT_EQ(request.ReadCommunity, "garnet");
+    EXPECT_EQ(request.WriteCommunity, "lattice");
+    EXPECT_EQ(request.Timeout, 100);
+    EXPECT_EQ(request.Retries, 1);
+    EXPECT_EQ(request.Alive, 1);
+    EXPECT_EQ(request.Outstanding, 0);
+}
+
+TEST(EngineSession, DefaultCommunitiesComeFromTheSetting)
+{
+    const std::string folder = TempFolder();
+    const std::string registry = folder + "/registry.txt";
+    {
+        std::ofstream out(registry);
+        out << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Veltra\\Modules\\SNMP]\n"
+               "\"DefaultReadCommunity\"=\"ro-site\"\n"
+               "\"DefaultWriteCommunity\"=\"rw-site\"\n";
+    }
+    setenv("VT_REGISTRY_FILE", registry.c_str(), 1);
+    VtSNMPStartSession(folder);
+    unsetenv("VT_REGISTRY_FILE");
+    EXPECT_EQ(VtSNMPSecurity.ReadCommunity, "ro-site");
+    EXPECT_EQ(VtSNMPSecurity.WriteCommunity, "rw-site");
+}
+
+namespace {
+
+const VtSNMPVarDesc kScalars[] = {
+    {"1.3.6.1.2.1.1.5", "Name", 76, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+struct Refusal {
+    const char *name;
+    const char *address;
+    uint8_t itemType;
+    bool first;
+    int code;
+};
+
+}  // namespace
+
+// Refusals raised before anything leaves: they need no agent.
+TEST(EngineRequest, RefusalsBeforeSending)
+{
+    VtSNMPStartSession(TempFolder());
+    const Refusal cases[] = {
+        {"unresolvable address", "no-such-host.invalid", SVT_SV, true, -509},
+        {"continued read of scalars", "127.0.0.1", SVT_SV, false, -510},
+        {"continued read of an MVT_SV list", "127.0.0.1", MVT_SV, false, -510},
+        {"unknown list kind", "127.0.0.1", 7, true, -515},
+    };
+    for (const Refusal &c : cases) {
+        SCOPED_TRACE(c.name);
+        VtSNMPRequest request;
+        request.VarList = VtSNMPVarList(kScalars, c.itemType, 0);
+        request.Address = c.address;
+        int sync = 0, async = 0;
+        try {
+            request.GetSync(c.first);
+        } catch (const VtException &e) {
+            sync = e.HelpContext;
+        }
+        try {
+            request.GetAsync([](void *, VtSNMPError &, VtSNMPVarList &) {}, nullptr, c.first);
+        } catch (const VtException &e) {
+            async = e.HelpContext;
+        }
+        EXPECT_EQ(sync, c.code);
+        EXPECT_EQ(async, c.code);
+        EXPECT_EQ(request.Outstanding, 0);
+    }
+}
+
+TEST(EngineRequest, NothingIsSentWhileNotAlive)
+{
+    VtSNMPStartSession(TempFolder());
+    VtSNMPRequest request;
+    request.VarList = VtSNMPVarList(kScalars, SVT_SV, 0);
+    request.Address = "no-such-host.invalid";  // would raise if anything were built
+    request.Alive = 0;
+    EXPECT_FALSE(request.GetSync(true));
+    EXPECT_NO_THROW(request.GetAsync([](void *, VtSNMPError &, VtSNMPVarList &) {}, nullptr, true));
+    EXPECT_NO_THROW(request.SetSync(""));
+    EXPECT_EQ(request.Outstanding, 0);
+}
+
+TEST(EngineRequest, EndOfColumnRule)
+{
+    VtSNMPRequest request;
+    request.VarList = VtSNMPVarList(kScalars, MVT_FMV, 0);
+    const std::string base = "1.3.6.1.2.1.2.2.1.1";
+    struct Case {
+        const char *received;
+        const char *last;
+        bool ended;
+    } cases[] = {
+        {"1.3.6.1.2.1.2.2.1.1.1", "", false},
+        {"1.3.6.1.2.1.2.2.1.10.1", "", true},   // a longer column number is another column
+        {"1.3.6.1.2.1.2.2.1.2.1", "", true},
+        {"1.3.6.1.2.1.2.2.1.1", "", true},      // the base itself is no instance
+        {"1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1.5", true},  // no progress
+        {"1.3.6.1.2.1.2.2.1.1.6", "1.3.6.1.2.1.2.2.1.1.5", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.received);
+        EXPECT_EQ(request.IsEndOfColumn(base, c.last, c.received), c.ended);
+    }
+    request.VarList.ItemType = SVT_SV;
+    EXPECT_FALSE(request.IsEndOfColumn(base, "", "1.3.6.1.2.1.2.2.1.10.1"));
+}

@@ -1,0 +1,95 @@
+// The simulated switch: net-snmp's snmpd on 127.0.0.1 at a free UDP port, its
+// switch objects served by our backend (tools/simswitch) from a device profile.
+// One SimSwitch is one agent process: started by the constructor, stopped (and
+// reaped) by the destructor. Tests talk to it over the wire and check what
+// reached it through its SET record.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace vt_test {
+
+// Credentials the simulated switch accepts.
+struct SimSwitchV3User {
+    const char* name;
+    const char* authProtocol;   // "MD5" or "SHA"
+    const char* authPassword;
+    const char* privProtocol;   // "DES", or nullptr for authNoPriv
+    const char* privPassword;   // nullptr for authNoPriv
+};
+
+inline constexpr const char* kSimReadCommunity = "public";    // read-only
+inline constexpr const char* kSimWriteCommunity = "private";  // read-write
+inline constexpr SimSwitchV3User kSimUserMd5Des{"md5des", "MD5", "md5desAuthPass", "DES",
+                                                "md5desPrivPass"};
+inline constexpr SimSwitchV3User kSimUserShaDes{"shades", "SHA", "shadesAuthPass", "DES",
+                                                "shadesPrivPass"};
+inline constexpr SimSwitchV3User kSimUserMd5Auth{"md5auth", "MD5", "md5authAuthPass", nullptr,
+                                                 nullptr};
+
+// One accepted SET varbind, as the device received it.
+struct SimSetRecord {
+    std::string oid;    // dotted, without a leading dot: "1.3.6.1.2.1.1.5.0"
+    std::string type;   // integer, gauge, counter, timeticks, ipaddress, objectid, octet
+    std::string value;  // decimal; dotted for ipaddress/objectid; upper-case hex for octet
+    // The octets of an octet-string value (the hex decoded); the value itself otherwise.
+    std::string bytes() const;
+};
+
+class SimSwitch {
+public:
+    // profile: a name in tools/simswitch/profiles ("standalone", "stack2", "bench")
+    // or a path to a profile file (anything containing a '/').
+    // Throws std::runtime_error with the reason (bad profile line, snmpd failing,
+    // no answer within the start-up limit).
+    explicit SimSwitch(const std::string& profile = "standalone");
+    ~SimSwitch();
+    SimSwitch(const SimSwitch&) = delete;
+    SimSwitch& operator=(const SimSwitch&) = delete;
+
+    int port() const { return port_; }
+    std::string address() const { return "127.0.0.1"; }
+    std::string endpoint() const;           // "127.0.0.1:<port>"
+    pid_t pid() const { return pid_; }
+    const std::string& folder() const { return dir_; }   // private folder of this run
+
+    // Every SET varbind accepted so far, in order.
+    std::vector<SimSetRecord> setRecord() const;
+    void clearSetRecord();
+
+    // Run-time control; takes effect at the agent's next request.
+    // A stalled subtree gets no answer at all; while a request waits on it,
+    // snmpd answers nothing else either (it waits for its backend).
+    void stallSubtree(const std::string& oid);
+    void setDelay(int milliseconds);        // every request waits this long
+    void genErrSubtree(const std::string& oid);   // SETs under oid fail with genErr
+    void clearFaults();
+    // Create or change one object (type and value as in a profile line).
+    void setValue(const std::string& oid, const std::string& type, const std::string& value);
+    // Remove every object at or under oid (e.g. a table row's index suffix: use it per column).
+    void removeSubtree(const std::string& oid);
+
+    // snmpd's log and the backend's log, for failure messages.
+    std::string logs() const;
+
+    // Stops the agent now (the destructor does it otherwise). Idempotent.
+    void stop();
+
+    // Where the sources are (VT_SOURCE_DIR from the environment, else the build's).
+    static std::string sourceDir();
+    // The path of a named profile.
+    static std::string profilePath(const std::string& profile);
+
+private:
+    bool startOnce(const std::string& profilePath, std::string& error, bool& portRace);
+    void control(const std::string& line);
+
+    std::string dir_;
+    int port_ = 0;
+    pid_t pid_ = -1;
+};
+
+}  // namespace vt_test

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang (AddressSanitizer, UBSan) in their own
+# build folder and runs each for a bounded time: under a minute all told.
+# Usage: tools/run-fuzz.sh [seconds per target, default 15]
+set -eu
+cd "$(dirname "$0")/.."
+SECONDS_EACH=${1:-15}
+BUILD=${VT_FUZZ_BUILD_DIR:-build-fuzz}
+TARGETS="fuzz_index_decode fuzz_value_from_vb fuzz_partial_decode"
+CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DVT_FUZZ=ON -DVT_SANITIZE=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+for t in $TARGETS; do
+  cmake --build "$BUILD" --target "$t" -j "$(nproc)"
+done
+status=0
+for t in $TARGETS; do
+  corpus="$BUILD/corpus/$t"
+  mkdir -p "$corpus" "$BUILD/crashes"
+  echo "== $t (${SECONDS_EACH}s)"
+  # A crash leaves its input in $BUILD/crashes; turn it into a regular test case.
+  ASAN_OPTIONS=detect_leaks=0 "$BUILD/tests/fuzz/$t" -max_total_time="$SECONDS_EACH" \
+    -max_len=256 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$BUILD/crashes/$t-" "$corpus" || status=1
+done
+exit $status
