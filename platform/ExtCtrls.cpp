@@ -1,5 +1,6 @@
 #include "platform/ExtCtrls.h"
 #include "platform/ControlsPrivate.h"
+#include "platform/GraphicsPrivate.h"
 #include "platform/QtBridge.h"
 
 #include <QMouseEvent>
@@ -89,13 +90,8 @@ TImage::TImage(TComponent *AOwner) : TControl(AOwner), FPicture(new TPicture)
     w->Painter = [this](QPainter &p, QWidget *) {
         if (FPicture->Empty())
             return;
-        const int pw = FPicture->Width(), ph = FPicture->Height();
-        QImage img(pw, ph, QImage::Format_RGB32);
-        for (int y = 0; y < ph; ++y)
-            for (int x = 0; x < pw; ++x) {
-                const TColor c = FPicture->Pixel(x, y);
-                img.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-            }
+        const QImage &img = FPicture->Data()->image;
+        const int pw = img.width(), ph = img.height();
         if (FStretch)
             p.drawImage(QRect(0, 0, FWidth, FHeight), img);
         else if (FCenter)
@@ -305,12 +301,7 @@ void TSpeedButton::GlyphChanged()
         b->setIcon(QIcon());
         return;
     }
-    QImage img(FGlyph->Width(), FGlyph->Height(), QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const TColor c = FGlyph->Pixel(x, y);
-            img.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        }
+    const QImage &img = FGlyph->Data()->image;
     b->setIcon(QIcon(QPixmap::fromImage(img)));
     b->setIconSize(img.size());
 }

@@ -1,4 +1,5 @@
 #include "platform/Graphics.h"
+#include "platform/GraphicsPrivate.h"
 #include "platform/Application.h"
 #include "platform/QtBridge.h"
 
@@ -59,9 +60,6 @@ void TFont::Assign(const TFont &Other)
 
 // ---------------------------------------------------------------------------------------------
 
-struct TPicture::Impl {
-    QImage image;
-};
 
 TPicture::TPicture() : d(new Impl) {}
 TPicture::~TPicture() = default;

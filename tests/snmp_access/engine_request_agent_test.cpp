@@ -1,0 +1,673 @@
+// The session and the request engine against the simulated switch: reads,
+// table walks and SETs over v1, v2c and v3, synchronously and from the event
+// timer, and every failure with its code.
+#include "platform/Application.h"
+#include "platform/Timer.h"
+#include "snmp_access/SnmpEngine.h"
+#include "snmp_access/VtSNMPMessages.h"
+#include "snmp_access/VtSNMPRequest.h"
+#include "snmp_access/VtSNMPSession.h"
+#include "support/SimSwitch.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using vt_test::SimSwitch;
+using vt_test::SimSwitchV3User;
+
+namespace {
+
+constexpr VtSNMPVarDesc End{nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+const VtSNMPVarDesc kSystem[] = {
+    {"1.3.6.1.2.1.1.1", "Description", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.1.5", "Name", 76, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+
+// ifTable: the index decoded from the suffix, the description and the admin status.
+const VtSNMPVarDesc kIfTable[] = {
+    {"1.3.6.1.2.1.2.2.1.1", "Index", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.2.2.1.2", "Description", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.2.2.1.7", "Admin", 2, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+
+// The last column of the agent's MIB: a walk of it ends at the end of the MIB
+// (noSuchName under v1, endOfMibView under v2c).
+const VtSNMPVarDesc kViewTree[] = {
+    {"1.3.6.1.6.3.16.1.5.2.1.1", "View", 76, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.6.3.16.1.5.2.1.2", "Subtree", 6, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.6.3.16.1.5.2.1.6", "Type", 2, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+
+// dot1qVlanStaticTable: VLAN id, name, egress ports, row status.
+const char *const kVlanEntry = "1.3.6.1.2.1.17.7.1.4.3.1";
+const VtSNMPVarDesc kVlanStatic[] = {
+    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VID", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.1", "Name", 76, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.2", "Egress", 3, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "Status", 2, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+
+std::string TempFolder()
+{
+    char pattern[] = "/tmp/vt-engine-XXXXXX";
+    const char *dir = mkdtemp(pattern);
+    return dir ? dir : "";
+}
+
+// Runs the message loop (the event timer and the socket notifiers) until done.
+bool PumpUntil(const std::function<bool()> &done, int limitMs = 20000)
+{
+    auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+        Application->ProcessMessages();
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(limitMs))
+            return false;
+        usleep(500);
+    }
+    return true;
+}
+
+void PumpFor(int ms)
+{
+    auto start = std::chrono::steady_clock::now();
+    PumpUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(ms); }, ms + 1000);
+}
+
+using Row = std::vector<std::string>;
+
+Row Values(const VtSNMPVarList &list)
+{
+    Row row;
+    for (int i = 0; i < list.GetCount(); ++i)
+        row.push_back(list.Item(i)->Value);
+    return row;
+}
+
+// Drives a walk from its completions, as a binder does.
+struct Walk {
+    VtSNMPRequest *Request = nullptr;
+    std::vector<Row> Rows;
+    VtSNMPError Last;
+    int Steps = 0;
+    int StopAfter = -1;  // clear Alive once this many rows have come
+    bool Finished = false;
+
+    static void Step(void *data, VtSNMPError &error, VtSNMPVarList &list)
+    {
+        Walk *w = static_cast<Walk *>(data);
+        ++w->Steps;
+        w->Last = error;
+        if (error.Code == 0 && error.Done == 0) {
+            w->Rows.push_back(Values(list));
+            if (w->StopAfter >= 0 && static_cast<int>(w->Rows.size()) >= w->StopAfter)
+                w->Request->Alive = 0;
+            if (w->Request->Alive) {
+                w->Request->GetAsync(&Walk::Step, w, false);
+                if (w->Request->Outstanding > 1)
+                    return;
+            }
+        }
+        w->Finished = true;
+    }
+};
+
+std::vector<Row> WalkSync(VtSNMPRequest &request)
+{
+    std::vector<Row> rows;
+    for (bool more = request.GetSync(true); more; more = request.GetSync(false))
+        rows.push_back(Values(request.VarList));
+    return rows;
+}
+
+std::vector<Row> WalkAsync(VtSNMPRequest &request, VtSNMPError &last)
+{
+    Walk walk;
+    walk.Request = &request;
+    request.GetAsync(&Walk::Step, &walk, true);
+    EXPECT_TRUE(PumpUntil([&] { return walk.Finished; }));
+    EXPECT_TRUE(PumpUntil([&] { return request.Outstanding == 0; }));
+    last = walk.Last;
+    return walk.Rows;
+}
+
+// Runs a tool without a shell.
+std::string RunTool(const std::vector<std::string> &args)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return "";
+    std::vector<char *> argv;
+    for (const auto &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+        setenv("MIBS", "", 1);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return out;
+}
+
+// Debian's snmpwalk of one column: suffix -> value, in walk order.
+std::vector<std::pair<std::string, std::string>> SnmpWalk(const SimSwitch &sw, const std::string &version,
+                                                          const std::string &column)
+{
+    std::string out = RunTool({"snmpwalk", "-m", "", "-On", "-Oq", "-v", version, "-c", vt_test::kSimReadCommunity,
+                               sw.endpoint(), column});
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::istringstream lines(out);
+    std::string line;
+    const std::string prefix = "." + column + ".";
+    while (std::getline(lines, line)) {
+        if (line.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        size_t space = line.find(' ');
+        std::string value = space == std::string::npos ? "" : line.substr(space + 1);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        rows.emplace_back(line.substr(prefix.size(), space - prefix.size()), value);
+    }
+    return rows;
+}
+
+struct Credentials {
+    const char *name;
+    uint8_t version;
+    const SimSwitchV3User *user;  // v3 only
+};
+
+const Credentials kAllVersions[] = {
+    {"v1", SnmpVersion1, nullptr},
+    {"v2c", SnmpVersion2c, nullptr},
+    {"v3 MD5+DES", SnmpVersion3, &vt_test::kSimUserMd5Des},
+    {"v3 SHA+DES", SnmpVersion3, &vt_test::kSimUserShaDes},
+};
+
+class EngineAgent : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Switch = std::make_unique<SimSwitch>("standalone");
+        VtSNMPStartSession(TempFolder());
+        Use(kAllVersions[1]);
+    }
+
+    void Use(const Credentials &c)
+    {
+        VtSNMPDevice.Address = "127.0.0.1";
+        VtSNMPDevice.Port = static_cast<uint16_t>(Switch->port());
+        VtSNMPSecurity.Version = c.version;
+        VtSNMPSecurity.ReadCommunity = vt_test::kSimReadCommunity;
+        VtSNMPSecurity.WriteCommunity = vt_test::kSimWriteCommunity;
+        if (c.user)
+            UseUser(*c.user);
+    }
+
+    void UseUser(const SimSwitchV3User &u)
+    {
+        VtSNMPSecurity.Version = SnmpVersion3;
+        VtSNMPSecurity.SecurityModel = SnmpSecurityModelUsm;
+        VtSNMPSecurity.SecurityName = u.name;
+        VtSNMPSecurity.AuthProtocol = std::string(u.authProtocol) == "SHA" ? SnmpAuthProtocolSHA : SnmpAuthProtocolMD5;
+        VtSNMPSecurity.AuthPassword = u.authPassword;
+        VtSNMPSecurity.PrivProtocol = u.privProtocol ? SnmpPrivProtocolDES : SnmpPrivProtocolNone;
+        VtSNMPSecurity.PrivPassword = u.privPassword ? u.privPassword : "";
+        VtSNMPSecurity.SecurityLevel = u.privProtocol ? SnmpSecurityLevelAuthPriv : SnmpSecurityLevelAuthNoPriv;
+    }
+
+    std::unique_ptr<SimSwitch> Switch;
+};
+
+struct Completion {
+    VtSNMPError Error;
+    int Calls = 0;
+    static void Done(void *data, VtSNMPError &error, VtSNMPVarList &)
+    {
+        Completion *c = static_cast<Completion *>(data);
+        c->Error = error;
+        ++c->Calls;
+    }
+};
+
+// The code a synchronous call raises, or 0.
+int Raised(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const VtException &e) {
+        EXPECT_EQ(e.Message, VtMessageText(e.HelpContext));
+        return e.HelpContext;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(EngineAgent, ScalarGetInBothModesOverEveryVersion)
+{
+    const Credentials withAuthOnly{"v3 MD5 authNoPriv", SnmpVersion3, &vt_test::kSimUserMd5Auth};
+    std::vector<Credentials> cases(std::begin(kAllVersions), std::end(kAllVersions));
+    cases.push_back(withAuthOnly);
+    for (const Credentials &c : cases) {
+        SCOPED_TRACE(c.name);
+        Use(c);
+        VtSNMPRequest sync;
+        sync.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+        EXPECT_FALSE(sync.GetSync(true));
+        EXPECT_EQ(Values(sync.VarList), (Row{"NX-812G Gigabit Ethernet Switch", "switch-lab-1"}));
+
+        VtSNMPRequest async;
+        async.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+        Completion done;
+        async.GetAsync(&Completion::Done, &done, true);
+        EXPECT_EQ(async.Outstanding, 1);
+        ASSERT_TRUE(PumpUntil([&] { return done.Calls > 0; }));
+        EXPECT_EQ(done.Calls, 1);
+        EXPECT_EQ(done.Error.Code, 0);
+        EXPECT_EQ(done.Error.Message, "(VtSNMP++) Ok!");
+        EXPECT_EQ(done.Error.Done, 1);
+        EXPECT_EQ(done.Error.AgentAddress, "127.0.0.1");
+        EXPECT_EQ(done.Error.AgentPort, Switch->port());
+        EXPECT_EQ(async.Outstanding, 0);
+        EXPECT_EQ(Values(async.VarList), (Row{"NX-812G Gigabit Ethernet Switch", "switch-lab-1"}));
+    }
+}
+
+TEST_F(EngineAgent, TableWalkMatchesSnmpwalkInBothModes)
+{
+    const auto descriptions = SnmpWalk(*Switch, "2c", "1.3.6.1.2.1.2.2.1.2");
+    const auto admin = SnmpWalk(*Switch, "2c", "1.3.6.1.2.1.2.2.1.7");
+    ASSERT_EQ(descriptions.size(), 12u);
+    ASSERT_EQ(admin.size(), descriptions.size());
+    std::vector<Row> expected;
+    for (size_t r = 0; r < descriptions.size(); ++r)
+        expected.push_back({descriptions[r].first, descriptions[r].second, admin[r].second});
+
+    for (const Credentials &c : kAllVersions) {
+        SCOPED_TRACE(c.name);
+        Use(c);
+        VtSNMPRequest sync;
+        sync.VarList = VtSNMPVarList(kIfTable, MVT_FMV, 1);
+        EXPECT_EQ(WalkSync(sync), expected);
+        // Every column ended on the row after the last one.
+        EXPECT_EQ(sync.VarList.Item(1)->Value, "(NOTDONE)");
+        EXPECT_EQ(sync.VarList.Item(2)->Value, "(NOTDONE)");
+
+        VtSNMPRequest async;
+        async.VarList = VtSNMPVarList(kIfTable, MVT_UMV, 1);
+        VtSNMPError last;
+        EXPECT_EQ(WalkAsync(async, last), expected);
+        EXPECT_EQ(last.Code, 0);
+        EXPECT_EQ(last.Done, 1);
+    }
+}
+
+TEST_F(EngineAgent, WalkEndsAtTheEndOfTheMibOverV1AndV2c)
+{
+    const auto types = SnmpWalk(*Switch, "2c", "1.3.6.1.6.3.16.1.5.2.1.6");
+    ASSERT_FALSE(types.empty());
+    for (const Credentials &c : {kAllVersions[0], kAllVersions[1]}) {
+        SCOPED_TRACE(c.name);
+        Use(c);
+        VtSNMPRequest sync;
+        sync.VarList = VtSNMPVarList(kViewTree, MVT_FMV, 2);
+        std::vector<Row> rows = WalkSync(sync);
+        ASSERT_EQ(rows.size(), types.size());
+        // The index decodes from the suffix: a length-prefixed name and identifier.
+        EXPECT_EQ(rows[0][0], "_none_");
+        EXPECT_EQ(rows[0][2], types[0].second);
+
+        VtSNMPRequest async;
+        async.VarList = VtSNMPVarList(kViewTree, MVT_FMV, 2);
+        VtSNMPError last;
+        EXPECT_EQ(WalkAsync(async, last).size(), types.size());
+        EXPECT_EQ(last.Code, 0);
+        EXPECT_EQ(last.Message, "(VtSNMP++) Ok!");
+        EXPECT_EQ(last.Done, 1);
+    }
+}
+
+TEST_F(EngineAgent, RowCreatedWithCreateAndGoAndDestroyed)
+{
+    const Credentials cases[] = {kAllVersions[1], kAllVersions[3]};
+    for (const Credentials &c : cases) {
+        SCOPED_TRACE(c.name);
+        Use(c);
+        Switch->clearSetRecord();
+        VtSNMPRequest request;
+        request.VarList = VtSNMPVarList(kVlanStatic, MVT_FMV, 1);
+        request.VarList.Item(0)->Value = "100";
+        request.VarList.Item(1)->Value = "lab";
+        request.VarList.Item(2)->Value = "F000000000000000";
+        request.VarList.Item(3)->Value = "4";
+        request.SetSync("");
+        auto record = Switch->setRecord();
+        ASSERT_EQ(record.size(), 3u) << Switch->logs();
+        EXPECT_EQ(record[0].oid, std::string(kVlanEntry) + ".1.100");
+        EXPECT_EQ(record[0].bytes(), "lab");
+        EXPECT_EQ(record[1].oid, std::string(kVlanEntry) + ".2.100");
+        EXPECT_EQ(record[1].value, "F000000000000000");
+        EXPECT_EQ(record[2].oid, std::string(kVlanEntry) + ".5.100");
+        EXPECT_EQ(record[2].value, "4");
+
+        VtSNMPRequest reader;
+        reader.VarList = VtSNMPVarList(kVlanStatic, MVT_FMV, 1);
+        std::vector<Row> rows = WalkSync(reader);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1], (Row{"100", "lab", "F000000000000000", "1"}));
+
+        // Destroy writes the status column alone.
+        Switch->clearSetRecord();
+        request.VarList.Item(3)->Value = "6";
+        Completion done;
+        request.SetAsync(&Completion::Done, &done, "3");
+        ASSERT_TRUE(PumpUntil([&] { return done.Calls > 0; }));
+        EXPECT_EQ(done.Error.Code, 0);
+        EXPECT_EQ(done.Error.Done, 1);
+        record = Switch->setRecord();
+        ASSERT_EQ(record.size(), 1u);
+        EXPECT_EQ(record[0].oid, std::string(kVlanEntry) + ".5.100");
+        EXPECT_EQ(record[0].value, "6");
+        // The flags left out of that one SET are back.
+        for (int i = 0; i < request.VarList.GetCount(); ++i)
+            EXPECT_EQ(request.VarList.Item(i)->Access, kVlanStatic[i].Access);
+        EXPECT_EQ(WalkSync(reader).size(), 1u);
+    }
+}
+
+namespace {
+
+struct Refused {
+    const char *name;
+    uint8_t version;
+    const char *oid;  // scalar, without .0
+    int32_t syntax;
+    const char *value;
+    int code;
+};
+
+}  // namespace
+
+TEST_F(EngineAgent, RefusedSetsReportTheirCodes)
+{
+    const Refused cases[] = {
+        {"wrong type, v2c", SnmpVersion2c, "1.3.6.1.2.1.1.5", 2, "7", -107},
+        {"read-only, v2c", SnmpVersion2c, "1.3.6.1.2.1.1.1", 76, "x", -117},
+        {"wrong type, v1", SnmpVersion1, "1.3.6.1.2.1.1.5", 2, "7", -103},
+        // A v1 agent refuses a write with noSuchName: a failure, never a table end.
+        {"read-only, v1", SnmpVersion1, "1.3.6.1.2.1.1.1", 76, "x", -102},
+    };
+    for (const Refused &c : cases) {
+        SCOPED_TRACE(c.name);
+        Use(kAllVersions[c.version == SnmpVersion1 ? 0 : 1]);
+        const VtSNMPVarDesc scalar[] = {
+            {c.oid, "Item", c.syntax, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+            End,
+        };
+        // The same object as the column of a one-row "table" indexed by 0.
+        const VtSNMPVarDesc row[] = {
+            {"1.3.6.1.2.1.1.99", "Index", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {c.oid, "Item", c.syntax, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+            End,
+        };
+        for (uint8_t kind : {SVT_SV, MVT_FMV}) {
+            SCOPED_TRACE(kind);
+            VtSNMPRequest request;
+            request.VarList = kind == SVT_SV ? VtSNMPVarList(scalar, kind, 0) : VtSNMPVarList(row, kind, 1);
+            VtSNMPVarItem *item = request.VarList.Item(request.VarList.GetCount() - 1);
+            request.VarList.Item(0)->Value = kind == SVT_SV ? c.value : "0";
+            item->Value = c.value;
+            EXPECT_EQ(Raised([&] { request.SetSync(""); }), c.code);
+            EXPECT_EQ(item->Value, c.value);
+
+            Completion done;
+            request.SetAsync(&Completion::Done, &done, "");
+            ASSERT_TRUE(PumpUntil([&] { return done.Calls > 0; }));
+            EXPECT_EQ(done.Error.Code, c.code);
+            EXPECT_EQ(done.Error.Message, VtMessageText(c.code));
+            EXPECT_EQ(done.Error.ErrorIndex, 1);
+            EXPECT_EQ(done.Error.Done, 1);
+            EXPECT_EQ(request.Outstanding, 0);
+        }
+    }
+    EXPECT_TRUE(Switch->setRecord().empty());
+}
+
+TEST_F(EngineAgent, SilentAgentTimesOutAfterTheRetry)
+{
+    // A socket that takes the requests and never answers.
+    int sink = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(sink, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    getsockname(sink, reinterpret_cast<sockaddr *>(&addr), &len);
+
+    struct Case {
+        const char *name;
+        uint16_t port;
+        const char *community;
+    } cases[] = {
+        {"dead port", ntohs(addr.sin_port), vt_test::kSimReadCommunity},
+        {"wrong community", static_cast<uint16_t>(Switch->port()), "not-the-community"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Use(kAllVersions[1]);
+        VtSNMPDevice.Port = c.port;
+        VtSNMPSecurity.ReadCommunity = c.community;
+        VtSNMPRequest request;
+        request.Timeout = 20;
+        request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Raised([&] { request.GetSync(true); }), -405);
+        // One try and one retry of 200 ms each.
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(390));
+
+        Completion done;
+        request.GetAsync(&Completion::Done, &done, true);
+        ASSERT_TRUE(PumpUntil([&] { return done.Calls > 0; }));
+        EXPECT_EQ(done.Error.Code, -405);
+        EXPECT_EQ(done.Error.Message, "(SNMPClass) SNMP request timed out!");
+        EXPECT_EQ(done.Error.Done, 1);
+        EXPECT_EQ(request.Outstanding, 0);
+    }
+    close(sink);
+}
+
+namespace {
+
+struct V3Failure {
+    const char *name;
+    const SimSwitchV3User *user;
+    const char *userName;      // replaces the user's name when set
+    const char *authPassword;  // replaces the user's when set
+    const char *privPassword;  // replaces the user's when set
+    int level;                 // 0: the user's own
+    int code;
+};
+
+}  // namespace
+
+TEST_F(EngineAgent, V3SecurityFailuresAreErrorsNotHangs)
+{
+    const V3Failure cases[] = {
+        {"unknown user", &vt_test::kSimUserMd5Des, "nobody", nullptr, nullptr, 0, -304},
+        {"wrong auth password", &vt_test::kSimUserMd5Des, nullptr, "wrongAuthPass", nullptr, 0, -308},
+        {"wrong auth password, SHA", &vt_test::kSimUserShaDes, nullptr, "wrongAuthPass", nullptr, 0, -308},
+        // DES with the wrong key decrypts to garbage the agent drops unanswered.
+        {"wrong privacy password", &vt_test::kSimUserMd5Des, nullptr, nullptr, "wrongPrivPass", 0, -405},
+        {"level below the user's", &vt_test::kSimUserMd5Des, nullptr, nullptr, nullptr,
+         SnmpSecurityLevelAuthNoPriv, -116},
+        {"level above the user's", &vt_test::kSimUserMd5Auth, nullptr, nullptr, "whateverPriv",
+         SnmpSecurityLevelAuthPriv, -303},
+    };
+    for (const V3Failure &c : cases) {
+        SCOPED_TRACE(c.name);
+        Use(kAllVersions[1]);
+        UseUser(*c.user);
+        if (c.userName)
+            VtSNMPSecurity.SecurityName = c.userName;
+        if (c.authPassword)
+            VtSNMPSecurity.AuthPassword = c.authPassword;
+        if (c.privPassword) {
+            VtSNMPSecurity.PrivPassword = c.privPassword;
+            VtSNMPSecurity.PrivProtocol = SnmpPrivProtocolDES;
+        }
+        if (c.level)
+            VtSNMPSecurity.SecurityLevel = c.level;
+        VtSNMPRequest request;
+        request.Timeout = 30;
+        request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+        EXPECT_EQ(Raised([&] { request.GetSync(true); }), c.code);
+
+        Completion done;
+        request.GetAsync(&Completion::Done, &done, true);
+        ASSERT_TRUE(PumpUntil([&] { return done.Calls > 0; }));
+        EXPECT_EQ(done.Error.Code, c.code);
+        EXPECT_EQ(done.Error.Done, 1);
+        EXPECT_EQ(request.Outstanding, 0);
+        EXPECT_EQ(request.VarList.Item(1)->Value, "");
+    }
+}
+
+TEST_F(EngineAgent, CorrectedPasswordIsUsedAtOnce)
+{
+    for (const SimSwitchV3User *user : {&vt_test::kSimUserMd5Des, &vt_test::kSimUserShaDes}) {
+        SCOPED_TRACE(user->name);
+        Use(kAllVersions[1]);
+        UseUser(*user);
+        VtSNMPSecurity.AuthPassword = "mistypedPassword";
+        {
+            VtSNMPRequest request;
+            request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+            EXPECT_EQ(Raised([&] { request.GetSync(true); }), -308);
+        }
+        // The keys of the first password must not stick.
+        VtSNMPSecurity.AuthPassword = user->authPassword;
+        VtSNMPRequest request;
+        request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+        EXPECT_EQ(Raised([&] { request.GetSync(true); }), 0);
+        EXPECT_EQ(request.VarList.Item(1)->Value, "switch-lab-1");
+    }
+}
+
+TEST_F(EngineAgent, ClearingAliveStopsTheWalk)
+{
+    VtSNMPRequest request;
+    request.VarList = VtSNMPVarList(kIfTable, MVT_FMV, 1);
+    Walk walk;
+    walk.Request = &request;
+    walk.StopAfter = 3;
+    request.GetAsync(&Walk::Step, &walk, true);
+    ASSERT_TRUE(PumpUntil([&] { return walk.Finished; }));
+    PumpFor(200);
+    EXPECT_EQ(walk.Rows.size(), 3u);
+    EXPECT_EQ(walk.Steps, 3);
+    EXPECT_EQ(request.Outstanding, 0);
+    EXPECT_EQ(request.VarList.Item(0)->Value, "3");
+}
+
+TEST_F(EngineAgent, MalformedRowSuffixEndsTheStepWithItsCode)
+{
+    // Two integer index columns, but ifTable rows carry one sub-identifier.
+    const VtSNMPVarDesc table[] = {
+        {"1.3.6.1.2.1.2.2.1.1", "A", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"1.3.6.1.2.1.2.2.1.3", "B", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"1.3.6.1.2.1.2.2.1.2", "Description", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        End,
+    };
+    VtSNMPRequest sync;
+    sync.VarList = VtSNMPVarList(table, MVT_FMV, 2);
+    EXPECT_EQ(Raised([&] { sync.GetSync(true); }), -514);
+
+    VtSNMPRequest async;
+    async.VarList = VtSNMPVarList(table, MVT_FMV, 2);
+    VtSNMPError last;
+    EXPECT_TRUE(WalkAsync(async, last).empty());
+    EXPECT_EQ(last.Code, -514);
+    EXPECT_EQ(last.Message, "(VtSNMP++) Bad key count of SNMP variable list!");
+    EXPECT_EQ(last.Done, 1);
+    EXPECT_EQ(async.Outstanding, 0);
+}
+
+TEST_F(EngineAgent, SynchronousWaitCompletesOtherAsynchronousReplies)
+{
+    Switch->setDelay(100);
+    VtSNMPRequest async;
+    async.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+    Completion done;
+    async.GetAsync(&Completion::Done, &done, true);
+    VtSNMPRequest sync;
+    sync.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+    EXPECT_FALSE(sync.GetSync(true));
+    // The agent answers in order: the earlier reply came first and was completed
+    // inside the synchronous wait, without the message loop.
+    EXPECT_EQ(done.Calls, 1);
+    EXPECT_EQ(async.Outstanding, 0);
+}
+
+TEST_F(EngineAgent, ReplyToADeletedRequestIsDropped)
+{
+    Switch->setDelay(400);
+    Completion done;
+    {
+        auto request = std::make_unique<VtSNMPRequest>();
+        request->VarList = VtSNMPVarList(kIfTable, MVT_FMV, 1);
+        request->GetAsync(&Completion::Done, &done, true);
+        ASSERT_EQ(request->Outstanding, 1);
+        // Let the destructor's 6000 ms wait run out at once.
+        uint32_t fake = 0;
+        TickClock old = SetTickCountClock([&fake] { return fake += 1000; });
+        request.reset();
+        SetTickCountClock(old);
+    }
+    // The reply arrives now; nothing may touch the deleted request.
+    PumpFor(1200);
+    EXPECT_EQ(done.Calls, 0);
+    EXPECT_EQ(VtSNMPSession->pending(), 0);
+}
+
+TEST_F(EngineAgent, DeletingWaitsForTheStepInFlight)
+{
+    Switch->setDelay(150);
+    Completion done;
+    auto request = std::make_unique<VtSNMPRequest>();
+    request->VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+    request->GetAsync(&Completion::Done, &done, true);
+    request.reset();
+    // The destructor let the message loop run until the reply had completed.
+    EXPECT_EQ(done.Calls, 1);
+    EXPECT_EQ(done.Error.Code, 0);
+}
