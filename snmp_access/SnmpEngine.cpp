@@ -367,6 +367,33 @@ std::string Hex(const std::string &bytes)
     return s;
 }
 
+// Takes the agent's engine ID from a discovery reply into the session, as
+// the library's own blocking probe would.
+bool LearnEngineId(netsnmp_session *session, const netsnmp_pdu *pdu)
+{
+    if (!session)
+        return false;
+    if (session->securityEngineIDLen == 0 && pdu && pdu->securityEngineID && pdu->securityEngineIDLen > 0) {
+        u_char *id = static_cast<u_char *>(malloc(pdu->securityEngineIDLen));
+        if (!id)
+            return false;
+        memcpy(id, pdu->securityEngineID, pdu->securityEngineIDLen);
+        free(session->securityEngineID);
+        session->securityEngineID = id;
+        session->securityEngineIDLen = pdu->securityEngineIDLen;
+    }
+    if (session->securityEngineIDLen > 0 && session->contextEngineIDLen == 0) {
+        u_char *id = static_cast<u_char *>(malloc(session->securityEngineIDLen));
+        if (id) {
+            memcpy(id, session->securityEngineID, session->securityEngineIDLen);
+            free(session->contextEngineID);
+            session->contextEngineID = id;
+            session->contextEngineIDLen = session->securityEngineIDLen;
+        }
+    }
+    return session->securityEngineIDLen > 0;
+}
+
 }  // namespace
 
 // ---- the session ---------------------------------------------------------------------------
@@ -946,9 +973,10 @@ int Snmp::Impl::LibraryCallback(int op, netsnmp_session *session, int, netsnmp_p
         return 0;
     case NETSNMP_CALLBACK_OP_SEC_ERROR:
         // A report or a security failure; the library may still hold the request.
-        if (t->Probe && session && session->securityEngineIDLen > 0)
-            self->Complete(t, SnmpStatus::Success, nullptr);
-        else if (pdu && pdu->command == SNMP_MSG_REPORT)
+        // A probe's report is what it asked for: wait for the message itself.
+        if (t->Probe)
+            return 1;
+        if (pdu && pdu->command == SNMP_MSG_REPORT)
             self->Complete(t, ReportStatus(pdu), nullptr);
         else
             self->Complete(t, MapLibraryError(session ? session->s_snmp_errno : 0), nullptr);
@@ -958,8 +986,7 @@ int Snmp::Impl::LibraryCallback(int op, netsnmp_session *session, int, netsnmp_p
         if (self->Closing)
             self->Complete(t, SnmpStatus::SessionDestroyed, nullptr);
         else if (t->Probe)
-            self->Complete(t, session && session->securityEngineIDLen > 0 ? SnmpStatus::Success : ReportStatus(pdu),
-                           nullptr);
+            self->Complete(t, LearnEngineId(session, pdu) ? SnmpStatus::Success : ReportStatus(pdu), nullptr);
         else if (pdu && pdu->command == SNMP_MSG_REPORT)
             self->Complete(t, ReportStatus(pdu), nullptr);
         else if (pdu)

@@ -1,11 +1,15 @@
 #!/bin/sh
-# Builds everything with the sanitizers on and runs every test.
-# Usage: tools/run-tests.sh [ctest arguments], e.g. -LE agent for the quick tests only.
+# Builds everything with the sanitizers on and runs every test, then the fuzz targets
+# for a bounded time.
+# Usage: tools/run-tests.sh [ctest arguments], e.g. -LE agent for the quick tests only
+# (the fuzz run is skipped when arguments are given).
 set -eu
 cd "$(dirname "$0")/.."
 ./tools/setup-deps.sh
 BUILD=${VT_TEST_BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -DVT_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
-cd "$BUILD"
-ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"
+(cd "$BUILD" && ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@")
+if [ $# -eq 0 ]; then
+  ./tools/run-fuzz.sh 15
+fi

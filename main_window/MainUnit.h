@@ -1,0 +1,119 @@
+#pragma once
+// The main window and the device context the rest of the program reads through MainForm.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main_window/StartupParameters.h"
+#include "platform/ComCtrls.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/StdCtrls.h"
+
+class TSpeedButton;
+class VtSNMPRequest2Edits;
+
+// Seven one-byte flags of this unit: whether the configuration file was found when it was
+// last looked for, and which optional SNMPv3 parameters were given.
+extern uint8_t ConfigFileFound;
+extern uint8_t ContextNameGiven;
+extern uint8_t SecurityLevelGiven;
+extern uint8_t AuthProtocolGiven;
+extern uint8_t AuthPasswordGiven;
+extern uint8_t PrivProtocolGiven;
+extern uint8_t PrivPasswordGiven;
+
+// The model names, in the order the panel hosting compares them.
+extern const char *const MainModelNames[8];
+
+class TMainForm : public TForm {
+public:
+    explicit TMainForm(TComponent *AOwner);
+    ~TMainForm() override;
+
+    // Layout.
+    TScrollBox *ScrollBox1;
+    TLabel *ST_StackMode;
+    TListView *UnitListView;
+    TStaticText *ST_RmonState;
+    TListView *PortInfoListView;
+    TStaticText *ST_STPVersion;
+    TStaticText *ST_8021xStatus;
+    TStatusBar *StatusBar;
+    TMainMenu *MainMenu1;
+    TPopupMenu *PortInfoPopupMenu;
+
+    // A menu item of the layout by its component name; null when there is none.
+    TMenuItem *MenuItem(const std::string &Name) const;
+
+    // Device context.
+    std::string FormTitle;
+    std::string DeviceIP;
+    std::string ReadCommunityText, WriteCommunityText;
+    std::string AgentPortText;
+    std::string VersionText;
+    std::string SecurityNameText, AuthPasswordText, PrivPasswordText;
+    std::string AuthProtocolText, PrivProtocolText, SecurityLevelText;
+    std::string ContextEngineIdText, ContextNameText, SecurityModelText;
+    std::vector<std::string> ModelNames;
+    uint8_t PanelsReady = 0;
+    uint8_t Activated = 0;
+    uint8_t HighDpi = 0;
+    float ScaleFactor = 1.0f;
+    std::unique_ptr<std::vector<TSpeedButton *>> PortButtons;
+    std::unique_ptr<std::vector<TForm *>> PanelForms;
+    TForm *LastPanel = nullptr;
+    int32_t UnitCount = 0;
+    VtSNMPRequest2Edits *RmonStateRequest = nullptr;
+    VtSNMPRequest2Edits *Dot1xStateRequest = nullptr;
+    VtSNMPRequest2Edits *UnitTableRequest = nullptr;
+    VtSNMPRequest2Edits *PortTableRequest = nullptr;
+    VtSNMPRequest2Edits *StpVersionRequest = nullptr;
+    VtSNMPRequest2Edits *StackModeRequest = nullptr;
+
+    // Paths found in the registry at start-up.
+    std::string HelpPath;
+    std::string ModuleDirectory;
+    std::string ConfigurationDirectory;
+
+    // Event handlers.
+    void FormCreate(TObject *Sender);
+    void FormActivate(TObject *Sender);
+    void FormClose(TObject *Sender, TCloseAction &Action);
+
+    // Menu states.
+    void SetLayer3MenusHidden(bool Hidden);
+    void SetFixedMenuVisibility();
+    void UpdateRmonMenuState();
+    void Update8021xMenuState();
+    void UpdateUnitInfoMenuState();
+
+    // Companion modules, help and About.
+    void LaunchModule(const std::string &ModuleArgument);
+    void Help2Click(TObject *Sender);
+    void About1Click(TObject *Sender);
+    void Bridge1Click(TObject *Sender);
+    void SystemControl1Click(TObject *Sender);
+    void Systeminformation1Click(TObject *Sender);
+    void PortControl2Click(TObject *Sender);
+    void Portinformation4Click(TObject *Sender);
+
+    // The SNMP parameters as received, in the form the launcher hands them on.
+    TStartupParameters ReceivedParameters() const;
+
+    // Text of status panel 0.
+    void SetStatusText(const std::string &Text);
+
+private:
+    void BuildLayout();
+    void BindMenuHandler(const char *Name, void (TMainForm::*Handler)(TObject *));
+    void ApplyStartupParameters(const TStartupParameters &p);
+    void CreateStateBinders();
+};
+
+extern TMainForm *MainForm;
+
+// The module's help file in folder: "NX-812Gdr2.hlp".
+std::string ModuleHelpFileName(const std::string &folder);

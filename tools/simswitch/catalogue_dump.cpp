@@ -1,0 +1,33 @@
+// Prints the catalogue index for the profile generator (gen_catalogue_profiles.py):
+//   T <name> <root> <item type> <index count> <row count> <opened 0|1>
+//   R <oid> <syntax> <access> <option values, comma-separated, or ->
+// one R line per row of an opened table, after its T line.
+#include <cstdio>
+#include <string>
+
+#include "mib_catalogue/MibCatalogue.h"
+
+int main()
+{
+    for (const MibCatalogueTable &table : CatalogueTables()) {
+        std::printf("T %s %s %d %d %d %d\n", table.Name, table.Root, int(table.ItemType),
+                    int(table.PKeyCount), int(table.RowCount), table.Rows ? 1 : 0);
+        if (!table.Rows)
+            continue;
+        for (const VtSNMPVarDesc *row = table.Rows; row->OID; ++row) {
+            std::string values;
+            if (row->Options) {
+                for (int i = 0; i < row->Options->Count(); ++i) {
+                    const VtOptionItem *item = row->Options->Item(i);
+                    if (!values.empty())
+                        values += ',';
+                    // String-valued lists (protocol identifiers) keep their text.
+                    values += row->Options->Kind == 1 ? std::to_string(item->Value) : item->Text;
+                }
+            }
+            std::printf("R %s %d %d %s\n", row->OID, int(row->Syntax), int(row->Access),
+                        values.empty() ? "-" : values.c_str());
+        }
+    }
+    return 0;
+}
