@@ -1,6 +1,6 @@
 #include "front_panels/ModelPorts.h"
 
-#include "platform/Components.h"
+#include "platform/DateTime.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const ModelPorts ModelPortTable[] = {
 int32_t GetModelPortCount(const std::string &Model)
 {
     for (const ModelPorts &m : ModelPortTable)
-        if (SameText(Model, m.Model))
+        if (AnsiSameText(Model, m.Model))
             return m.Ports;
     return 0;
 }

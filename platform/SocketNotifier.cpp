@@ -4,31 +4,45 @@
 #include <QObject>
 #include <QSocketNotifier>
 
+namespace {
+
+// Shared with the connection, so that a notifier freed from inside its own
+// event is noticed there.
+struct State {
+    TSocketNotifier *Owner = nullptr;
+    bool Firing = false;
+};
+
+}  // namespace
+
 struct TSocketNotifier::Impl {
     QSocketNotifier *Notifier = nullptr;
-    bool Firing = false;
+    std::shared_ptr<State> Shared;
 };
 
 TSocketNotifier::TSocketNotifier(int Socket) : d(new Impl), FSocket(Socket)
 {
+    d->Shared = std::make_shared<State>();
+    d->Shared->Owner = this;
     d->Notifier = new QSocketNotifier(static_cast<qintptr>(Socket), QSocketNotifier::Read);
-    QObject::connect(d->Notifier, &QSocketNotifier::activated, [this] {
-        d->Firing = true;
-        struct Reset {
-            Impl *D;
-            ~Reset() { D->Firing = false; }
-        } reset{d.get()};
-        if (OnReadable)
-            OnReadable();
+    std::shared_ptr<State> state = d->Shared;
+    QObject::connect(d->Notifier, &QSocketNotifier::activated, [state] {
+        if (!state->Owner || !state->Owner->OnReadable)
+            return;
+        // A copy: the handler may free this notifier.
+        std::function<void()> handler = state->Owner->OnReadable;
+        state->Firing = true;
+        handler();
+        state->Firing = false;
     });
 }
 
 TSocketNotifier::~TSocketNotifier()
 {
+    d->Shared->Owner = nullptr;
     d->Notifier->setEnabled(false);
-    QObject::disconnect(d->Notifier, nullptr, nullptr, nullptr);
-    // One whose signal is running is freed by the message loop afterwards.
-    if (d->Firing && QCoreApplication::instance())
+    // One whose event is running is freed by the message loop afterwards.
+    if (d->Shared->Firing && QCoreApplication::instance())
         d->Notifier->deleteLater();
     else
         delete d->Notifier;

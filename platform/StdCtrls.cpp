@@ -279,6 +279,12 @@ void TEdit::SetMaxLength(int V)
 
 void TEdit::SelectAll() { static_cast<QLineEdit *>(Widget())->selectAll(); }
 
+void TEdit::SetPasswordChar(char C)
+{
+    FPasswordChar = C;
+    static_cast<QLineEdit *>(Widget())->setEchoMode(C ? QLineEdit::Password : QLineEdit::Normal);
+}
+
 std::string TEdit::GetText() const { return S(static_cast<QLineEdit *>(Widget())->text()); }
 
 void TEdit::SetTextValue(const std::string &Value) { static_cast<QLineEdit *>(Widget())->setText(Q(Value)); }

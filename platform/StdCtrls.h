@@ -84,6 +84,9 @@ public:
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int V);
     void SelectAll();
+    // Non-zero: the edit echoes a mask in place of what it holds (keys, passwords).
+    char PasswordChar() const { return FPasswordChar; }
+    void SetPasswordChar(char C);
     // Fires on every change of the text, from the user or from the program.
     TNotifyEvent OnChange;
 
@@ -94,6 +97,7 @@ protected:
 
 private:
     int FMaxLength = 0;
+    char FPasswordChar = 0;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

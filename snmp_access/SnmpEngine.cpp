@@ -352,6 +352,10 @@ void ReplyOf(const netsnmp_pdu *in, Pdu &out)
         out.set_context_name(OctetStr(std::string(in->contextName, in->contextNameLen)));
     if (in->contextEngineID)
         out.set_context_engine_id(OctetStr(in->contextEngineID, in->contextEngineIDLen));
+    size_t count = 0;
+    for (const netsnmp_variable_list *v = in->variables; v; v = v->next_variable)
+        ++count;
+    out.reserve_vbs(count);
     for (const netsnmp_variable_list *v = in->variables; v; v = v->next_variable)
         out += BindingOf(v);
 }
@@ -445,6 +449,10 @@ struct Snmp::Impl {
     std::deque<Ticket *> Ready;
     bool Closing = false;
     bool SocketsChanged = false;
+    // Reused from pass to pass.
+    std::vector<pollfd> PollFds;
+    std::vector<Native *> Polled;
+    std::vector<Ticket *> Scratch;
 
     static std::vector<Impl *> &All()
     {
@@ -455,7 +463,7 @@ struct Snmp::Impl {
     Native *NativeFor(const SnmpTarget &target, int &status);
     Ticket *Start(int command, const Pdu &pdu, const SnmpTarget &target, SnmpCallback cb, void *data,
                   bool sync, int &status);
-    int SendNative(Ticket *t);
+    int SendNative(Ticket *t, const Pdu &request);
     void StartDiscovery(Native *n);
     void FinishDiscovery(Native *n);
     void Complete(Ticket *t, int reason, const netsnmp_pdu *reply);
@@ -615,8 +623,11 @@ Native *Snmp::Impl::NativeFor(const SnmpTarget &target, int &status)
     }
     std::string peer = address.is_ipv6() ? "udp6:[" + address.get_host() + "]:" + std::to_string(address.get_port())
                                          : "udp:" + address.get_host() + ":" + std::to_string(address.get_port());
-    std::ostringstream key;
-    key << peer << '|' << int(version) << '|' << target.get_retry();
+    std::string key = peer;
+    key += '|';
+    key += std::to_string(version);
+    key += '|';
+    key += std::to_string(target.get_retry());
     const UserCredentials *cred = nullptr;
     std::string securityName;
     if (user) {
@@ -624,11 +635,15 @@ Native *Snmp::Impl::NativeFor(const SnmpTarget &target, int &status)
         auto it = Users().find(securityName);
         if (it != Users().end())
             cred = &it->second;
-        key << '|' << user->get_security_model() << '|' << Hex(securityName) << '|'
-            << (cred ? cred->Generation : 0);
+        key += '|';
+        key += std::to_string(user->get_security_model());
+        key += '|';
+        key += Hex(securityName);
+        key += '|';
+        key += std::to_string(cred ? cred->Generation : 0);
     }
     for (auto &n : Natives)
-        if (!n->Retired && n->Key == key.str())
+        if (!n->Retired && n->Key == key)
             return n.get();
 
     netsnmp_session s;
@@ -697,7 +712,7 @@ Native *Snmp::Impl::NativeFor(const SnmpTarget &target, int &status)
         return nullptr;
     }
     auto n = std::make_unique<Native>();
-    n->Key = key.str();
+    n->Key = key;
     n->Handle = handle;
     n->Session = snmp_sess_session(handle);
     n->Session->flags |= SNMP_FLAGS_DONT_PROBE;
@@ -773,7 +788,6 @@ Ticket *Snmp::Impl::Start(int command, const Pdu &pdu, const SnmpTarget &target,
     t->Owner = this;
     t->Session = n;
     t->Command = command;
-    t->Request = pdu;
     t->Target = target.clone();
     t->Callback = cb;
     t->Data = data;
@@ -783,12 +797,13 @@ Ticket *Snmp::Impl::Start(int command, const Pdu &pdu, const SnmpTarget &target,
     if (n->V3 && n->State != Native::Ready) {
         // Discovery first; the request leaves when the engine ID is known.
         t->Deadline = Clock::now() + 2 * n->TryTime * (n->Retries + 1) + WatchdogGrace;
+        t->Request = pdu;
         n->Waiting.push_back(t);
         if (n->State == Native::Undiscovered)
             StartDiscovery(n);
         return t;
     }
-    status = SendNative(t);
+    status = SendNative(t, pdu);
     if (status != SnmpStatus::Success) {
         --n->Tickets;
         Tickets.erase(t);
@@ -797,7 +812,7 @@ Ticket *Snmp::Impl::Start(int command, const Pdu &pdu, const SnmpTarget &target,
     return t;
 }
 
-int Snmp::Impl::SendNative(Ticket *t)
+int Snmp::Impl::SendNative(Ticket *t, const Pdu &request)
 {
     Native *n = t->Session;
     if (!n->Handle)
@@ -808,7 +823,7 @@ int Snmp::Impl::SendNative(Ticket *t)
     p->version = n->Session->version;
     if (n->V3) {
         const UTarget &user = static_cast<const UTarget &>(*t->Target);
-        int level = t->Request.get_security_level();
+        int level = request.get_security_level();
         p->securityModel = user.get_security_model();
         p->securityLevel = level == SnmpSecurityLevelAuthPriv ? SNMP_SEC_LEVEL_AUTHPRIV
                            : level == SnmpSecurityLevelAuthNoPriv ? SNMP_SEC_LEVEL_AUTHNOPRIV
@@ -819,7 +834,7 @@ int Snmp::Impl::SendNative(Ticket *t)
             memcpy(p->securityName, name.c_str(), name.size() + 1);
             p->securityNameLen = name.size();
         }
-        const OctetStr &context = t->Request.get_context_name();
+        const OctetStr &context = request.get_context_name();
         if (context.len() > 0) {
             p->contextName = static_cast<char *>(malloc(context.len() + 1));
             if (p->contextName) {
@@ -828,7 +843,7 @@ int Snmp::Impl::SendNative(Ticket *t)
                 p->contextNameLen = context.len();
             }
         }
-        const OctetStr &engine = t->Request.get_context_engine_id();
+        const OctetStr &engine = request.get_context_engine_id();
         if (engine.len() > 0) {
             p->contextEngineID = static_cast<u_char *>(malloc(engine.len()));
             if (p->contextEngineID) {
@@ -846,7 +861,7 @@ int Snmp::Impl::SendNative(Ticket *t)
             p->community_len = c.len();
         }
     }
-    for (const Vb &vb : t->Request.vbs()) {
+    for (const Vb &vb : request.vbs()) {
         int status = AddBinding(p, vb);
         if (status != SnmpStatus::Success) {
             snmp_free_pdu(p);
@@ -925,7 +940,8 @@ void Snmp::Impl::FinishDiscovery(Native *n)
     std::deque<Ticket *> waiting;
     waiting.swap(n->Waiting);
     for (Ticket *t : waiting) {
-        int sent = status == SnmpStatus::Success ? SendNative(t) : status;
+        int sent = status == SnmpStatus::Success ? SendNative(t, t->Request) : status;
+        t->Request = Pdu();
         if (sent != SnmpStatus::Success)
             Complete(t, sent, nullptr);
     }
@@ -1039,13 +1055,18 @@ int Snmp::Impl::SessionCallback(int op, netsnmp_session *, int, netsnmp_pdu *pdu
 void Snmp::Impl::CheckWatchdog()
 {
     auto now = Clock::now();
-    std::vector<Ticket *> due;
+    std::vector<Ticket *> &due = Scratch;
+    due.clear();
     for (auto &entry : Tickets) {
         Ticket *t = entry.first;
         if (!t->Completed && t->Deadline != Clock::time_point() && now >= t->Deadline)
             due.push_back(t);
     }
-    for (Ticket *t : due) {
+    if (due.empty())
+        return;
+    std::vector<Ticket *> expired;
+    expired.swap(due);
+    for (Ticket *t : expired) {
         Native *n = t->Session;
         auto w = std::find(n->Waiting.begin(), n->Waiting.end(), t);
         if (w != n->Waiting.end())
@@ -1058,8 +1079,10 @@ void Snmp::Impl::CheckWatchdog()
 
 void Snmp::Impl::Service(int maxWaitMs)
 {
-    std::vector<pollfd> fds;
-    std::vector<Native *> polled;
+    std::vector<pollfd> &fds = PollFds;
+    std::vector<Native *> &polled = Polled;
+    fds.clear();
+    polled.clear();
     long waitMs = maxWaitMs;
     auto now = Clock::now();
     for (auto &n : Natives) {
@@ -1120,12 +1143,16 @@ void Snmp::Impl::Service(int maxWaitMs)
             FinishDiscovery(Natives[i].get());
     CheckWatchdog();
     // Tickets the library has let go of since they were delivered.
-    std::vector<Ticket *> done;
-    for (auto &entry : Tickets)
-        if (entry.first->Delivered && !entry.first->InLibrary)
-            done.push_back(entry.first);
-    for (Ticket *t : done)
-        Collect(t);
+    for (auto it = Tickets.begin(); it != Tickets.end();) {
+        Ticket *t = it->first;
+        if (t->Delivered && !t->InLibrary) {
+            if (t->Session)
+                --t->Session->Tickets;
+            it = Tickets.erase(it);
+        } else {
+            ++it;
+        }
+    }
     CloseRetired();
 }
 

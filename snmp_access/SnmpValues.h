@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // SMI tags carried by a binding (the ASN.1 tag of its value).
@@ -256,6 +257,8 @@ public:
     Pdu() = default;
 
     Pdu &operator+=(const Vb &vb) { Vbs.push_back(vb); return *this; }
+    Pdu &operator+=(Vb &&vb) { Vbs.push_back(std::move(vb)); return *this; }
+    void reserve_vbs(size_t n) { Vbs.reserve(n); }
     int get_vb_count() const { return int(Vbs.size()); }
     // False when index is out of range.
     bool get_vb(Vb &out, int index) const;

@@ -114,9 +114,15 @@ std::string VtSNMPRequest::BaseOid(int i) const
 
 std::unique_ptr<SnmpTarget> VtSNMPRequest::BuildTarget()
 {
-    UdpAddress address(Address);
-    if (!address.valid())
-        VtRaise(-509);
+    // The address text is resolved once for as long as it stays the same.
+    if (!ResolvedAddress || ResolvedText != Address) {
+        UdpAddress resolved(Address);
+        if (!resolved.valid())
+            VtRaise(-509);
+        ResolvedAddress = std::make_unique<UdpAddress>(resolved);
+        ResolvedText = Address;
+    }
+    UdpAddress address = *ResolvedAddress;
     address.set_port(Port);
     if (Version == SnmpVersion3) {
         auto target = std::make_unique<UTarget>(address);
@@ -144,6 +150,7 @@ void VtSNMPRequest::BuildPdu(Pdu &pdu, int kind)
     pdu.set_security_level(SecurityLevel);
     pdu.set_context_name(OctetStr(ContextName));
     pdu.set_context_engine_id(OctetStr(ContextEngineID));
+    pdu.reserve_vbs(static_cast<size_t>(VarList.GetCount()));
     for (int i = 0; i < VarList.GetCount(); ++i) {
         VtSNMPVarItem *item = VarList.Item(i);
         std::string id;
@@ -173,12 +180,12 @@ void VtSNMPRequest::BuildPdu(Pdu &pdu, int kind)
             default: VtRaise(-515);
             }
         }
-        Vb vb{Oid(id)};
+            Vb vb{Oid(id)};
         if (kind == 2) {
             vb.set_syntax(static_cast<uint8_t>(item->Syntax));
             ValueToVb(i, vb);
         }
-        pdu += vb;
+        pdu += std::move(vb);
     }
 }
 

@@ -116,4 +116,6 @@ private:
                     const std::vector<std::string> *valueSource);
     std::unique_ptr<VtSNMPCallbackContext> NewContext(uint8_t readValues, VtSNMPCompletion completion, void *data);
     std::shared_ptr<int> AliveToken;
+    std::unique_ptr<UdpAddress> ResolvedAddress;  // Address as last resolved
+    std::string ResolvedText;
 };

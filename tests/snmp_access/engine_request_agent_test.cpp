@@ -189,7 +189,7 @@ std::vector<std::pair<std::string, std::string>> SnmpWalk(const SimSwitch &sw, c
     std::string line;
     const std::string prefix = "." + column + ".";
     while (std::getline(lines, line)) {
-        if (line.compare(0, prefix.size(), prefix) != 0)
+        if (line.compare(0, prefix.size(), prefix) != 0 || line.find("No more variables") != std::string::npos)
             continue;
         size_t space = line.find(' ');
         std::string value = space == std::string::npos ? "" : line.substr(space + 1);
@@ -344,7 +344,10 @@ TEST_F(EngineAgent, WalkEndsAtTheEndOfTheMibOverV1AndV2c)
         std::vector<Row> rows = WalkSync(sync);
         ASSERT_EQ(rows.size(), types.size());
         // The index decodes from the suffix: a length-prefixed name and identifier.
-        EXPECT_EQ(rows[0][0], "_none_");
+        EXPECT_EQ(rows[0][0], "_all_");
+        EXPECT_EQ(rows[0][1], "0");
+        EXPECT_EQ(rows.back()[0], "_none_");
+        EXPECT_EQ(rows.back()[1], "2");
         EXPECT_EQ(rows[0][2], types[0].second);
 
         VtSNMPRequest async;
@@ -445,7 +448,13 @@ TEST_F(EngineAgent, RefusedSetsReportTheirCodes)
             VtSNMPRequest request;
             request.VarList = kind == SVT_SV ? VtSNMPVarList(scalar, kind, 0) : VtSNMPVarList(row, kind, 1);
             VtSNMPVarItem *item = request.VarList.Item(request.VarList.GetCount() - 1);
-            request.VarList.Item(0)->Value = kind == SVT_SV ? c.value : "0";
+            if (kind == MVT_FMV) {
+                // Read the row first, as a dialog does: the column's last identifier is
+                // then the very one the refusal echoes back.
+                EXPECT_TRUE(request.GetSync(true));
+                EXPECT_EQ(request.VarList.Item(0)->Value, "0");
+                EXPECT_EQ(item->LastOID, std::string(c.oid) + ".0");
+            }
             item->Value = c.value;
             EXPECT_EQ(Raised([&] { request.SetSync(""); }), c.code);
             EXPECT_EQ(item->Value, c.value);
@@ -670,4 +679,67 @@ TEST_F(EngineAgent, DeletingWaitsForTheStepInFlight)
     // The destructor let the message loop run until the reply had completed.
     EXPECT_EQ(done.Calls, 1);
     EXPECT_EQ(done.Error.Code, 0);
+}
+
+TEST_F(EngineAgent, ClosingTheSessionEndsPendingRequests)
+{
+    // A socket that takes the requests and never answers.
+    int sink = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(sink, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    getsockname(sink, reinterpret_cast<sockaddr *>(&addr), &len);
+
+    // The engine itself: each pending request completes once, as destroyed.
+    struct Seen {
+        std::vector<int> Reasons;
+        static void Done(int reason, Snmp *, Pdu &, SnmpTarget &, void *data)
+        {
+            static_cast<Seen *>(data)->Reasons.push_back(reason);
+        }
+    } seen;
+    {
+        int status = -1;
+        Snmp session(status);
+        ASSERT_EQ(status, 0);
+        UdpAddress address("127.0.0.1");
+        address.set_port(ntohs(addr.sin_port));
+        CTarget target(address);
+        target.set_version(SnmpVersion2c);
+        target.set_readcommunity(OctetStr("public"));
+        for (const Credentials &c : {kAllVersions[1], kAllVersions[2]}) {
+            Pdu pdu;
+            pdu += Vb(Oid("1.3.6.1.2.1.1.5.0"));
+            if (c.user) {
+                UTarget user(address);
+                user.set_security_name(OctetStr(c.user->name));
+                ASSERT_EQ(session.get(pdu, user, &Seen::Done, &seen), 0);
+            } else {
+                ASSERT_EQ(session.get(pdu, target, &Seen::Done, &seen), 0);
+            }
+        }
+        EXPECT_EQ(session.pending(), 2);
+        session.process_pending_events();
+    }
+    EXPECT_EQ(seen.Reasons, (std::vector<int>{SnmpStatus::SessionDestroyed, SnmpStatus::SessionDestroyed}));
+
+    // Through the request engine: the step is counted down, no completion runs.
+    Snmp *program = VtSNMPSession;
+    int status = -1;
+    VtSNMPSession = new Snmp(status);
+    VtSNMPDevice.Port = ntohs(addr.sin_port);
+    Completion done;
+    {
+        VtSNMPRequest request;
+        request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+        request.GetAsync(&Completion::Done, &done, true);
+        EXPECT_EQ(request.Outstanding, 1);
+        delete VtSNMPSession;
+        VtSNMPSession = program;
+        EXPECT_EQ(request.Outstanding, 0);
+    }
+    EXPECT_EQ(done.Calls, 0);
+    close(sink);
 }

@@ -1,8 +1,11 @@
 // The simulated switch: net-snmp's snmpd on 127.0.0.1 at a free UDP port, its
 // switch objects served by our backend (tools/simswitch) from a device profile.
-// One SimSwitch is one agent process: started by the constructor, stopped (and
-// reaped) by the destructor. Tests talk to it over the wire and check what
-// reached it through its SET record.
+// One SimSwitch is one agent process: started by the constructor (in well under
+// a second), stopped and reaped by the destructor. Tests talk to it over the wire
+// and check what reached it through its SET record. The agent is killed when the
+// thread that created it ends, so a crashed test leaves no agent behind: create it
+// on the thread that uses it. VT_SIMSWITCH_KEEP=1 keeps its folder (logs, record)
+// and VT_SIMSWITCH_TRACE=1 logs every request the backend gets there.
 #pragma once
 
 #include <sys/types.h>

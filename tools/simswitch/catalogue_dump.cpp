@@ -1,7 +1,8 @@
 // Prints the catalogue index for the profile generator (gen_catalogue_profiles.py):
 //   T <name> <root> <item type> <index count> <row count> <opened 0|1>
-//   R <oid> <syntax> <access> <option values, comma-separated, or ->
-// one R line per row of an opened table, after its T line.
+//   R<tab><oid><tab><syntax><tab><access><tab><options><tab><caption>
+// one R line per row of an opened table, after its T line; options are
+// "<value>=<caption>" joined by "|", empty for none.
 #include <cstdio>
 #include <string>
 
@@ -20,13 +21,14 @@ int main()
                 for (int i = 0; i < row->Options->Count(); ++i) {
                     const VtOptionItem *item = row->Options->Item(i);
                     if (!values.empty())
-                        values += ',';
+                        values += '|';
                     // String-valued lists (protocol identifiers) keep their text.
                     values += row->Options->Kind == 1 ? std::to_string(item->Value) : item->Text;
+                    values += '=' + item->Caption;
                 }
             }
-            std::printf("R %s %d %d %s\n", row->OID, int(row->Syntax), int(row->Access),
-                        values.empty() ? "-" : values.c_str());
+            std::printf("R\t%s\t%d\t%d\t%s\t%s\n", row->OID, int(row->Syntax), int(row->Access),
+                        values.c_str(), row->Caption ? row->Caption : "");
         }
     }
     return 0;

@@ -2,6 +2,7 @@
 """Starts the simulated switch: net-snmp's snmpd on 127.0.0.1 with our backend.
 
   simswitch.py --profile FILE --dir DIR --port N [--announce]
+  simswitch.py --profile FILE --check
 
 Writes a private snmpd configuration into DIR (persistent data in DIR/persist,
 the control file DIR/control, the SET record DIR/sets.log, snmpd's log
@@ -39,6 +40,9 @@ SNMPD_MODULES = ','.join([
     'snmpEngine', 'snmpMPDStats', 'usmConf', 'usmStats', 'usmUser',
     'vacm_conf', 'vacm_vars', 'vacm_context', 'snmp_mib', 'setSerialNo',
     'pass_persist',
+    # target and notification tables, which the SNMP V3 menu manages
+    'snmpTargetAddrEntry', 'snmpTargetParamsEntry', 'target_counters',
+    'snmpNotifyTable', 'snmpNotifyFilterTable', 'snmpNotifyFilterProfileTable',
 ])
 
 # Credentials of the simulated switch (tests/support/SimSwitch.h has the same).
@@ -93,7 +97,8 @@ def check_served(profile, subtrees):
     for oid, number in sorted(profile.lines.items(), key=lambda item: item[1]):
         if not any(oid[:len(s)] == s for s in subtrees):
             raise backend.ProfileError('%s:%d: %s is outside the served subtrees (add "#!subtree")'
-                                       % (profile.path, number, backend.oid_text(oid)))
+                                       % (profile.files.get(oid, profile.path), number,
+                                          backend.oid_text(oid)))
 
 
 def write_config(args, profile):
@@ -132,7 +137,8 @@ def write_config(args, profile):
 def main(argv):
     parser = argparse.ArgumentParser(description='Start the simulated switch.')
     parser.add_argument('--profile', required=True)
-    parser.add_argument('--dir', required=True, help='private folder of this run')
+    parser.add_argument('--check', action='store_true', help='only check the profile')
+    parser.add_argument('--dir', help='private folder of this run')
     parser.add_argument('--port', type=int, default=0)
     parser.add_argument('--announce', action='store_true',
                         help='print the port and the credentials first')
@@ -143,6 +149,10 @@ def main(argv):
     except backend.ProfileError as e:
         sys.stderr.write('simswitch: %s\n' % e)
         return 2
+    if args.check:
+        return 0
+    if not args.dir:
+        parser.error('--dir is required')
     if args.port == 0:
         args.port = free_port()
     elif port_in_use(args.port):

@@ -136,12 +136,24 @@ class Profile:
         self.columns = {}                 # oid -> Column
         self.tables = {}                  # entry oid -> Table
         self.lines = {}                   # oid -> line number in the file
+        self.files = {}                   # oid -> the file of that line (includes)
         self.path = ''
 
 
-def load_profile(path):
+def load_profile(path, follow_includes=True):
     prof = Profile()
     prof.path = path
+    _load_lines(prof, path, follow_includes)
+    for oid, (vtype, _) in prof.objects.items():
+        col = find_column(prof, oid)
+        if col and SET_WORD.get(col.vtype, col.vtype) != SET_WORD.get(vtype, vtype):
+            raise ProfileError('%s:%d: %s is %s but its column is declared %s'
+                               % (prof.files.get(oid, path), prof.lines[oid], oid_text(oid),
+                                  vtype, col.vtype))
+    return prof
+
+
+def _load_lines(prof, path, follow_includes, depth=0):
     try:
         with open(path, encoding='latin-1') as f:
             lines = f.read().split('\n')
@@ -151,7 +163,17 @@ def load_profile(path):
         line = line.rstrip('\r')
         stripped = line.strip()
         try:
-            if stripped.startswith('#!'):
+            if stripped.startswith('#!include'):
+                # "#!include <file>": another profile file, relative to this one's folder
+                words = stripped[2:].split()
+                if len(words) != 2:
+                    raise ValueError('expected "#!include <file>"')
+                if depth >= 4:
+                    raise ValueError('includes nested too deep')
+                if follow_includes:
+                    _load_lines(prof, os.path.join(os.path.dirname(path), words[1]),
+                                follow_includes, depth + 1)
+            elif stripped.startswith('#!'):
                 _directive(prof, stripped[2:].split())
             elif stripped and not stripped.startswith('#'):
                 fields = stripped.split(None, 2)
@@ -165,17 +187,13 @@ def load_profile(path):
                 if text == '' and vtype not in ('string', 'octet', 'opaque'):
                     raise ValueError('missing value')
                 if oid in prof.lines:
-                    raise ValueError('duplicate object (first on line %d)' % prof.lines[oid])
+                    raise ValueError('duplicate object (first at %s:%d)'
+                                     % (prof.files.get(oid, path), prof.lines[oid]))
                 prof.objects[oid] = (vtype, parse_value(vtype, text))
                 prof.lines[oid] = number
+                prof.files[oid] = path
         except ValueError as e:
             raise ProfileError('%s:%d: %s: %s' % (path, number, e, stripped))
-    for oid, (vtype, _) in prof.objects.items():
-        col = find_column(prof, oid)
-        if col and SET_WORD.get(col.vtype, col.vtype) != SET_WORD.get(vtype, vtype):
-            raise ProfileError('%s:%d: %s is %s but its column is declared %s'
-                               % (path, prof.lines[oid], oid_text(oid), vtype, col.vtype))
-    return prof
 
 
 def _directive(prof, words):
@@ -205,7 +223,9 @@ def _directive(prof, words):
             elif key == 'enum':
                 col.enum = set(int(v) for v in arg.split(','))
             elif key == 'default':
-                if arg != '@index':
+                if arg.startswith('@index+'):
+                    int(arg[7:])
+                elif arg != '@index':
                     parse_value(col.vtype, arg)
                 col.default = arg
             else:
@@ -472,11 +492,13 @@ class Agent:
                 self.put(oid, 'integer', status)
             elif oid in self.pending and now - self.pending[oid][2] < PENDING_TTL:
                 self.put(oid, col.vtype, self.pending[oid][1])
-            elif col.default == '@index':
+            elif col.default is not None and col.default.startswith('@index'):
+                # the index, or the part of it from sub-identifier n on ("@index+n")
+                part = index[int(col.default[7:]):] if col.default != '@index' else index
                 if col.vtype == 'ipaddress':
-                    self.put(oid, col.vtype, tuple(index[:4]))
+                    self.put(oid, col.vtype, tuple(part[:4]))
                 else:
-                    self.put(oid, col.vtype, index[0])
+                    self.put(oid, col.vtype, part[0])
             elif col.default is not None:
                 self.put(oid, col.vtype, parse_value(col.vtype, col.default))
             self.pending.pop(oid, None)

@@ -1,0 +1,322 @@
+#include "snmp_access/VtSNMPRequest2Controls.h"
+
+#include "platform/Application.h"
+#include "platform/ComCtrls.h"
+#include "platform/DateTime.h"
+#include "platform/Dialogs.h"
+#include "platform/StdCtrls.h"
+#include "snmp_access/VtSNMPMessages.h"
+#include "snmp_access/util/VtEditConstraint.h"
+
+#include <exception>
+
+// What the engine hands back with every asynchronous step. A binder that goes
+// away clears Binder, so a reply that arrives while it is being destroyed (or
+// a completion that runs the message loop while its dialog closes) stops there.
+struct VtSNMPRequest2Controls::Link : std::enable_shared_from_this<Link> {
+    VtSNMPRequest2Controls *Binder = nullptr;
+};
+
+namespace {
+
+bool IsTableKind(uint8_t kind) { return kind == MVT_FMV || kind == MVT_UMV; }
+
+std::string ExceptionText(const std::exception &e)
+{
+    if (const auto *vt = dynamic_cast<const VtException *>(&e))
+        return vt->Message;
+    return e.what();
+}
+
+}  // namespace
+
+VtSNMPRequest2Controls::VtSNMPRequest2Controls(TWinControl *ownerWindow)
+    : Request(new VtSNMPRequest), OwnerWindow(ownerWindow), FLink(std::make_shared<Link>())
+{
+    FLink->Binder = this;
+}
+
+VtSNMPRequest2Controls::~VtSNMPRequest2Controls()
+{
+    DetachCompletions();
+    Busy = 0;
+    PendingOperations = 0;
+    // The request waits here for replies in flight; they find the link cleared.
+    Request.reset();
+}
+
+void VtSNMPRequest2Controls::DetachCompletions()
+{
+    if (FLink)
+        FLink->Binder = nullptr;
+    if (Request)
+        Request->Alive = 0;
+}
+
+void VtSNMPRequest2Controls::SetMessageTarget(TMemo *memo) { MessageTarget = memo; }
+void VtSNMPRequest2Controls::SetMessageTarget(TStatusBar *statusBar) { MessageTarget = statusBar; }
+void VtSNMPRequest2Controls::SetMessageTarget(TStatusPanel *panel) { MessageTarget = panel; }
+
+void VtSNMPRequest2Controls::BeginOperation()
+{
+    ++PendingOperations;
+    Busy = 1;
+}
+
+void VtSNMPRequest2Controls::EndOperation()
+{
+    if (PendingOperations > 0)
+        --PendingOperations;
+    Busy = PendingOperations > 0 ? 1 : 0;
+}
+
+bool VtSNMPRequest2Controls::Deliver()
+{
+    if (!Request->PassesFilter(std::string()) || !Request->PassesRowFilter())
+        return false;
+    std::shared_ptr<Link> keep = FLink;
+    OnValues();
+    if (keep->Binder != this)
+        return false;
+    ++RowCount;
+    return true;
+}
+
+void VtSNMPRequest2Controls::Get()
+{
+    Operation = 0;
+    BeforeGet();
+    RowCount = 0;
+    if (Mode == 0) {
+        std::shared_ptr<Link> keep = FLink;
+        BeginOperation();
+        try {
+            if (IsTableKind(Request->VarList.ItemType)) {
+                for (bool more = Request->GetSync(true); more; more = Request->GetSync(false)) {
+                    Deliver();
+                    if (keep->Binder != this)
+                        return;  // the owner went away while rows were shown
+                }
+            } else {
+                Request->GetSync(true);
+                Deliver();
+                if (keep->Binder != this)
+                    return;
+            }
+            AfterGet();
+        } catch (...) {
+            if (keep->Binder == this)
+                EndOperation();
+            throw;
+        }
+        EndOperation();
+        if (MessageTarget)
+            ShowResult(VtSNMPTexts.Text(0));
+    } else if (Mode == 1) {
+        BeginOperation();
+        if (!Request->Alive) {
+            EndOperation();
+            return;
+        }
+        try {
+            Request->GetAsync(&GetCompletion, FLink.get(), true);
+        } catch (...) {
+            EndOperation();
+            throw;
+        }
+    }
+}
+
+void VtSNMPRequest2Controls::Set(uint8_t refresh, uint8_t collect, const std::string &indexList,
+                                 const std::vector<std::string> *valueSource)
+{
+    Operation = 1;
+    RefreshAfterSet = refresh;
+    BeforeSet();
+    if (collect)
+        CollectValues();
+    if (Mode == 0) {
+        BeginOperation();
+        try {
+            Request->SetSync(indexList, valueSource);
+            AfterSet();
+        } catch (...) {
+            EndOperation();
+            throw;
+        }
+        EndOperation();
+        if (MessageTarget)
+            ShowResult(VtSNMPTexts.Text(0));
+        if (IsTableKind(Request->VarList.ItemType) && RefreshAfterSet)
+            Get();
+    } else if (Mode == 1) {
+        BeginOperation();
+        if (!Request->Alive) {
+            EndOperation();
+            return;
+        }
+        try {
+            Request->SetAsync(&SetCompletion, FLink.get(), indexList, valueSource);
+        } catch (...) {
+            EndOperation();
+            throw;
+        }
+    }
+}
+
+void VtSNMPRequest2Controls::GetCompletion(void *data, VtSNMPError &result, VtSNMPVarList &)
+{
+    Link *link = static_cast<Link *>(data);
+    if (!link || !link->Binder)
+        return;  // the binder is gone or going: the reply is dropped
+    std::shared_ptr<Link> keep = link->shared_from_this();
+    link->Binder->OnGetComplete(result, keep);
+}
+
+void VtSNMPRequest2Controls::SetCompletion(void *data, VtSNMPError &result, VtSNMPVarList &)
+{
+    Link *link = static_cast<Link *>(data);
+    if (!link || !link->Binder)
+        return;
+    std::shared_ptr<Link> keep = link->shared_from_this();
+    link->Binder->OnSetComplete(result, keep);
+}
+
+void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep)
+{
+    if (result.Code != 0) {
+        EndOperation();
+        OnGetError(result);
+        if (keep->Binder != this)
+            return;
+        if (OnGetDone)
+            OnGetDone.Function(OnGetDone.Data, this, result);
+        return;
+    }
+    try {
+        if (!IsTableKind(Request->VarList.ItemType)) {
+            Deliver();
+            if (keep->Binder != this)
+                return;
+        } else if (!result.Done) {
+            Deliver();
+            if (keep->Binder != this)
+                return;
+            if (Request->Alive) {
+                Request->GetAsync(&GetCompletion, FLink.get(), false);
+                return;
+            }
+        }
+    } catch (const std::exception &e) {
+        // A row that cannot be shown, or a next step that cannot be sent, ends the walk.
+        if (keep->Binder != this)
+            return;
+        EndOperation();
+        Operation = 0;
+        ReportError(ExceptionText(e));
+        return;
+    }
+    FinishGet(result, keep);
+}
+
+void VtSNMPRequest2Controls::FinishGet(VtSNMPError &result, const std::shared_ptr<Link> &keep)
+{
+    AfterGet();
+    EndOperation();
+    if (MessageTarget) {
+        Operation = 0;
+        ShowResult(VtSNMPTexts.Text(0));
+    }
+    if (keep->Binder == this && OnGetDone)
+        OnGetDone.Function(OnGetDone.Data, this, result);
+}
+
+void VtSNMPRequest2Controls::OnSetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep)
+{
+    if (result.Code != 0) {
+        EndOperation();
+        OnSetError(result);
+        if (keep->Binder != this)
+            return;
+        if (OnSetDone)
+            OnSetDone.Function(OnSetDone.Data, this, result);
+        return;
+    }
+    AfterSet();
+    EndOperation();
+    Operation = 1;
+    if (MessageTarget)
+        ShowResult(VtSNMPTexts.Text(0));
+    if (OnSetDone) {
+        OnSetDone.Function(OnSetDone.Data, this, result);
+        if (keep->Binder != this)
+            return;
+    }
+    if (IsTableKind(Request->VarList.ItemType) && RefreshAfterSet) {
+        try {
+            Get();
+        } catch (const std::exception &e) {
+            // Nobody waits for this read: its failure goes where a reply's would.
+            if (keep->Binder != this)
+                return;
+            Operation = 0;
+            ReportError(ExceptionText(e));
+        }
+    }
+}
+
+void VtSNMPRequest2Controls::OnGetError(VtSNMPError &result)
+{
+    Operation = 0;
+    ReportError(result.Message);
+}
+
+void VtSNMPRequest2Controls::OnSetError(VtSNMPError &result)
+{
+    Operation = 1;
+    ReportError(result.Message);
+}
+
+void VtSNMPRequest2Controls::ReportError(const std::string &message)
+{
+    if (MessageTarget) {
+        ShowResult(message);
+        return;
+    }
+    MessageBox(OwnerWindow, message, ExeFileName(), MB_OK);
+}
+
+std::string VtSNMPRequest2Controls::StatusLine(const std::string &message) const
+{
+    std::string line = VtStatusLineTemplates.Text(Operation);
+    const std::string &name = Request->VarList.Name;
+    if (name.empty()) {
+        // Without a list name the words from after "[ERROR]" through "[VARLIST]" go.
+        const size_t errorAt = line.find("[ERROR]");
+        const size_t listAt = line.find("[VARLIST]");
+        if (errorAt != std::string::npos && listAt != std::string::npos && errorAt <= listAt) {
+            const size_t from = errorAt + 7;
+            const size_t count = listAt - errorAt + 2;
+            if (from < line.size())
+                line.erase(from, count);
+        }
+    } else {
+        line = ReplaceAll(line, "[VARLIST]", name);
+    }
+    line = ReplaceAll(line, "[ERROR]", message);
+    line = ReplaceAll(line, "[TIME]", FormatDateTime("hh:nn:ss ampm", Now()));
+    return line;
+}
+
+void VtSNMPRequest2Controls::ShowResult(const std::string &message)
+{
+    if (!MessageTarget)
+        return;
+    const std::string line = StatusLine(message);
+    if (auto *memo = dynamic_cast<TMemo *>(MessageTarget))
+        memo->Lines()->Add(line);
+    else if (auto *bar = dynamic_cast<TStatusBar *>(MessageTarget))
+        bar->SetSimpleText(line);
+    else if (auto *panel = dynamic_cast<TStatusPanel *>(MessageTarget))
+        panel->SetText(line);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The base of the binders: one owned request, Get and Set in synchronous or
+// asynchronous mode, a busy mark, a one-line result on a message target and
+// completion closures. Derived binders tie the values to controls or LEDs.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "snmp_access/VtSNMPRequest.h"
+
+class TPersistent;
+class TWinControl;
+class TMemo;
+class TStatusBar;
+class TStatusPanel;
+class VtSNMPRequest2Controls;
+
+// Completion closure: called as Function(Data, binder, result).
+using VtSNMPDoneFunction = void (*)(void *data, VtSNMPRequest2Controls *binder, VtSNMPError &result);
+
+struct VtSNMPDoneClosure {
+    VtSNMPDoneFunction Function = nullptr;
+    void *Data = nullptr;
+
+    void Set(VtSNMPDoneFunction function, void *data)
+    {
+        Function = function;
+        Data = data;
+    }
+    explicit operator bool() const { return Function != nullptr; }
+};
+
+class VtSNMPRequest2Controls {
+public:
+    explicit VtSNMPRequest2Controls(TWinControl *ownerWindow);
+    // Replies still in flight while the binder goes away are dropped unread.
+    virtual ~VtSNMPRequest2Controls();
+    VtSNMPRequest2Controls(const VtSNMPRequest2Controls &) = delete;
+    VtSNMPRequest2Controls &operator=(const VtSNMPRequest2Controls &) = delete;
+
+    std::unique_ptr<VtSNMPRequest> Request;
+    VtSNMPDoneClosure OnGetDone;
+    VtSNMPDoneClosure OnSetDone;
+    uint8_t Mode = 1;  // 0 synchronous, 1 asynchronous, anything else: prepare only
+    // 1 while any Get or Set of this binder is under way; several asynchronous
+    // requests may overlap, and it clears only when the last of them has ended.
+    uint8_t Busy = 0;
+    TWinControl *OwnerWindow = nullptr;
+    int32_t RowCount = 0;
+    TPersistent *MessageTarget = nullptr;  // a TMemo, TStatusBar or TStatusPanel
+    int32_t Operation = 0;                 // 0 Get, 1 Set: picks the status-line template
+    uint8_t RefreshAfterSet = 1;
+
+    void SetMessageTarget(TMemo *memo);
+    void SetMessageTarget(TStatusBar *statusBar);
+    void SetMessageTarget(TStatusPanel *panel);
+
+    void Get();
+    // indexList: empty (every writable item) or comma-separated item positions;
+    // valueSource: optional values for those positions.
+    void Set(uint8_t refresh, uint8_t collect, const std::string &indexList = std::string(),
+             const std::vector<std::string> *valueSource = nullptr);
+
+    // Writes the status line for message to the message target (nothing without one).
+    void ShowResult(const std::string &message);
+    // The status line ShowResult would write now, time included.
+    std::string StatusLine(const std::string &message) const;
+
+protected:
+    virtual void BeforeGet() {}
+    virtual void BeforeSet() {}
+    virtual void OnValues() = 0;
+    virtual void CollectValues() {}
+    virtual void OnGetError(VtSNMPError &result);
+    virtual void OnSetError(VtSNMPError &result);
+    virtual void AfterGet() {}
+    virtual void AfterSet() {}
+
+    // The message target when there is one, else a message box over the owner window.
+    void ReportError(const std::string &message);
+    // Stops completions from reaching this object; every destructor calls it first.
+    void DetachCompletions();
+
+private:
+    struct Link;
+    static void GetCompletion(void *data, VtSNMPError &result, VtSNMPVarList &list);
+    static void SetCompletion(void *data, VtSNMPError &result, VtSNMPVarList &list);
+    void OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
+    void OnSetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
+    void FinishGet(VtSNMPError &result, const std::shared_ptr<Link> &keep);
+    bool Deliver();  // true when the row reached OnValues
+    void BeginOperation();
+    void EndOperation();
+
+    int32_t PendingOperations = 0;
+    std::shared_ptr<Link> FLink;
+};

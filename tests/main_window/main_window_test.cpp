@@ -1,0 +1,322 @@
+// The main window built in this process: registry paths, message tables, parameters,
+// menu states, the launcher's status text, help and the About box.
+#include "main_window/MainUnit.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "main_window/About.h"
+#include "main_window/RegistryPaths.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Help.h"
+#include "platform/Timer.h"
+#include "snmp_access/VtSNMPMessages.h"
+#include "snmp_access/VtSNMPSession.h"
+#include "support/MainWindowTestSupport.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Cwd = std::make_unique<mw_test::ScopedCwd>(Folder.Path);
+        OldHandler = SetMessageBoxHandler([this](const TMessageBoxRequest &r) {
+            Boxes.push_back(r.Text);
+            return DefaultMessageBoxAnswer(r.Flags);
+        });
+        UseRegistry(mw_test::RegistryFile(Folder.Path + "/module/NX812Gdr.hlp", Folder.Path + "/conf/"));
+    }
+    void TearDown() override
+    {
+        delete Window;
+        SetMessageBoxHandler(OldHandler);
+        Screen->SetPixelsPerInchOverride(0);
+        VtSNMPTexts.Restore();
+    }
+    void UseRegistry(const std::string &text)
+    {
+        Registry.reset();  // puts the old value back before the new one is set
+        Registry = std::make_unique<mw_test::ScopedEnv>("VT_REGISTRY_FILE", Folder.Write("registry.txt", text));
+    }
+    TMainForm *Open(const std::vector<std::string> &params)
+    {
+        SetProgramParameters(params);
+        Window = new TMainForm(Application);
+        return Window;
+    }
+
+    mw_test::TempFolder Folder;
+    std::unique_ptr<mw_test::ScopedCwd> Cwd;
+    std::unique_ptr<mw_test::ScopedEnv> Registry;
+    TMessageBoxHandler OldHandler;
+    std::vector<std::string> Boxes;
+    TMainForm *Window = nullptr;
+};
+
+TEST_F(MainWindowTest, CommandLineBecomesSessionAndDeviceContext)
+{
+    TMainForm *w = Open({"/I192.0.2.1", "/Rpub", "/Wpriv"});
+    EXPECT_EQ(MainForm, w);
+    EXPECT_EQ(w->Caption(), "192.0.2.1");
+    EXPECT_EQ(w->DeviceIP, "192.0.2.1");
+    EXPECT_EQ(VtSNMPDevice.Address, "192.0.2.1");
+    EXPECT_EQ(VtSNMPDevice.Port, 161);
+    EXPECT_EQ(VtSNMPSecurity.Version, 0);
+    EXPECT_EQ(VtSNMPSecurity.ReadCommunity, "pub");
+    EXPECT_EQ(VtSNMPSecurity.WriteCommunity, "priv");
+    EXPECT_EQ(w->ReadCommunityText, "pub");
+    EXPECT_FALSE(w->MenuItem("VACM1")->Enabled());
+    EXPECT_EQ(w->Width(), 800);
+    EXPECT_EQ(w->PanelsReady, 1);
+    EXPECT_EQ(w->Activated, 0);
+    EXPECT_EQ(w->ModelNames, (std::vector<std::string>{"NX-820", "NX-820G", "NX-840", "NX-710", "NX-711", "NX-730",
+                                                      "NX-710P", "NX-812G"}));
+    ASSERT_TRUE(w->PortButtons);
+    ASSERT_TRUE(w->PanelForms);
+    EXPECT_TRUE(Boxes.empty());
+    // The engine-boots file is written in the current folder.
+    EXPECT_NE(Folder.Read("VtSNMP_PP_BootCounter").find(" 1\n"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, ConfigurationFileFromTheRegistrysFolderMakesSnmpV3)
+{
+    Folder.Write("conf/192.0.2.9.cfg", "[Program Information]\nAgentPort=1161\nVersion=3\nContextName=\n"
+                                       "ContextEngineID=\nSecurityModel=3\nSecurityLevel=2\nSecurityName=md5des\n"
+                                       "AuthProtocol=1\nPrivProtocol=1\nAuthPassword=a1\nPrivPassword=p1\n");
+    TMainForm *w = Open({"/I192.0.2.9", "/Rpub", "/Wpriv"});
+    EXPECT_TRUE(w->MenuItem("VACM1")->Enabled());
+    EXPECT_EQ(VtSNMPDevice.Port, 1161);
+    EXPECT_EQ(VtSNMPSecurity.Version, 3);
+    EXPECT_EQ(VtSNMPSecurity.SecurityLevel, 3);
+    EXPECT_EQ(VtSNMPSecurity.SecurityName, "md5des");
+    EXPECT_EQ(w->VersionText, "3");
+    EXPECT_EQ(w->AuthProtocolText, "2");
+    EXPECT_EQ(ConfigFileFound, 1);
+    EXPECT_EQ(PrivPasswordGiven, 1);
+}
+
+TEST_F(MainWindowTest, HostExecutablePathGivesTheConfigurationFolder)
+{
+    UseRegistry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Veltra\\Tessel5.1\\ExePath]\nPath=" + Folder.Path + "/host/bin/\n");
+    Folder.Write("host/bin/.keep", "");
+    Folder.Write("host/Conf/MBF/d9.cfg", "[Program Information]\nAgentPort=2161\nVersion=1\nSecurityModel=1\n"
+                                         "SecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
+    TMainForm *w = Open({"/Id9", "/Rpub"});
+    EXPECT_EQ(w->ConfigurationDirectory, Folder.Path + "/host/bin/..\\Conf\\MBF\\");
+    EXPECT_EQ(VtSNMPDevice.Port, 2161);
+    EXPECT_EQ(VtSNMPSecurity.Version, 1);
+    EXPECT_FALSE(w->MenuItem("VACM1")->Enabled());
+}
+
+TEST_F(MainWindowTest, ConversionErrorLeavesTheConstructor)
+{
+    Folder.Write("conf/d1.cfg", "[Program Information]\nAgentPort=\nVersion=3\n");
+    SetProgramParameters({"/Id1", "/Rpub"});
+    try {
+        Window = new TMainForm(Application);
+        FAIL() << "the window opened";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(std::string(e.what()), "'' is not a valid integer value");
+    }
+    MainForm = nullptr;
+}
+
+TEST_F(MainWindowTest, HelpPathKeyShowsLayer3AndFixesTheOtherItems)
+{
+    TMainForm *w = Open({"/I192.0.2.1"});
+    EXPECT_EQ(w->HelpPath, Folder.Path + "/module/NX812Gdr.hlp");
+    EXPECT_EQ(w->ModuleDirectory, Folder.Path + "/module/");
+    for (const char *name : {"DeviceCtrl1", "MD5Table1", "IPManagement1", "PIM1", "IGMP1", "DVMRPInterface1",
+                             "PolicyRoute1", "FileSystem1"})
+        EXPECT_TRUE(w->MenuItem(name)->Visible()) << name;
+    for (const char *name : {"POE1", "Multipleimagemanagement1", "MultipleConfigManagement1"})
+        EXPECT_FALSE(w->MenuItem(name)->Visible()) << name;
+
+    w->SetLayer3MenusHidden(true);
+    EXPECT_FALSE(w->MenuItem("RIP2RFC17241")->Visible());
+    EXPECT_FALSE(w->MenuItem("VRRPRFC27871")->Visible());
+    EXPECT_TRUE(w->MenuItem("IPV6Management1")->Visible());  // not one of the layer-3 group
+}
+
+TEST_F(MainWindowTest, MessageTablesComeFromTheModuleDirectory)
+{
+    Folder.Write("module/errmsg/vtsnmp.err", "\n(Test) Alles gut\n");
+    Open({"/I192.0.2.1"});
+    EXPECT_EQ(VtMessageText(0), "(Test) Alles gut");
+}
+
+TEST(ModuleDirectoryTest, AllButTheLastTwelveCharacters)
+{
+    EXPECT_EQ(ModuleDirectoryOf("C:\\Veltra\\Module\\NX812Gdr.hlp"), "C:\\Veltra\\Module\\");
+    EXPECT_EQ(ModuleDirectoryOf("NX812Gdr.hlp"), "");
+    EXPECT_EQ(ModuleDirectoryOf("short"), "");
+    EXPECT_EQ(ModuleDirectoryOf("/NX812Gdr.hlp"), "/");
+}
+
+TEST_F(MainWindowTest, ScreenNotAt96DotsPerInchScalesBy125)
+{
+    Screen->SetPixelsPerInchOverride(120);
+    TMainForm *w = Open({"/I192.0.2.1"});
+    EXPECT_EQ(w->HighDpi, 1);
+    EXPECT_FLOAT_EQ(w->ScaleFactor, 1.25f);
+    delete Window;
+    Window = nullptr;
+    Screen->SetPixelsPerInchOverride(96);
+    w = Open({"/I192.0.2.1"});
+    EXPECT_EQ(w->HighDpi, 0);
+    EXPECT_FLOAT_EQ(w->ScaleFactor, 1.0f);
+}
+
+struct StateCase {
+    const char *Name;
+    int Which;  // 0 RMON, 1 802.1X, 2 stacking
+    const char *Text;
+    bool Before;  // the items' state before the update
+    bool After;
+};
+
+const StateCase StateCases[] = {
+    {"RMON disabled", 0, "disabled", true, false},
+    {"RMON enabled", 0, "enabled", false, true},
+    {"RMON other text keeps", 0, "Disabled", true, true},
+    {"RMON empty keeps", 0, "", false, false},
+    {"8021x disabled", 1, "disabled", true, false},
+    {"8021x enabled", 1, "enabled", false, true},
+    {"8021x other text keeps", 1, "(NULL)", false, false},
+    {"stacking enabled shows unit information", 2, "enabled", false, true},
+    {"stacking disabled hides unit information", 2, "disabled", true, false},
+    {"stacking other text keeps", 2, "enable", true, true},
+};
+
+void PrintTo(const StateCase &c, std::ostream *os) { *os << c.Name; }
+
+class MenuStateTest : public MainWindowTest, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(MenuStateTest, StateTextDecidesTheItems)
+{
+    const StateCase &c = GetParam();
+    TMainForm *w = Open({"/I192.0.2.1"});
+    std::vector<TMenuItem *> items;
+    if (c.Which == 0)
+        items = {w->MenuItem("Statistics1"), w->MenuItem("History1"), w->MenuItem("AlarmEvent1")};
+    else if (c.Which == 1)
+        items = {w->MenuItem("Auth1")};
+    else
+        items = {w->MenuItem("Unitinformation1")};
+    for (TMenuItem *i : items)
+        c.Which == 2 ? i->SetVisible(c.Before) : i->SetEnabled(c.Before);
+
+    if (c.Which == 0) {
+        w->ST_RmonState->SetCaption(c.Text);
+        w->UpdateRmonMenuState();
+    } else if (c.Which == 1) {
+        w->ST_8021xStatus->SetCaption(c.Text);
+        w->Update8021xMenuState();
+    } else {
+        w->ST_StackMode->SetCaption(c.Text);
+        w->UpdateUnitInfoMenuState();
+    }
+    for (TMenuItem *i : items)
+        EXPECT_EQ(c.Which == 2 ? i->Visible() : i->Enabled(), c.After) << i->Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MenuStateTest, ::testing::ValuesIn(StateCases));
+
+TEST_F(MainWindowTest, LaunchWithoutHostReportsNoPath)
+{
+    UseRegistry("");
+    TMainForm *w = Open({"/I192.0.2.1"});
+    w->LaunchModule("/TNoSuchModule_Info");
+    EXPECT_EQ(w->StatusBar->Panels()->Items(0)->Text(), "No Path!");
+    UseRegistry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Hewlett-Packard\\OpenView]\nOther=1\n");
+    w->LaunchModule("/TNoSuchModule_Info");
+    EXPECT_EQ(w->StatusBar->Panels()->Items(0)->Text(), "OpenView : File Path Error!");
+}
+
+TEST_F(MainWindowTest, HelpWithoutTheFileSaysItIsMissing)
+{
+    TMainForm *w = Open({"/I192.0.2.1"});
+    w->Help2Click(w);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_NE(Boxes[0].find("NX-812Gdr2.hlp"), std::string::npos) << Boxes[0];
+}
+
+TEST_F(MainWindowTest, HelpFileIsOpenedWithTheViewer)
+{
+    const std::string record = Folder.Path + "/viewer.txt";
+    const std::string viewer =
+        Folder.Write("viewer", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + record + ".tmp\"\nmv \"" + record +
+                                   ".tmp\" \"" + record + "\"\n",
+                     true);
+    mw_test::ScopedEnv env("VT_HELP_VIEWER", viewer);
+    const std::string helpFile = Folder.Write("prog/NX-812Gdr2.hlp", "help");
+    EXPECT_EQ(ModuleHelpFileName(Folder.Path + "/prog"), helpFile);
+    EXPECT_EQ(ModuleHelpFileName(Folder.Path + "/prog/"), helpFile);
+    ASSERT_TRUE(OpenHelpFile(ModuleHelpFileName(Folder.Path + "/prog")));
+    for (int i = 0; i < 500 && access(record.c_str(), F_OK) != 0; ++i)
+        usleep(10000);
+    EXPECT_EQ(mw_test::TempFolder::ReadFile(record), helpFile + "\n");
+    EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsModallyAndIsFreed)
+{
+    TMainForm *w = Open({"/I192.0.2.1"});
+    std::string caption, product, version;
+    TAboutForm *seen = nullptr;
+    TTimer closer(nullptr);
+    closer.SetInterval(50);
+    closer.SetOnTimer([&](TObject *) {
+        if (!AboutForm)
+            return;
+        closer.SetEnabled(false);
+        seen = AboutForm;
+        AboutForm->FormActivate(AboutForm);
+        caption = AboutForm->Caption();
+        product = AboutForm->AboutLabel->Caption();
+        version = AboutForm->VersionLabel->Caption();
+        AboutForm->BT_Ok->Click();
+    });
+    closer.SetEnabled(true);
+    w->About1Click(w);
+    EXPECT_NE(seen, nullptr);
+    EXPECT_EQ(AboutForm, nullptr);
+    EXPECT_EQ(caption, "About NX-812G Module");
+    EXPECT_EQ(product, "Veltra NX-812G Management Module");
+    EXPECT_EQ(version, "Release Version 1.00(Build 2006/09/22)");
+}
+
+struct KeyCase {
+    uint16_t Key;
+    TShiftState Shift;
+    bool Full;
+};
+
+class AboutKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(AboutKeyTest, ShiftAltF3ShowsTheFullerVersion)
+{
+    TAboutForm about(nullptr);
+    about.FormActivate(&about);
+    uint16_t key = GetParam().Key;
+    about.BT_OkKeyDown(about.BT_Ok, key, GetParam().Shift);
+    EXPECT_EQ(about.VersionLabel->Caption(), GetParam().Full ? "Release Version 1.00V04(Build 2006/09/22)"
+                                                             : "Release Version 1.00(Build 2006/09/22)");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(about.ModelImages[i]->Visible(), i == 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AboutKeyTest,
+                         ::testing::Values(KeyCase{VK_F3, ssShift | ssAlt, true},
+                                           KeyCase{VK_F3, ssShift | ssAlt | ssCtrl, true},
+                                           KeyCase{VK_F3, 0, false}, KeyCase{VK_F3, ssShift, false},
+                                           KeyCase{VK_F3, ssAlt, false}, KeyCase{VK_F3, ssCtrl | ssAlt, false},
+                                           KeyCase{115, ssShift | ssAlt, false}));
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The built program started as the host starts it, without a switch to talk to.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/MainWindowTestSupport.h"
+#include "support/ProgramRunner.h"
+
+namespace {
+
+struct StartCase {
+    const char *Name;
+    std::vector<std::string> Params;
+    const char *ConfigFile;  // the per-device file "d1.cfg" in the configuration folder, or null
+    const char *Message;     // what the message box said
+};
+
+const StartCase StartCases[] = {
+    {"no parameters", {}, nullptr, "No parameter input"},
+    {"bad AgentPort in the configuration file", {"/Id1", "/Rpub", "/Wpriv"},
+     "[Program Information]\nAgentPort=16x1\nVersion=1\nSecurityModel=1\n", "'16x1' is not a valid integer value"},
+    {"non-numeric version switch", {"/I192.0.2.1", "/vtwo"}, nullptr, "'two' is not a valid integer value"},
+    {"device address with a slash", {"/I../../etc/passwd"}, nullptr,
+     "'../../etc/passwd' is not a valid device address"},
+};
+
+void PrintTo(const StartCase &c, std::ostream *os) { *os << c.Name; }
+
+class ProgramStartTest : public ::testing::TestWithParam<StartCase> {};
+
+// Each of these ends start-up with one message and exit status 0, before the message
+// loop runs; the boots file is written all the same.
+TEST_P(ProgramStartTest, EndsWithItsMessage)
+{
+    const StartCase &c = GetParam();
+    mw_test::TempFolder folder;
+    std::string registry = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Veltra\\Tessel5.1\\MibFile]\nPath=" + folder.Path + "/conf/\n";
+    if (c.ConfigFile)
+        folder.Write("conf/d1.cfg", c.ConfigFile);
+    const std::string registryFile = folder.Write("registry.txt", registry);
+
+    mw_test::ProgramRun run(folder.Path, c.Params, {{"VT_REGISTRY_FILE", registryFile}});
+    int status = -1;
+    ASSERT_TRUE(run.WaitForExit(30000, status)) << "still running; stderr: " << run.Stderr();
+    EXPECT_EQ(status, 0);
+    const std::string err = run.Stderr();
+    EXPECT_NE(err.find(std::string("] ") + c.Message + "\n"), std::string::npos) << err;
+    const std::string boots = folder.Read("VtSNMP_PP_BootCounter");
+    EXPECT_EQ(boots.substr(boots.find(' ')), " 1\n") << boots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramStartTest, ::testing::ValuesIn(StartCases));
+
+}  // namespace
