@@ -123,7 +123,7 @@ void TConfigForm::FitPage(TTabSheet *Page, TSNMPPanel *Frame)
         PageControl->SetWidth(Page->Width());
     if (PageControl->Height() < Page->Height() + PageControl->TabHeight())
         PageControl->SetHeight(Page->Height() + PageControl->TabHeight());
-    Page->SetAlign(alClient);
+    // The page control itself keeps its pages filling the area under the tabs.
     if (ClientWidth() < PageControl->Width())
         SetClientWidth(PageControl->Width());
     if (ClientHeight() < PageControl->Height())

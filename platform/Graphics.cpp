@@ -116,16 +116,21 @@ void TPicture::LoadFromFile(const std::string &FileName)
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot open file \"" + FileName + "\"");
     const QByteArray bytes = f.readAll();
+    LoadFromBytes(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), FileName);
+}
+
+void TPicture::LoadFromBytes(const std::string &Bytes, const std::string &Source)
+{
     QImage img;
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8) {
-        const TRgbImage rgb = DecodeJpeg(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (Bytes.size() >= 2 && static_cast<unsigned char>(Bytes[0]) == 0xFF && static_cast<unsigned char>(Bytes[1]) == 0xD8) {
+        const TRgbImage rgb = DecodeJpeg(Bytes);
         img = QImage(reinterpret_cast<const uchar *>(rgb.Rgb.data()), rgb.Width, rgb.Height, rgb.Width * 3,
                      QImage::Format_RGB888).copy();
-    } else if (bytes.startsWith("BM")) {
-        if (!img.loadFromData(bytes, "BMP"))
-            throw std::runtime_error("Bitmap image is not valid: \"" + FileName + "\"");
+    } else if (Bytes.compare(0, 2, "BM") == 0) {
+        if (!img.loadFromData(reinterpret_cast<const uchar *>(Bytes.data()), static_cast<int>(Bytes.size()), "BMP"))
+            throw std::runtime_error("Bitmap image is not valid: \"" + Source + "\"");
     } else {
-        throw std::runtime_error("Unknown picture file format: \"" + FileName + "\"");
+        throw std::runtime_error("Unknown picture file format: \"" + Source + "\"");
     }
     d->image = img;
     if (OnChange)

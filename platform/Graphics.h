@@ -65,6 +65,8 @@ public:
 
     // Loads a BMP or a JPEG file (told apart by content); throws on a missing or broken file.
     void LoadFromFile(const std::string &FileName);
+    // The same from the bytes of a picture built into the program; Source names it in errors.
+    void LoadFromBytes(const std::string &Bytes, const std::string &Source);
     void Clear();
     bool Empty() const;
     int Width() const;

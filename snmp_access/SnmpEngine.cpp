@@ -1120,8 +1120,10 @@ void Snmp::Impl::Service(int maxWaitMs)
     }
     if (ready > 0) {
         for (size_t i = 0; i < fds.size(); ++i) {
-            // Drain what has queued up, a bounded number of datagrams at a time.
-            for (int count = 0; count < 64 && (fds[i].revents & (POLLIN | POLLERR | POLLHUP)); ++count) {
+            // Drain what has queued up, a bounded number of datagrams at a time;
+            // with one request in flight there is one reply to read.
+            const int limit = polled[i]->Tickets > 1 ? 64 : 1;
+            for (int count = 0; count < limit && (fds[i].revents & (POLLIN | POLLERR | POLLHUP)); ++count) {
                 if (!polled[i]->Handle)
                     break;
                 netsnmp_large_fd_set set;

@@ -121,15 +121,39 @@ void _SnmpEventProcessor::Stop()
     SetNotifiersEnabled(false);
 }
 
-void _SnmpEventProcessor::OnTimer(TObject *) { Process(); }
+void _SnmpEventProcessor::OnTimer(TObject *)
+{
+    if (Processing)
+        return;
+    Timer()->SetEnabled(false);
+    struct Resume {
+        _SnmpEventProcessor *Self;
+        ~Resume()
+        {
+            if (Self->Started)
+                Self->Timer()->SetEnabled(true);
+        }
+    } resume{this};
+    Process();
+}
+
+void _SnmpEventProcessor::OnReadable(TSocketNotifier *notifier)
+{
+    if (Processing) {
+        // A message loop run by a completion: this notifier stays off until the
+        // pass is over, so no second pass can start and nothing spins.
+        notifier->SetEnabled(false);
+        Paused = true;
+        return;
+    }
+    Process();
+}
 
 void _SnmpEventProcessor::Process()
 {
     if (Processing)
         return;
     Processing = true;
-    Timer()->SetEnabled(false);
-    SetNotifiersEnabled(false);
     struct Resume {
         _SnmpEventProcessor *Self;
         ~Resume()
@@ -137,10 +161,9 @@ void _SnmpEventProcessor::Process()
             Self->Processing = false;
             if (Self->SocketsChanged)
                 Self->WatchSockets();
-            if (Self->Started) {
+            if (Self->Paused && Self->Started)
                 Self->SetNotifiersEnabled(true);
-                Self->Timer()->SetEnabled(true);
-            }
+            Self->Paused = false;
         }
     } resume{this};
     if (VtSNMPSession)
@@ -170,8 +193,9 @@ void _SnmpEventProcessor::WatchSockets()
             auto n = std::make_unique<TSocketNotifier>(fd);
             // A reply is serviced the moment it arrives: a table walk is paced by
             // the device, not by the timer.
-            n->OnReadable = [this] { Process(); };
-            n->SetEnabled(!Processing && Started);
+            TSocketNotifier *raw = n.get();
+            n->OnReadable = [this, raw] { OnReadable(raw); };
+            n->SetEnabled(Started);
             kept.push_back(std::move(n));
         }
     }

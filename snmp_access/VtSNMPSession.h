@@ -78,9 +78,11 @@ public:
     void OnTimer(TObject *Sender);
 
 private:
-    // One pass with the timer and the socket notifiers off, so that a message
-    // loop run by a completion never starts a second, nested pass.
+    // One pass of event processing. While it runs the timer is off (when it
+    // started the pass) and no notifier starts another: a message loop run by a
+    // completion never starts a second, nested pass.
     void Process();
+    void OnReadable(TSocketNotifier *notifier);
     void WatchSockets();
     void SetNotifiersEnabled(bool enabled);
 
@@ -88,6 +90,7 @@ private:
     std::vector<std::unique_ptr<TSocketNotifier>> Notifiers;
     bool Started = false;
     bool Processing = false;
+    bool Paused = false;  // a notifier was switched off during the pass
     bool SocketsChanged = false;
 };
 

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -124,6 +126,11 @@ struct Case {
     std::string unit;
 };
 
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.profile << " " << c.unit;
+}
+
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
@@ -141,12 +148,19 @@ protected:
     void SetUp() override
     {
         Switch = std::make_unique<SimSwitch>(GetParam().profile);
-        VtSNMPStartSession(TempFolder());
+        Folder = TempFolder();
+        VtSNMPStartSession(Folder);
         VtSNMPDevice.Address = Switch->address();
         VtSNMPDevice.Port = static_cast<uint16_t>(Switch->port());
         VtSNMPSecurity.Version = SnmpVersion2c;
         VtSNMPSecurity.ReadCommunity = vt_test::kSimReadCommunity;
         VtSNMPSecurity.WriteCommunity = vt_test::kSimWriteCommunity;
+    }
+
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(Folder, ec);  // the engine-boots file
     }
 
     std::unique_ptr<VtSNMPRequest> Request(const MibCatalogueTable &t)
@@ -167,6 +181,7 @@ protected:
     }
 
     std::unique_ptr<SimSwitch> Switch;
+    std::string Folder;
 };
 
 // Tables whose key count does not fit the device they were made for.

@@ -147,10 +147,12 @@ TEST_F(LedBinder, BlinkingAlternatesForSevenTicksThenStaysLit)
     const std::vector<int32_t> expected{Green, Black, Green, Black, Green, Black, Green, Green, Green, Green};
     EXPECT_EQ(seen, expected);
 
-    // The next read starts the ticks again.
+    // The next read starts the ticks again, from the colour the LED shows now.
     Read("8203");
-    Binder->BlinkTick();
     EXPECT_EQ(Shown(0), Black);
+    EXPECT_EQ(Binder->BlinkTicks, 1);
+    Binder->BlinkTick();
+    EXPECT_EQ(Shown(0), Green);
 }
 
 TEST_F(LedBinder, ModesAndTimers)

@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -742,4 +743,36 @@ TEST_F(EngineAgent, ClosingTheSessionEndsPendingRequests)
     }
     EXPECT_EQ(done.Calls, 0);
     close(sink);
+}
+
+TEST_F(EngineAgent, CompletionsNeverNestInsideAMessageLoop)
+{
+    // The first completion runs the message loop for a while, as the list view
+    // does after each row; the second reply arrives meanwhile and must wait.
+    struct Nesting {
+        int Depth = 0;
+        int Deepest = 0;
+        int Calls = 0;
+        bool Loop = false;
+        static void Done(void *data, VtSNMPError &, VtSNMPVarList &)
+        {
+            Nesting *n = static_cast<Nesting *>(data);
+            n->Deepest = std::max(n->Deepest, ++n->Depth);
+            ++n->Calls;
+            if (n->Loop) {
+                n->Loop = false;
+                PumpFor(300);
+            }
+            --n->Depth;
+        }
+    } nesting;
+    nesting.Loop = true;
+    VtSNMPRequest first, second;
+    first.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+    second.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+    first.GetAsync(&Nesting::Done, &nesting, true);
+    second.GetAsync(&Nesting::Done, &nesting, true);
+    ASSERT_TRUE(PumpUntil([&] { return nesting.Calls == 2; }));
+    EXPECT_EQ(nesting.Deepest, 1);
+    EXPECT_EQ(first.Outstanding + second.Outstanding, 0);
 }

@@ -1,0 +1,69 @@
+#pragma once
+// What every front-panel form does alike: its layout built from the model's geometry, the
+// link probe of the four combo ports, the LED poller, the port buttons' hints and their
+// registration with the main window, and closing. Each model's form class only names its
+// geometry (and the PoE model adds its extra components).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "front_panels/PanelGeometry.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+
+class VtSNMPRequest2Leds;
+class VtSNMPRequest2Edits;
+
+class TFrontPanelForm : public TForm {
+public:
+    TFrontPanelForm(TComponent *AOwner, const PanelModelDesc &Model);
+    ~TFrontPanelForm() override;
+
+    // Layout.
+    TImage *Image1 = nullptr;
+    TLabel *ST_ComboPortLinkStatus = nullptr;
+    TPanel *Panel1 = nullptr;  // holds Image2; not on every model
+    TImage *Image2 = nullptr;
+
+    // Fields, in the order every panel has them.
+    int32_t UnitNumber = 0;
+    VtSNMPRequest2Leds *LedPoller = nullptr;
+    VtSNMPRequest2Edits *LinkProbe = nullptr;
+    uint8_t ComboFiberLink[4] = {0, 0, 0, 0};
+
+    // Runs the link probe, then sets up the LEDs and starts polling. Never throws.
+    void InitPanelLeds();
+    // Writes each button's port instance into its hint and registers the buttons with the
+    // main window, in name order.
+    void InitPortButtons();
+    void FormClose(TObject *Sender, TCloseAction &Action);
+
+    const PanelModelDesc &Model() const { return FModel; }
+    // A LED host panel of the layout by name; null when the model has none.
+    TPanel *LedHost(const std::string &Name) const;
+    // "SpeedButton<n>", n from 1.
+    TSpeedButton *SpeedButton(int n) const;
+    int SpeedButtonCount() const { return static_cast<int>(FButtons.size()); }
+
+protected:
+    // The PoE model shows its first host set once polling runs, and stops its timer on close.
+    virtual void LedsStarted() {}
+    virtual void Closing() {}
+
+private:
+    void BuildLayout();
+    void ProbeComboLinks();
+    void StartLeds();
+    const PanelModelDesc &FModel;
+    std::vector<TPanel *> FHosts;
+    std::vector<TSpeedButton *> FButtons;
+};
+
+// The instance of the LED status object a panel of unit UnitNumber reads. Stand-alone: the
+// scalar's "0". Stacked: the stack-unit table's row, which is keyed by the unit id itself.
+std::string LedStatusInstance(bool Stacked, int32_t UnitNumber);
+
+// The port instance of a button: global port number, a point and the medium ("129.1").
+std::string PortInstance(int32_t UnitNumber, int Port, int Medium);

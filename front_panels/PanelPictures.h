@@ -1,0 +1,9 @@
+#pragma once
+// The JPEG pictures of the front panels, drawn from the panel geometry at build time.
+
+#include <string>
+
+// The JPEG bytes of a picture: a panel form's device picture by its form name
+// ("PanelNX812GForm"), "CopperGlyph" and "FiberGlyph" for the port buttons, "Image2" and
+// "Image3" for the small pictures. Empty for an unknown name.
+std::string PanelPictureBytes(const std::string &Name);

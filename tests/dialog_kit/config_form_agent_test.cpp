@@ -1,0 +1,277 @@
+// The generated dialogs against the simulated switch: an editor over a scalar group, a table
+// list with its Add, Edit and Delete row dialogs, tabbed pages, and a dead agent.
+#include "dialog_kit/GUIConfigForm.h"
+#include "dialog_kit/GUIGenerator.h"
+#include "snmp_access/SnmpEngine.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+#include "snmp_access/VtSNMPSession.h"
+#include "support/KitTables.h"
+#include "support/KitTestSupport.h"
+#include "support/SimSwitch.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kit_test::PumpUntil;
+using kit_test::ScriptedBoxes;
+using kit_test::TempCwd;
+using kit_test::WhenModal;
+using vt_test::SimSwitch;
+
+// The frame the row dialog shows the borrowed editor rows in.
+TSNMPPanel *FrameOfRows(TEditsPanel *Rows) { return dynamic_cast<TSNMPPanel *>(Rows->Parent()->Parent()); }
+
+class ConfigFormAgent : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Switch = std::make_unique<SimSwitch>("standalone");
+        Main = kit_test::MakeMainWindow();  // starts the session in the private folder
+        VtSNMPDevice.Address = "127.0.0.1";
+        VtSNMPDevice.Port = static_cast<uint16_t>(Switch->port());
+        VtSNMPSecurity.Version = SnmpVersion2c;
+        VtSNMPSecurity.ReadCommunity = vt_test::kSimReadCommunity;
+        VtSNMPSecurity.WriteCommunity = vt_test::kSimWriteCommunity;
+        Main->DeviceIP = "127.0.0.1";
+    }
+
+    VtSNMPRequest2Edits *NewBinder(TConfigForm *Form, const VtSNMPVarDesc *Table, uint8_t Kind, int Keys,
+                                   const char *Name)
+    {
+        auto *b = new VtSNMPRequest2Edits(Form);
+        b->Request->VarList = VtSNMPVarList(Table, Kind, Keys);
+        b->Request->VarList.Name = Name;
+        return b;
+    }
+
+    std::vector<std::string> Sets() const
+    {
+        std::vector<std::string> out;
+        for (const vt_test::SimSetRecord &r : Switch->setRecord())
+            out.push_back(r.oid + "=" + (r.type == "octet" ? r.bytes() : r.value));
+        return out;
+    }
+
+    static std::vector<std::string> Lines(const TSNMPPanel *Panel)
+    {
+        return Panel->ResultPanel()->Memo->Lines()->ToVector();
+    }
+
+    TempCwd Cwd;
+    std::unique_ptr<SimSwitch> Switch;
+    std::unique_ptr<TMainForm> Main;
+};
+
+TEST_F(ConfigFormAgent, EditorReadsOnOpenAndSetsOnlyCheckedRows)
+{
+    ScriptedBoxes boxes;
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::SystemGroup, SVT_SV, 0, "System");
+    TSNMPEditorPanel *panel = form->AddEditorPanel(binder);
+    form->SetCaption("System Information: 127.0.0.1");
+    TEditsPanel *rows = panel->EditsPanel;
+    auto edit = [&](int i) { return static_cast<TEdit *>(rows->Rows[static_cast<size_t>(i)].Editor); };
+
+    std::vector<std::string> setsAfterApply, setsAfterEmpty;
+    bool readBeforeShow = true;
+    WhenModal script([&] {
+        ASSERT_TRUE(PumpUntil([&] { return !Lines(panel).empty() && binder->Busy == 0; }));
+        EXPECT_EQ(edit(3)->Text(), "switch-lab-1");
+        EXPECT_EQ(edit(4)->Text(), "Rack 4, Room 2");
+        EXPECT_EQ(rows->Rows[5].Editor->Text(), "disabled");
+        // Change two rows but include only one of them.
+        edit(3)->SetText("core-7");
+        edit(4)->SetText("Cellar");
+        rows->Rows[3].CheckBox->Click();
+        panel->BtnPanel->btnSetChecked->Click();
+        setsAfterApply = Sets();
+        Switch->clearSetRecord();
+        // An included empty row stops the SET.
+        edit(2)->SetText("");
+        rows->Rows[2].CheckBox->Click();
+        panel->BtnPanel->btnSetChecked->Click();
+        setsAfterEmpty = Sets();
+        EXPECT_EQ(binder->Mode, 1);  // back to asynchronous after each write
+        EXPECT_FALSE(binder->Request->VarList.Item(4)->Access & VtAccess::invalid);
+        panel->BtnPanel->btnClose->Click();
+    });
+    readBeforeShow = !Lines(panel).empty();
+    form->ShowModal();
+    EXPECT_FALSE(readBeforeShow);  // the first Get runs inside the modal loop
+    EXPECT_TRUE(script.Ran());
+    EXPECT_EQ(setsAfterApply, std::vector<std::string>{"1.3.6.1.2.1.1.5.0=core-7"});
+    EXPECT_TRUE(setsAfterEmpty.empty());
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Text, "Some items are empty!");
+    const std::vector<std::string> lines = Lines(panel);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("Get: (VtSNMP++) Ok! Request:System. Receive at ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("Set: (VtSNMP++) Ok! Request:System. Receive at ", 0), 0u) << lines[1];
+    EXPECT_TRUE(form->Binders.empty());  // freed on close
+}
+
+TEST_F(ConfigFormAgent, DeadAgentWritesTheErrorAndTheDialogStays)
+{
+    Switch->stop();
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::SystemGroup, SVT_SV, 0, "System");
+    binder->Request->Timeout = 20;
+    binder->Request->Retries = 0;
+    TSNMPEditorPanel *panel = form->AddEditorPanel(binder);
+    bool open = false;
+    WhenModal script([&] {
+        ASSERT_TRUE(PumpUntil([&] { return !Lines(panel).empty() && binder->Busy == 0; }));
+        kit_test::PumpFor(100);
+        open = form->Visible();
+        form->Close();
+    });
+    form->ShowModal();
+    EXPECT_TRUE(open);
+    const std::vector<std::string> lines = Lines(panel);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("Get: ", 0), 0u);
+    EXPECT_EQ(lines[0].find("(VtSNMP++) Ok!"), std::string::npos) << lines[0];
+}
+
+TEST_F(ConfigFormAgent, TableListAddEditDelete)
+{
+    ScriptedBoxes boxes;
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::VlanStatic, MVT_FMV, 1, "VLANs");
+    TSNMPListViewPanel *panel =
+        form->AddListViewPanel(binder, kit_test::VlanStatusRow, "createAndGo", kit_test::VlanStatusRow, "destroy");
+    form->SetCaption("Static VLAN Table: 127.0.0.1");
+    TListView *list = panel->ListViewPanel->ListView1;
+    TEditsPanel *rows = panel->EditsPanel;
+    auto counter = [&] { return panel->BtnPanel->stCounter->Caption(); };
+    auto idle = [&] { return binder->Busy == 0; };
+    auto statusItems = [&] {
+        return static_cast<TComboBox *>(rows->Rows[kit_test::VlanStatusRow].Editor)->Items()->ToVector();
+    };
+
+    std::vector<std::string> addSets, editSets, cancelSets, deleteSets, editStatusItems;
+    std::string addCaption;
+    WhenModal script([&] {
+        ASSERT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == 1; }));
+        EXPECT_EQ(counter(), "1");
+
+        // Add: the index typed in, the status locked on createAndGo, one more column checked.
+        WhenModal addDialog([&] {
+            TForm *dialog = rows->ParentForm();
+            addCaption = dialog->Caption();
+            EXPECT_FALSE(rows->Rows[0].CheckBox->Enabled());
+            EXPECT_TRUE(rows->Rows[0].CheckBox->Checked());
+            EXPECT_EQ(rows->Rows[kit_test::VlanStatusRow].Editor->Text(), "createAndGo");
+            EXPECT_FALSE(rows->Rows[kit_test::VlanStatusRow].Editor->Enabled());
+            rows->Rows[0].Editor->SetText("10");
+            rows->Rows[1].Editor->SetText("lab");
+            rows->Rows[1].CheckBox->Click();
+            FrameOfRows(rows)->BtnPanel->btnSetChecked->Click();  // sends and closes
+        });
+        panel->BtnPanel->btnAdd->Click();
+        addSets = Sets();
+        Switch->clearSetRecord();
+        ASSERT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == 2; }));
+        EXPECT_EQ(counter(), "2");
+
+        // Edit the new row: only the changed, checked column goes out, at its instance.
+        list->Items()->Items(1)->SetSelected(true);
+        list->Click();
+        EXPECT_TRUE(panel->BtnPanel->btnEdit->Enabled());
+        WhenModal editDialog([&] {
+            editStatusItems = statusItems();
+            EXPECT_EQ(rows->Rows[1].Editor->Text(), "lab");
+            rows->Rows[1].Editor->SetText("lab-2");
+            rows->Rows[1].CheckBox->Click();
+            FrameOfRows(rows)->BtnPanel->btnSetChecked->Click();
+        });
+        panel->BtnPanel->btnEdit->Click();
+        editSets = Sets();
+        Switch->clearSetRecord();
+        ASSERT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == 2; }));
+
+        // Delete, first cancelled, then confirmed.
+        list->Items()->Items(1)->SetSelected(true);
+        list->Click();
+        boxes.Answers = {IDCANCEL, IDOK};
+        panel->BtnPanel->btnDelete->Click();
+        cancelSets = Sets();
+        panel->BtnPanel->btnDelete->Click();
+        deleteSets = Sets();
+        EXPECT_EQ(list->Items()->Count(), 1);  // read again before the action returned
+        panel->BtnPanel->btnClose->Click();
+    });
+    form->ShowModal();
+    ASSERT_TRUE(script.Ran());
+    EXPECT_EQ(addCaption, "Static VLAN Table: 127.0.0.1 (Add)");
+    EXPECT_EQ(addSets, (std::vector<std::string>{"1.3.6.1.2.1.17.7.1.4.3.1.1.10=lab",
+                                                 "1.3.6.1.2.1.17.7.1.4.3.1.5.10=4"}));
+    EXPECT_EQ(editSets, std::vector<std::string>{"1.3.6.1.2.1.17.7.1.4.3.1.1.10=lab-2"});
+    EXPECT_TRUE(cancelSets.empty());
+    EXPECT_EQ(deleteSets, std::vector<std::string>{"1.3.6.1.2.1.17.7.1.4.3.1.5.10=6"});
+    // The Edit dialog offered neither createAndGo nor destroy; both are back afterwards.
+    EXPECT_EQ(editStatusItems, (std::vector<std::string>{"active", "notInService", "notReady", "createAndWait"}));
+    const std::vector<std::string> after = statusItems();
+    EXPECT_EQ(after.size(), 6u);
+    ASSERT_GE(boxes.Shown.size(), 2u);
+    EXPECT_EQ(boxes.Shown[0].Text, "Are you sure to delete it?");
+}
+
+TEST_F(ConfigFormAgent, TabbedDialogReadsOnlyThePageInFront)
+{
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    form->MakePageForm();
+    VtSNMPRequest2Edits *ifs = NewBinder(form.get(), kit_test::IfTable, MVT_FMV, 1, "Interfaces");
+    VtSNMPRequest2Edits *vlans = NewBinder(form.get(), kit_test::VlanStatic, MVT_FMV, 1, "VLANs");
+    VtSNMPRequest2Edits *stats = NewBinder(form.get(), kit_test::EtherStats, MVT_FMV, 1, "Statistics");
+    TSNMPListViewPanel *p1 = form->AddListViewPage("Interfaces", ifs, -1, nullptr, -1, nullptr);
+    TSNMPListViewPanel *p2 = form->AddListViewPage("VLANs", vlans, -1, nullptr, -1, nullptr);
+    TSNMPListViewPanel *p3 = form->AddListViewPage("Statistics", stats, -1, nullptr, -1, nullptr);
+    auto count = [](TSNMPListViewPanel *p) { return p->ListViewPanel->ListView1->Items()->Count(); };
+    int firstPageRows = 0, otherRowsBefore = -1;
+    uint8_t firstAliveAfter = 1;
+    WhenModal script([&] {
+        ASSERT_TRUE(PumpUntil([&] { return ifs->Busy == 0 && count(p1) > 0; }));
+        kit_test::PumpFor(100);
+        firstPageRows = count(p1);
+        otherRowsBefore = count(p2) + count(p3);
+        Switch->setDelay(30);  // slow enough to switch away in the middle of a walk
+        p1->BtnPanel->btnRefresh->Click();
+        form->PageControl->UserSelect(form->PageControl->Pages(2));
+        firstAliveAfter = ifs->Request->Alive;
+        ASSERT_TRUE(PumpUntil([&] { return stats->Busy == 0 && ifs->Busy == 0 && count(p3) > 0; }, 20000));
+        form->Close();
+    });
+    form->ShowModal();
+    EXPECT_EQ(firstPageRows, 12);
+    EXPECT_EQ(otherRowsBefore, 0);
+    EXPECT_EQ(firstAliveAfter, 0);
+    EXPECT_LT(count(p1), 12);  // the walk left behind stopped
+    EXPECT_EQ(count(p2), 0);
+    EXPECT_GT(count(p3), 0);
+}
+
+TEST_F(ConfigFormAgent, ClosingDuringAWalkWaitsForIt)
+{
+    Switch->setDelay(200);
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::IfTable, MVT_FMV, 1, "Interfaces");
+    form->AddListViewPanel(binder, -1, nullptr, -1, nullptr);
+    bool busyAtClose = false;
+    WhenModal script([&] {
+        PumpUntil([&] { return binder->Busy != 0; });
+        busyAtClose = binder->Busy != 0;
+        form->Close();
+    });
+    form->ShowModal();
+    EXPECT_TRUE(busyAtClose);
+    EXPECT_TRUE(form->Binders.empty());
+    EXPECT_FALSE(form->Enabled());  // no input reached the dialog while it waited
+}
+
+}  // namespace

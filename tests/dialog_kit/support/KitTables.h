@@ -1,0 +1,26 @@
+// Descriptor tables the dialog-kit tests open: groups and tables the simulated switch serves.
+#pragma once
+#include "snmp_access/VtSNMPVarList.h"
+#include "snmp_access/util/VtOptionList.h"
+
+namespace kit_test {
+
+extern VtOptionList OptStackMode;   // 1 enabled, 2 disabled, 3 other
+extern VtOptionList OptRowStatus;   // active ... destroy
+extern VtOptionList OptEntryStatus; // RMON: valid, createRequest, underCreation, invalid
+
+// sysDescr and sysUpTime (read-only), sysContact, sysName, sysLocation and the stacking mode.
+extern const VtSNMPVarDesc SystemGroup[];
+// One writable scalar (sysName) beside a read-only one.
+extern const VtSNMPVarDesc OneWritable[];
+// Read-only scalars only.
+extern const VtSNMPVarDesc ReadOnlyGroup[];
+// dot1qVlanStaticTable: VLAN id (index), name, egress, forbidden, untagged, row status.
+extern const VtSNMPVarDesc VlanStatic[];
+constexpr int VlanStatusRow = 5;
+// ifTable: index, description, admin status.
+extern const VtSNMPVarDesc IfTable[];
+// RMON etherStatsTable: index, data source, owner, status.
+extern const VtSNMPVarDesc EtherStats[];
+
+}  // namespace kit_test

@@ -1,0 +1,694 @@
+// The binders against the simulated switch: a table read into a list view,
+// a row selected into controls, edited and written back, rows added and
+// removed, port lists, failures in both modes, overlapping requests, replies
+// that arrive while a binder goes away, and LEDs read from the device.
+#include "mib_catalogue/LedColourMap.h"
+#include "platform/Application.h"
+#include "platform/ComCtrls.h"
+#include "platform/Dialogs.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+#include "platform/Timer.h"
+#include "snmp_access/SnmpEngine.h"
+#include "snmp_access/VtSNMPMessages.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+#include "snmp_access/VtSNMPRequest2Leds.h"
+#include "snmp_access/VtSNMPSession.h"
+#include "support/SimSwitch.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using vt_test::SimSetRecord;
+using vt_test::SimSwitch;
+
+namespace {
+
+using namespace VtSyntax;
+using namespace VtAccess;
+
+constexpr VtSNMPVarDesc End{nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+const VtOptionDesc kRowStatus[] = {{1, "active"},      {2, "notInService"}, {3, "notReady"},
+                                   {4, "createAndGo"}, {5, "createAndWait"}, {6, "destroy"},
+                                   {0, nullptr}};
+VtOptionList OptRowStatus(kRowStatus);
+
+const std::string kVlan = "1.3.6.1.2.1.17.7.1.4.3.1";
+
+// dot1qVlanStaticTable; the forbidden ports are written only, so they make the hidden column.
+const VtSNMPVarDesc kVlanTable[] = {
+    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", integer, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.1", "Name", displaystr, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.2", "Egress Ports", bitstr, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.3", "Forbidden Ports", bitstr, writeonly, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "Status", integer, readwrite, &OptRowStatus, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+enum { VidItem, NameItem, EgressItem, ForbiddenItem, StatusItem };
+
+// The RADIUS server table: its key column is a secret.
+const std::string kRadius = "1.3.6.1.4.1.32473.12.3.2.4.1";
+const VtSNMPVarDesc kRadiusTable[] = {
+    {"1.3.6.1.4.1.32473.12.3.2.4.1.1", "Server Index", integer, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.12.3.2.4.1.2", "Server IP", ipaddress, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.12.3.2.4.1.3", "Server Key", displaystr, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.12.3.2.4.1.6", "Server Status", integer, readwrite, &OptRowStatus, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+
+const std::string kLedOid = "1.3.6.1.4.1.32473.99.1.0";
+const VtSNMPVarDesc kLedObject[] = {
+    {"1.3.6.1.4.1.32473.99.1.0", "LED", octetstr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+
+std::string Hex(size_t bytes, const std::string &head = "")
+{
+    std::string text = head;
+    while (text.size() < 2 * bytes)
+        text += "0";
+    return text;
+}
+
+// VLAN 1 with 8 octets of ports; VLANs 10 and 20 with 96 (a stack of twelve units).
+std::string Profile()
+{
+    std::string p;
+    p += "#!table " + kVlan + " rowstatus 5\n";
+    p += "#!column " + kVlan + ".1 rc string size 0..32 default \"\"\n";
+    p += "#!column " + kVlan + ".2 rc octet size 0..96 default \"\"\n";
+    p += "#!column " + kVlan + ".3 rc octet size 0..96 default \"\"\n";
+    p += "#!column " + kVlan + ".5 rc integer enum 1,2,3,4,5,6\n";
+    const struct {
+        const char *vid, *name;
+        std::string egress;
+    } rows[] = {
+        {"1", "default", Hex(8, "FFF0")},
+        {"10", "lab", Hex(96, "8000") + ""},
+        {"20", "office", Hex(96, "0F")},
+    };
+    for (const auto &r : rows) {
+        std::string egress = r.egress;
+        if (egress.size() == 192)
+            egress.replace(180, 4, "ABCD");  // ports of unit 12
+        p += kVlan + ".1." + r.vid + " string " + r.name + "\n";
+        p += kVlan + ".2." + r.vid + " octet " + egress + "\n";
+        p += kVlan + ".3." + r.vid + " octet " + Hex(egress.size() / 2) + "\n";
+        p += kVlan + ".5." + r.vid + " integer 1\n";
+    }
+    p += "#!table " + kRadius + " rowstatus 6\n";
+    p += "#!column " + kRadius + ".2 rc ipaddress\n";
+    p += "#!column " + kRadius + ".3 rc string size 0..32\n";
+    p += "#!column " + kRadius + ".6 rc integer enum 1,2,3,4,5,6\n";
+    p += kRadius + ".2.1 ipaddress 10.0.0.9\n";
+    p += kRadius + ".3.1 string Tr0ub4dor\n";
+    p += kRadius + ".6.1 integer 1\n";
+    // Power white, console green, RPS red; port 1 blinking green, port 2 absent, port 3 orange.
+    p += kLedOid + " octet 01 02 05 80 03 01 00 00 01\n";
+    return p;
+}
+
+std::string TempFolder()
+{
+    char pattern[] = "/tmp/vt-binder-XXXXXX";
+    const char *dir = mkdtemp(pattern);
+    return dir ? dir : "";
+}
+
+bool PumpUntil(const std::function<bool()> &done, int limitMs = 20000)
+{
+    auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+        Application->ProcessMessages();
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(limitMs))
+            return false;
+        usleep(500);
+    }
+    return true;
+}
+
+// "hh:nn:ss AM" (or PM) replaced by "TIME".
+std::string WithoutTime(const std::string &line)
+{
+    for (size_t i = 0; i + 11 <= line.size(); ++i) {
+        const std::string t = line.substr(i, 11);
+        if (t[2] == ':' && t[5] == ':' && (t.substr(8) == " AM" || t.substr(8) == " PM"))
+            return line.substr(0, i) + "TIME" + line.substr(i + 11);
+    }
+    return line;
+}
+
+struct DoneLog {
+    std::vector<VtSNMPError> Results;
+    std::vector<int> BusyAtCall;
+    static void Record(void *data, VtSNMPRequest2Controls *binder, VtSNMPError &result)
+    {
+        auto *log = static_cast<DoneLog *>(data);
+        log->Results.push_back(result);
+        log->BusyAtCall.push_back(binder->Busy);
+    }
+};
+
+// The access flags of every item, saved and put back around a write, on every path.
+class FlagsGuard {
+public:
+    explicit FlagsGuard(VtSNMPVarList &list) : List(list)
+    {
+        for (int i = 0; i < list.GetCount(); ++i)
+            Saved.push_back(list.Item(i)->Access);
+    }
+    ~FlagsGuard()
+    {
+        for (int i = 0; i < List.GetCount(); ++i)
+            List.Item(i)->Access = Saved[static_cast<size_t>(i)];
+    }
+    std::vector<int32_t> Saved;
+
+private:
+    VtSNMPVarList &List;
+};
+
+std::vector<int32_t> Flags(const VtSNMPVarList &list)
+{
+    std::vector<int32_t> flags;
+    for (int i = 0; i < list.GetCount(); ++i)
+        flags.push_back(list.Item(i)->Access);
+    return flags;
+}
+
+class BinderAgent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Folder = TempFolder();
+        std::ofstream(Folder + "/binders.txt") << Profile();
+    }
+
+    void SetUp() override
+    {
+        Switch = std::make_unique<SimSwitch>(Folder + "/binders.txt");
+        VtSNMPStartSession(Folder);
+        VtSNMPDevice.Address = Switch->address();
+        VtSNMPDevice.Port = static_cast<uint16_t>(Switch->port());
+        VtSNMPSecurity.Version = SnmpVersion2c;
+        VtSNMPSecurity.ReadCommunity = vt_test::kSimReadCommunity;
+        VtSNMPSecurity.WriteCommunity = vt_test::kSimWriteCommunity;
+        Form = std::make_unique<TForm>(nullptr);
+        Memo = new TMemo(Form.get());
+        List = new TListView(Form.get());
+    }
+
+    void TearDown() override
+    {
+        if (Binder) {
+            // The completion hooks point into the finished test.
+            Binder->OnGetDone = VtSNMPDoneClosure();
+            Binder->OnSetDone = VtSNMPDoneClosure();
+            Binder->Request->Alive = 0;
+            PumpUntil([&] { return Binder->Busy == 0; }, 5000);
+        }
+        Binder.reset();
+        Form.reset();
+        SetMessageBoxHandler(nullptr);
+    }
+
+    VtSNMPRequest2Edits &NewVlanBinder(uint8_t mode)
+    {
+        Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+        Binder->Request->VarList = VtSNMPVarList(kVlanTable, MVT_FMV, 1);
+        Binder->Request->VarList.Name = "VLANs";
+        Binder->Mode = mode;
+        Binder->BindListView(List, 1);
+        Binder->SetMessageTarget(Memo);
+        return *Binder;
+    }
+
+    void GetAndWait()
+    {
+        Binder->Get();
+        ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    }
+
+    void SetAndWait(uint8_t refresh)
+    {
+        Binder->Set(refresh, 1);
+        ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    }
+
+    void SelectRow(const std::string &caption, int column = 1)
+    {
+        for (int i = 0; i < List->Items()->Count(); ++i)
+            if (List->Items()->Items(i)->ColumnText(column) == caption) {
+                List->SetSelected(List->Items()->Items(i));
+                return;
+            }
+        ADD_FAILURE() << "no row " << caption;
+    }
+
+    VtSNMPVarItem *Item(int i) { return Binder->Request->VarList.Item(i); }
+
+    template <class T> T *Make() { return new T(Form.get()); }
+
+    static std::string Folder;
+    std::unique_ptr<SimSwitch> Switch;
+    std::unique_ptr<TForm> Form;
+    TMemo *Memo = nullptr;
+    TListView *List = nullptr;
+    std::unique_ptr<VtSNMPRequest2Edits> Binder;
+};
+
+std::string BinderAgent::Folder;
+
+TEST_F(BinderAgent, TableIntoListViewInBothModesAndEveryTarget)
+{
+    struct Case {
+        uint8_t mode;
+        int target;  // 0 memo, 1 status bar, 2 status panel
+    } cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.target));
+        NewVlanBinder(c.mode);
+        auto *bar = Make<TStatusBar>();
+        TStatusPanel *panel = bar->Panels()->Add();
+        if (c.target == 1)
+            Binder->SetMessageTarget(bar);
+        else if (c.target == 2)
+            Binder->SetMessageTarget(panel);
+        const int linesBefore = Memo->Lines()->Count();
+        GetAndWait();
+
+        TListColumns *columns = List->Columns();
+        ASSERT_EQ(columns->Count(), 5);
+        const char *captions[] = {"Forbidden Ports", "VLAN ID", "Name", "Egress Ports", "Status"};
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(columns->Items(k)->Caption(), captions[k]);
+        EXPECT_EQ(columns->Items(0)->Width(), 0);
+        EXPECT_GT(columns->Items(1)->Width(), 0);  // the index column sized to its header
+
+        ASSERT_EQ(List->Items()->Count(), 3);
+        EXPECT_EQ(Binder->RowCount, 3);
+        TListItem *row = List->Items()->Items(1);
+        EXPECT_EQ(row->ColumnText(1), "10");
+        EXPECT_EQ(row->ColumnText(2), "lab");
+        EXPECT_EQ(row->ColumnText(3).substr(0, 4), "8000");
+        EXPECT_EQ(row->ColumnText(4), "active");
+
+        const std::string expected = "Get: (VtSNMP++) Ok! Request:VLANs. Receive at TIME.";
+        if (c.target == 0) {
+            ASSERT_EQ(Memo->Lines()->Count(), linesBefore + 1);
+            EXPECT_EQ(WithoutTime(Memo->Lines()->Get(linesBefore)), expected);
+        } else if (c.target == 1) {
+            EXPECT_EQ(WithoutTime(bar->SimpleText()), expected);
+        } else {
+            EXPECT_EQ(WithoutTime(panel->Text()), expected);
+        }
+        Binder.reset();
+    }
+}
+
+TEST_F(BinderAgent, SelectingARowFillsEveryKindOfControl)
+{
+    NewVlanBinder(1);
+    auto *vid = Make<TLabel>();
+    auto *name = Make<TEdit>();
+    auto *nameText = Make<TStaticText>();
+    auto *status = Make<TComboBox>();
+    auto *statusGroup = Make<TRadioGroup>();
+    std::vector<TCheckBox *> ports;
+    for (int i = 0; i < 12; ++i)
+        ports.push_back(Make<TCheckBox>());
+    Binder->BindLabel(VidItem, vid);
+    Binder->BindEdits(NameItem, "%s{l32}", name);
+    Binder->BindStaticText(NameItem, nameText);
+    Binder->BindComboBox(StatusItem, status);
+    Binder->BindRadioGroup(StatusItem, statusGroup, 3);
+    Binder->BindCheckBoxes(EgressItem, "0,1,2,3,4,5,6,7,8,9,10,11", ports[0],
+                           std::vector<TCheckBox *>(ports.begin() + 1, ports.end()));
+    GetAndWait();
+    // A table of fixed rows leaves its controls disabled until a row is picked.
+    EXPECT_FALSE(name->Enabled());
+    EXPECT_FALSE(ports[0]->Enabled());
+
+    SelectRow("1");
+    EXPECT_TRUE(name->Enabled());
+    EXPECT_EQ(vid->Caption(), "1");
+    EXPECT_EQ(name->Text(), "default");
+    EXPECT_EQ(nameText->Caption(), "default");
+    EXPECT_EQ(status->ItemIndex(), 0);
+    EXPECT_EQ(statusGroup->ItemIndex(), 0);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(ports[static_cast<size_t>(i)]->Checked(), i < 12) << i;  // FFF0: ports 1-12
+
+    SelectRow("20");
+    EXPECT_EQ(name->Text(), "office");
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(ports[static_cast<size_t>(i)]->Checked(), i >= 4 && i < 8) << i;  // 0F
+}
+
+TEST_F(BinderAgent, EditedRowIsWrittenWithAColumnLeftOut)
+{
+    NewVlanBinder(0);
+    auto *name = Make<TEdit>();
+    std::vector<TCheckBox *> ports;
+    for (int i = 0; i < 8; ++i)
+        ports.push_back(Make<TCheckBox>());
+    Binder->BindEdits(NameItem, "%s{l32}", name);
+    Binder->BindCheckBoxes(EgressItem, "0,1,2,3,4,5,6,7", ports[0],
+                           std::vector<TCheckBox *>(ports.begin() + 1, ports.end()));
+    GetAndWait();
+    SelectRow("10");
+    name->SetText("lab-2");
+    ports[1]->SetChecked(true);
+    const std::vector<int32_t> before = Flags(Binder->Request->VarList);
+    Switch->clearSetRecord();
+    {
+        FlagsGuard guard(Binder->Request->VarList);
+        Item(ForbiddenItem)->Access |= invalid;
+        Binder->Set(0, 1);
+    }
+    EXPECT_EQ(Flags(Binder->Request->VarList), before);
+
+    const std::vector<SimSetRecord> record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[0].oid, kVlan + ".1.10");
+    EXPECT_EQ(record[0].bytes(), "lab-2");
+    EXPECT_EQ(record[1].oid, kVlan + ".2.10");
+    // Bit 1 set in the first byte; the device's other 95 octets as they were.
+    std::string egress = Hex(96, "C000");
+    egress.replace(180, 4, "ABCD");
+    EXPECT_EQ(record[1].value, egress);
+    EXPECT_EQ(record[2].oid, kVlan + ".5.10");
+    EXPECT_EQ(record[2].value, "1");
+    EXPECT_EQ(WithoutTime(Memo->Lines()->Get(Memo->Lines()->Count() - 1)),
+              "Set: (VtSNMP++) Ok! Request:VLANs. Receive at TIME.");
+
+    // A failing write raises its coded error, leaves the flags and Busy as they were.
+    Switch->genErrSubtree(kVlan);
+    Switch->clearSetRecord();
+    int code = 0;
+    try {
+        FlagsGuard guard(Binder->Request->VarList);
+        Item(ForbiddenItem)->Access |= invalid;
+        Binder->Set(0, 1);
+    } catch (const VtException &e) {
+        code = e.HelpContext;
+    }
+    EXPECT_EQ(code, -105);
+    EXPECT_EQ(Binder->Busy, 0);
+    EXPECT_EQ(Flags(Binder->Request->VarList), before);
+    EXPECT_TRUE(Switch->setRecord().empty());
+}
+
+TEST_F(BinderAgent, AddWithCreateAndGoAndDeleteWithDestroy)
+{
+    NewVlanBinder(1);
+    auto *vid = Make<TEdit>();
+    auto *name = Make<TEdit>();
+    auto *status = Make<TComboBox>();
+    std::vector<TControl *> ports;
+    std::string numbers;
+    for (int i = 0; i < 64; ++i) {
+        ports.push_back(Make<TCheckBox>());
+        numbers += (i ? "," : "") + std::to_string(i);
+    }
+    Binder->BindEdits(VidItem, "%u{n1x4094}", vid);
+    Binder->BindEdits(NameItem, "%s", name);
+    Binder->BindComboBox(StatusItem, status);
+    Binder->BindControlList(EgressItem, numbers, ports);
+    GetAndWait();
+
+    List->SetSelected(nullptr);
+    vid->SetText("30");
+    name->SetText("new");
+    static_cast<TCheckBox *>(ports[63])->SetChecked(true);
+    status->SetItemIndex(OptRowStatus.IndexOfCaption("createAndGo"));
+    Switch->clearSetRecord();
+    {
+        FlagsGuard guard(Binder->Request->VarList);
+        Item(ForbiddenItem)->Access |= invalid;
+        SetAndWait(1);  // the table is read again after the write
+        ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0 && List->Items()->Count() == 4; }));
+    }
+    std::vector<SimSetRecord> record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[0].oid, kVlan + ".1.30");
+    EXPECT_EQ(record[1].value, "0000000000000001");  // 64 bits: port 64 only
+    EXPECT_EQ(record[2].oid, kVlan + ".5.30");
+    EXPECT_EQ(record[2].value, "4");
+
+    SelectRow("30");
+    EXPECT_EQ(name->Text(), "new");
+    status->SetItemIndex(OptRowStatus.IndexOfCaption("destroy"));
+    Switch->clearSetRecord();
+    {
+        FlagsGuard guard(Binder->Request->VarList);
+        Item(ForbiddenItem)->Access |= invalid;
+        Item(NameItem)->Access |= invalid;
+        Item(EgressItem)->Access |= invalid;
+        SetAndWait(1);
+        ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0 && List->Items()->Count() == 3; }));
+    }
+    record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].oid, kVlan + ".5.30");
+    EXPECT_EQ(record[0].value, "6");
+}
+
+TEST_F(BinderAgent, PortListOf768BitsWritesEveryOctet)
+{
+    NewVlanBinder(0);
+    std::vector<TControl *> ports;
+    std::string numbers;
+    for (int i = 0; i < 768; ++i) {
+        ports.push_back(Make<TCheckBox>());
+        numbers += (i ? "," : "") + std::to_string(i);
+    }
+    Binder->BindControlList(EgressItem, numbers, ports);
+    GetAndWait();
+    SelectRow("10");
+    // 8000...ABCD: port 1 and the ports of ABCD in unit 12.
+    EXPECT_TRUE(static_cast<TCheckBox *>(ports[0])->Checked());
+    EXPECT_TRUE(static_cast<TCheckBox *>(ports[720])->Checked());   // A = 1010: bit 720
+    EXPECT_FALSE(static_cast<TCheckBox *>(ports[721])->Checked());
+    static_cast<TCheckBox *>(ports[0])->SetChecked(false);
+    static_cast<TCheckBox *>(ports[767])->SetChecked(true);
+    Switch->clearSetRecord();
+    {
+        FlagsGuard guard(Binder->Request->VarList);
+        Item(ForbiddenItem)->Access |= invalid;
+        Binder->Set(0, 1);
+    }
+    const std::vector<SimSetRecord> record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 3u);
+    std::string egress = Hex(96);
+    egress.replace(180, 4, "ABCD");
+    egress.replace(190, 2, "01");
+    EXPECT_EQ(record[1].value, egress);
+}
+
+TEST_F(BinderAgent, SecretColumnShowsAMaskButTheDeviceGetsItsKey)
+{
+    Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+    Binder->Request->VarList = VtSNMPVarList(kRadiusTable, MVT_UMV, 1);
+    Binder->Request->VarList.Name = "RADIUS";
+    Binder->Mode = 0;
+    Binder->BindListView(List, 1);
+    Binder->SetMessageTarget(Memo);
+    Binder->SetSecretItem(2, true);
+    auto *ip = Make<TEdit>();
+    auto *key = Make<TEdit>();
+    Binder->BindEdits(1, "%s", ip);
+    Binder->BindEdits(2, "%s", key);
+    GetAndWait();
+    ASSERT_EQ(List->Items()->Count(), 1);
+    EXPECT_EQ(List->Items()->Items(0)->ColumnText(2), VtSecretMask);
+    SelectRow("1", 0);
+    EXPECT_EQ(key->Text(), "Tr0ub4dor");
+    EXPECT_NE(key->PasswordChar(), 0);
+    ip->SetText("10.0.0.10");
+    Switch->clearSetRecord();
+    Binder->Set(0, 1);
+    const std::vector<SimSetRecord> record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[0].value, "10.0.0.10");
+    EXPECT_EQ(record[1].oid, kRadius + ".3.1");
+    EXPECT_EQ(record[1].bytes(), "Tr0ub4dor");
+    for (int i = 0; i < Memo->Lines()->Count(); ++i)
+        EXPECT_EQ(Memo->Lines()->Get(i).find("Tr0ub4dor"), std::string::npos);
+}
+
+TEST_F(BinderAgent, FailedGetAndSetInBothModes)
+{
+    // Asynchronous: the error text reaches the memo and the completion.
+    NewVlanBinder(1);
+    DoneLog log;
+    Binder->OnGetDone.Set(&DoneLog::Record, &log);
+    Binder->OnSetDone.Set(&DoneLog::Record, &log);
+    Binder->Request->Timeout = 20;
+    Binder->Request->ReadCommunity = "not-the-community";
+    GetAndWait();
+    ASSERT_EQ(log.Results.size(), 1u);
+    EXPECT_EQ(log.Results[0].Code, -405);
+    EXPECT_EQ(WithoutTime(Memo->Lines()->Get(Memo->Lines()->Count() - 1)),
+              "Get: " + VtMessageText(-405) + " Request:VLANs. Receive at TIME.");
+
+    Switch->genErrSubtree(kVlan);
+    Item(VidItem)->Value = "1";
+    Item(StatusItem)->Value = "active";
+    Binder->Set(1, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    ASSERT_EQ(log.Results.size(), 2u);
+    EXPECT_EQ(log.Results[1].Code, -105);
+    EXPECT_EQ(WithoutTime(Memo->Lines()->Get(Memo->Lines()->Count() - 1)),
+              "Set: " + VtMessageText(-105) + " Request:VLANs. Receive at TIME.");
+    EXPECT_EQ(List->Items()->Count(), 0);  // no read after a failed write
+
+    // Synchronous: the caller gets the coded exception and nothing is written.
+    Binder->Mode = 0;
+    const int lines = Memo->Lines()->Count();
+    const struct {
+        std::function<void()> action;
+        int code;
+    } cases[] = {{[&] { Binder->Get(); }, -405}, {[&] { Binder->Set(1, 0); }, -105}};
+    for (const auto &c : cases) {
+        int code = 0;
+        try {
+            c.action();
+        } catch (const VtException &e) {
+            code = e.HelpContext;
+        }
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(Binder->Busy, 0);
+    }
+    EXPECT_EQ(Memo->Lines()->Count(), lines);
+    EXPECT_EQ(log.Results.size(), 2u);
+}
+
+TEST_F(BinderAgent, AsynchronousFailureWithoutTargetShowsAMessageBox)
+{
+    NewVlanBinder(1);
+    Binder->MessageTarget = nullptr;
+    std::vector<TMessageBoxRequest> boxes;
+    SetMessageBoxHandler([&](const TMessageBoxRequest &r) {
+        boxes.push_back(r);
+        return IDOK;
+    });
+    Binder->Request->Timeout = 20;
+    Binder->Request->ReadCommunity = "not-the-community";
+    GetAndWait();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, VtMessageText(-405));
+    EXPECT_EQ(boxes[0].Caption, ExeFileName());
+}
+
+TEST_F(BinderAgent, OverlappingRequestsKeepBusyUntilTheLastEnds)
+{
+    NewVlanBinder(1);
+    GetAndWait();
+    SelectRow("1");
+    DoneLog log;
+    Binder->OnGetDone.Set(&DoneLog::Record, &log);
+    Binder->OnSetDone.Set(&DoneLog::Record, &log);
+    Switch->setDelay(150);
+    Item(ForbiddenItem)->Access |= invalid;
+    Binder->Set(0, 1);
+    Binder->Get();
+    EXPECT_EQ(Binder->Busy, 1);
+    ASSERT_TRUE(PumpUntil([&] { return log.Results.size() == 2; }));
+    // The first to end saw the other one still under way.
+    EXPECT_EQ(log.BusyAtCall[0], 1);
+    EXPECT_EQ(log.BusyAtCall[1], 0);
+    EXPECT_EQ(Binder->Busy, 0);
+    EXPECT_EQ(List->Items()->Count(), 3);
+}
+
+TEST_F(BinderAgent, StoppedWalkStillEndsWithItsStatusLine)
+{
+    NewVlanBinder(1);
+    DoneLog log;
+    Binder->OnGetDone.Set(&DoneLog::Record, &log);
+    // Clear Alive from the list's select handler? No: from the first row's delivery.
+    List->OnChange = [&](TObject *, TListItem *, TItemChange) { Binder->Request->Alive = 0; };
+    Binder->Get();
+    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    List->OnChange = nullptr;
+    EXPECT_LT(List->Items()->Count(), 3);
+    ASSERT_EQ(log.Results.size(), 1u);
+    EXPECT_EQ(log.Results[0].Code, 0);
+    EXPECT_EQ(WithoutTime(Memo->Lines()->Get(Memo->Lines()->Count() - 1)),
+              "Get: (VtSNMP++) Ok! Request:VLANs. Receive at TIME.");
+}
+
+TEST_F(BinderAgent, RepliesArrivingWhileTheBinderGoesAwayAreDropped)
+{
+    Switch->setDelay(200);
+    // An edits binder in the middle of a walk.
+    NewVlanBinder(1);
+    Binder->Get();
+    EXPECT_EQ(Binder->Busy, 1);
+    Binder.reset();  // waits for the reply in flight and drops it
+
+    // An LED poller with two reads in flight.
+    auto *host = Make<TPanel>();
+    VtSNMPLedColorMapList map{SystemLedMapDesc};
+    auto leds = std::make_unique<VtSNMPRequest2Leds>(Form.get());
+    leds->Request->VarList = VtSNMPVarList(kLedObject, MVT_SV, 0);
+    leds->CreateLeds(0, "0,1,2", &map, host, 0, 2, stCircle, 8, 8);
+    leds->SetMessageTarget(Memo);
+    leds->OnPollTimer(nullptr);
+    leds->OnPollTimer(nullptr);
+    EXPECT_EQ(leds->Request->Outstanding, 2);
+    TShape *shape = leds->Leds[0]->Shape;
+    const int lines = Memo->Lines()->Count();
+    leds.reset();
+    PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(shape->Brush()->Color(), map.DefaultColor);
+    EXPECT_EQ(Memo->Lines()->Count(), lines);
+}
+
+TEST_F(BinderAgent, LedsReadFromTheDevice)
+{
+    auto *host = Make<TPanel>();
+    VtSNMPLedColorMapList systemMap{SystemLedMapDesc};
+    VtSNMPLedColorMapList portMap{PortLedMapDesc};
+    auto leds = std::make_unique<VtSNMPRequest2Leds>(Form.get());
+    leds->Request->VarList = VtSNMPVarList(kLedObject, MVT_SV, 0);
+    leds->Request->Timeout = 300;
+    leds->SetMode(2, 3);
+    leds->CreateLeds(0, "0,1,2", &systemMap, host, 0, 2, stCircle, 8, 8);
+    leds->CreateLeds(0, "3,5,7,9", &portMap, host, 40, 2, stRectangle, 8, 8);
+    leds->SetMessageTarget(Memo);
+    leds->StartPolling(300);
+    EXPECT_EQ(leds->PollTimer->Interval(), 3000u);
+    ASSERT_TRUE(PumpUntil([&] { return leds->Busy == 0; }));
+    const int32_t expected[] = {LedRgb(255, 255, 255), LedRgb(0, 255, 0), LedRgb(255, 0, 0),
+                                LedRgb(0, 255, 0),     LedRgb(0, 0, 0),   LedRgb(255, 128, 64),
+                                LedRgb(0, 0, 0)};
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(leds->Leds[i]->Color, expected[i]) << i;
+    EXPECT_TRUE(leds->Leds[3]->Blinking);
+    EXPECT_EQ(WithoutTime(Memo->Lines()->Get(Memo->Lines()->Count() - 1)),
+              "Get: (VtSNMP++) Ok!. Receive at TIME.");
+
+    // A read that fails puts every LED back to its default colour and says why.
+    leds->Request->ReadCommunity = "not-the-community";
+    leds->Request->Timeout = 20;
+    leds->OnPollTimer(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return leds->Busy == 0; }));
+    EXPECT_EQ(leds->Leds[1]->Color, systemMap.DefaultColor);
+    EXPECT_EQ(leds->Leds[1]->Shape->Brush()->Color(), systemMap.DefaultColor);
+    EXPECT_NE(Memo->Lines()->Get(Memo->Lines()->Count() - 1).find(VtMessageText(-405)), std::string::npos);
+    leds->StopPolling();
+}
+
+}  // namespace
