@@ -194,6 +194,7 @@ void TMainForm::BuildLayout()
     BindMenuHandler("Systeminformation1", &TMainForm::Systeminformation1Click);
     BindMenuHandler("PortControl2", &TMainForm::PortControl2Click);
     BindMenuHandler("Portinformation4", &TMainForm::Portinformation4Click);
+    BindPanelMenuHandlers();
 
     MainMenu1->AttachTo(this);
 }
@@ -297,14 +298,7 @@ void TMainForm::CreateStateBinders()
     // static text. Nothing is read here.
 }
 
-void TMainForm::FormActivate(TObject *)
-{
-    if (Activated)
-        return;
-    UnitCount = 0;
-    Activated = 1;
-    // The start-up sequence under the waiting dialog runs here.
-}
+// FormActivate, the start-up sequence, lives in MainUnitStartup.cpp.
 
 void TMainForm::FormClose(TObject *, TCloseAction &Action)
 {

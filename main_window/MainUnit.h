@@ -100,6 +100,22 @@ public:
     void PortControl2Click(TObject *Sender);
     void Portinformation4Click(TObject *Sender);
 
+    // Start-up sequence and front-panel hosting (MainUnitStartup.cpp, MainUnitPanels.cpp).
+    void LoadDeviceInformation();
+    void BuildFrontPanels();
+    void CreateStandalonePanel();
+    void CreateUnitPanel(const std::string &Model, const std::string &UnitId);
+    void ClosePanelForms();
+    void AttachPortPopupMenu();
+    void BindPortButtonGroup();
+    void ReleaseOtherPortButtons(TObject *Sender);
+    void ReleaseAllPortButtons();
+    void RefreshPanel1Click(TObject *Sender);
+    void PortInformation2Click(TObject *Sender);
+    void PortConfiguration1Click(TObject *Sender);
+    // The scrolling layout of five or more units.
+    void ApplyScrollingLayout();
+
     // The SNMP parameters as received, in the form the launcher hands them on.
     TStartupParameters ReceivedParameters() const;
 
@@ -111,6 +127,9 @@ private:
     void BindMenuHandler(const char *Name, void (TMainForm::*Handler)(TObject *));
     void ApplyStartupParameters(const TStartupParameters &p);
     void CreateStateBinders();
+    void BindPanelMenuHandlers();
+    void PlacePanel(TForm *Panel, int ClientHeight, int ClientWidth);
+    void OpenPortDialog(const char *Title, const char *Table, int WidthStep);
 };
 
 extern TMainForm *MainForm;

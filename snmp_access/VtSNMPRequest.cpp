@@ -324,10 +324,18 @@ void VtSNMPRequest::HandleReply(VtSNMPRequest *request, int reason, Pdu &reply, 
         --request->Outstanding;
         return;
     }
-    // Outstanding falls once the completion has run, on every path.
+    // Outstanding falls on every path, and before the completion runs: a completion
+    // may delete the request (a dialog closed from its message loop), after which
+    // nothing here may touch it.
     struct CountDown {
         VtSNMPRequest *Request;
-        ~CountDown() { --Request->Outstanding; }
+        void Now()
+        {
+            if (Request)
+                --Request->Outstanding;
+            Request = nullptr;
+        }
+        ~CountDown() { Now(); }
     } countDown{request};
 
     // A reason that is neither a response nor the time-out (a security report,
@@ -375,8 +383,10 @@ void VtSNMPRequest::HandleReply(VtSNMPRequest *request, int reason, Pdu &reply, 
         error.Message = e.what();
         error.Done = 1;
     }
+    VtSNMPVarList &list = request->VarList;
+    countDown.Now();
     if (completion)
-        completion(data, error, request->VarList);
+        completion(data, error, list);
 }
 
 // ---- writing -------------------------------------------------------------------------------------

@@ -1,0 +1,89 @@
+#include "main_window/WaitingFormUnit.h"
+
+#include <exception>
+
+#include "main_window/MainUnit.h"
+
+TWaitingForm *WaitingForm = nullptr;
+
+TWaitingForm::TWaitingForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "WaitingForm";
+    SetCaption("Refreshing panel");
+    SetBorderStyle(bsSingle);
+    SetBorderIcons(0);
+    SetPosition(poMainFormCenter);
+    SetClientWidth(396);
+    SetClientHeight(24);
+
+    ProgressBar1 = new TProgressBar(this);
+    ProgressBar1->Name = "ProgressBar1";
+    ProgressBar1->SetParent(this);
+    ProgressBar1->SetAlign(alClient);
+    ProgressBar1->SetMin(0);
+    ProgressBar1->SetMax(600);
+
+    Timer1 = new TTimer(this);
+    Timer1->Name = "Timer1";
+    Timer1->SetEnabled(false);
+    Timer1->SetOnTimer([this](TObject *Sender) { Timer1Timer(Sender); });
+
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
+    OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
+    DoCreate();
+}
+
+void TWaitingForm::FormCreate(TObject *)
+{
+    StartupSequenceDone = 0;
+    Timer1->SetEnabled(false);
+}
+
+void TWaitingForm::FormActivate(TObject *)
+{
+    Timer1->SetEnabled(true);
+    if (StartupSequenceDone)
+        return;
+    StartupSequenceDone = 1;
+    try {
+        TMainForm *m = MainForm;
+        m->LoadDeviceInformation();
+        if (m->PanelsReady == 0) {
+            m->ClosePanelForms();
+            m->PortButtons->clear();
+        }
+        m->BuildFrontPanels();
+        m->AttachPortPopupMenu();
+        m->BindPortButtonGroup();
+        m->UpdateRmonMenuState();
+        m->Update8021xMenuState();
+        m->UpdateUnitInfoMenuState();
+    } catch (const std::exception &) {
+        // The initialisation ends at the failing step; each step has written its own
+        // failure to the status bar, and the dialog closes all the same.
+    }
+    PostMessage(this, WM_CLOSE);
+}
+
+void TWaitingForm::Timer1Timer(TObject *)
+{
+    if (ProgressBar1->Position() >= ProgressBar1->Max()) {
+        Close();
+        return;
+    }
+    ProgressBar1->StepBy(20);
+    if (ProgressBar1->Position() == ProgressBar1->Max())
+        ProgressBar1->SetPosition(ProgressBar1->Min());
+}
+
+void TWaitingForm::FormClose(TObject *, TCloseAction &) { Timer1->SetEnabled(false); }
+
+void TWaitingForm::WndProc(TMessage &Message)
+{
+    if (Message.Msg == WM_CLOSE) {
+        Close();
+        return;
+    }
+    TForm::WndProc(Message);
+}
