@@ -33,7 +33,7 @@ TStatusPanel *MainStatusPanel()
 
 const VtSNMPLedColorMapList *MapOf(PanelLedMapKind Kind)
 {
-    return Kind == SystemLedColours ? SystemLedMap() : PortLedMap();
+    return Kind == PanelSystemLeds ? SystemLedMap() : PortLedMap();
 }
 
 // Lets window messages run while the binder has a request out, but not longer than that

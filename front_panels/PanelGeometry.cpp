@@ -161,70 +161,70 @@ const PanelHostDesc NX820GHosts[] = {
 };
 
 const PanelLedGroupDesc NX812GLeds[] = {
-    {"0", "PowerLedPanel", SystemLedColours, 1, 10, 6},
-    {"1", "ConsoleLedPanel", SystemLedColours, 1, 10, 6},
-    {"2", "RPSPanel", SystemLedColours, 1, 10, 6},
-    {"3", "Port1Panel", PortLedColours, 0, 10, 6},
-    {"5", "Port2Panel", PortLedColours, 0, 10, 6},
-    {"7", "Port3Panel", PortLedColours, 0, 10, 6},
-    {"9", "Port4Panel", PortLedColours, 0, 10, 6},
-    {"11", "Port5Panel", PortLedColours, 0, 10, 6},
-    {"13", "Port6Panel", PortLedColours, 0, 10, 6},
-    {"15", "Port7Panel", PortLedColours, 0, 10, 6},
-    {"17", "Port8Panel", PortLedColours, 0, 10, 6},
+    {"0", "PowerLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"1", "ConsoleLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"2", "RPSPanel", PanelSystemLeds, 1, 10, 6},
+    {"3", "Port1Panel", PanelPortLeds, 0, 10, 6},
+    {"5", "Port2Panel", PanelPortLeds, 0, 10, 6},
+    {"7", "Port3Panel", PanelPortLeds, 0, 10, 6},
+    {"9", "Port4Panel", PanelPortLeds, 0, 10, 6},
+    {"11", "Port5Panel", PanelPortLeds, 0, 10, 6},
+    {"13", "Port6Panel", PanelPortLeds, 0, 10, 6},
+    {"15", "Port7Panel", PanelPortLeds, 0, 10, 6},
+    {"17", "Port8Panel", PanelPortLeds, 0, 10, 6},
     {},
 };
 
 const PanelLedGroupDesc NX730Leds[] = {
-    {"0", "PowerLedPanel", SystemLedColours, 1, 10, 6},
-    {"1", "ConsoleLedPanel", SystemLedColours, 1, 10, 6},
-    {"2", "RPSPanel", SystemLedColours, 1, 10, 6},
-    {"3,5,7,9,11,13,15,17,19,21,23,25,27,29,31,33", "LedPanel1", PortLedColours, 0, 7, 6},
-    {"35,37,39,41,43,45,47,49,51,53,55,57,59,61,63,65", "LedPanel2", PortLedColours, 0, 7, 6},
-    {"67,69,71,73,75,77,79,81,83,85,87,89", "LedPanel3", PortLedColours, 0, 7, 6},
+    {"0", "PowerLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"1", "ConsoleLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"2", "RPSPanel", PanelSystemLeds, 1, 10, 6},
+    {"3,5,7,9,11,13,15,17,19,21,23,25,27,29,31,33", "LedPanel1", PanelPortLeds, 0, 7, 6},
+    {"35,37,39,41,43,45,47,49,51,53,55,57,59,61,63,65", "LedPanel2", PanelPortLeds, 0, 7, 6},
+    {"67,69,71,73,75,77,79,81,83,85,87,89", "LedPanel3", PanelPortLeds, 0, 7, 6},
     {},
 };
 
 const PanelLedGroupDesc NX711Leds[] = {
-    {"0", "PowerLedPanel", SystemLedColours, 1, 10, 6},
-    {"1", "ConsoleLedPanel", SystemLedColours, 1, 10, 6},
-    {"2", "RPSPanel", SystemLedColours, 1, 10, 6},
-    {"3,5,7,9,11,13,15,17,19,21,23,25", "LedPanel1", PortLedColours, 1, 7, 6},
-    {"27,29,31,33,35,37,39,41", "LedPanel2", PortLedColours, 1, 7, 6},
+    {"0", "PowerLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"1", "ConsoleLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"2", "RPSPanel", PanelSystemLeds, 1, 10, 6},
+    {"3,5,7,9,11,13,15,17,19,21,23,25", "LedPanel1", PanelPortLeds, 1, 7, 6},
+    {"27,29,31,33,35,37,39,41", "LedPanel2", PanelPortLeds, 1, 7, 6},
     {},
 };
 
 const PanelLedGroupDesc NX820GLeds[] = {
-    {"0", "PowerLedPanel", SystemLedColours, 1, 10, 6},
-    {"1", "ConsoleLedPanel", SystemLedColours, 1, 10, 6},
-    {"2", "RPSPanel", SystemLedColours, 1, 10, 6},
-    {"3,5,7,9,11,13,15,17", "LedPanel1", PortLedColours, 1, 7, 6},
-    {"19,21,23,25,27,29,31,33", "LedPanel2", PortLedColours, 1, 7, 6},
-    {"35,37,39,41", "LedPanel3", PortLedColours, 1, 7, 6},
+    {"0", "PowerLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"1", "ConsoleLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"2", "RPSPanel", PanelSystemLeds, 1, 10, 6},
+    {"3,5,7,9,11,13,15,17", "LedPanel1", PanelPortLeds, 1, 7, 6},
+    {"19,21,23,25,27,29,31,33", "LedPanel2", PanelPortLeds, 1, 7, 6},
+    {"35,37,39,41", "LedPanel3", PanelPortLeds, 1, 7, 6},
     {},
 };
 
 const PanelLedGroupDesc NX710PLeds[] = {
-    {"0", "PowerLedPanel", SystemLedColours, 1, 10, 6},
-    {"1", "ConsoleLedPanel", SystemLedColours, 1, 10, 6},
-    {"2", "RPSPanel", SystemLedColours, 1, 10, 6},
-    {"3", "LinkLedPanel", SystemLedColours, 1, 10, 6},
-    {"4", "POELedPanel", SystemLedColours, 1, 10, 6},
-    {"5,7,9,11,13,15,17,19,21,23,25,27", "LedPanel1", PortLedColours, 1, 7, 6},
-    {"29,31,33,35,37,39,41,43", "LedPanel2", PortLedColours, 1, 7, 6},
+    {"0", "PowerLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"1", "ConsoleLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"2", "RPSPanel", PanelSystemLeds, 1, 10, 6},
+    {"3", "LinkLedPanel", PanelSystemLeds, 1, 10, 6},
+    {"4", "POELedPanel", PanelSystemLeds, 1, 10, 6},
+    {"5,7,9,11,13,15,17,19,21,23,25,27", "LedPanel1", PanelPortLeds, 1, 7, 6},
+    {"29,31,33,35,37,39,41,43", "LedPanel2", PanelPortLeds, 1, 7, 6},
     {},
 };
 
 const PanelLedGroupDesc NX840FurtherLeds[] = {
-    {"99", "Port49Panel", PortLedColours, 1, 10, 5},
-    {"101", "Port50Panel", PortLedColours, 1, 10, 5},
+    {"99", "Port49Panel", PanelPortLeds, 1, 10, 5},
+    {"101", "Port50Panel", PanelPortLeds, 1, 10, 5},
     {},
 };
 
 const PanelLedGroupDesc NX820FurtherLeds[] = {
-    {"51", "Port25Panel", PortLedColours, 1, 10, 6},
-    {"53", "Port26Panel", PortLedColours, 1, 10, 6},
-    {"55", "Port27Panel", PortLedColours, 1, 10, 6},
+    {"51", "Port25Panel", PanelPortLeds, 1, 10, 6},
+    {"53", "Port26Panel", PanelPortLeds, 1, 10, 6},
+    {"55", "Port27Panel", PanelPortLeds, 1, 10, 6},
     {},
 };
 

@@ -13,7 +13,7 @@ struct PanelHostDesc {
     int Left, Top, Width, Height;
 };
 
-enum PanelLedMapKind { SystemLedColours, PortLedColours };
+enum PanelLedMapKind { PanelSystemLeds, PanelPortLeds };
 
 // One CreateLeds call: its keys go into one host, side by side.
 struct PanelLedGroupDesc {

@@ -55,6 +55,7 @@ TAboutForm::TAboutForm(TComponent *AOwner) : TForm(AOwner)
     BT_Ok->SetBounds(124, 72, 75, 25);
     BT_Ok->SetCaption("OK");
     BT_Ok->OnClick = [this](TObject *Sender) { BT_OkClick(Sender); };
+    BT_Ok->OnKeyDown = [this](TObject *Sender, uint16_t &Key, TShiftState Shift) { BT_OkKeyDown(Sender, Key, Shift); };
 
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };

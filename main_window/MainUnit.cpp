@@ -10,7 +10,9 @@
 #include "platform/Dialogs.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Help.h"
+#include "mib_catalogue/MibCatalogue.h"
 #include "platform/Process.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
 #include "snmp_access/VtSNMPSession.h"
 
 TMainForm *MainForm = nullptr;
@@ -48,12 +50,21 @@ const char *const HelpFileName = "NX-812Gdr2.hlp";
 
 std::string MessageOf(const std::exception &e) { return e.what(); }
 
-// Synchronous read of a state binder into its hidden text.
+// Synchronous read of a state binder into its hidden text; a failed read raises.
 void ReadStateBinder(VtSNMPRequest2Edits *Binder)
 {
-    // STATE BINDER READ: a synchronous Get of Binder (its item 0 lands in the hidden
-    // text it is bound to) goes here once the edits binder exists.
-    (void)Binder;
+    if (Binder)
+        Binder->Get();
+}
+
+// A synchronous binder on the main window over one scalar group, item 0 shown in Text.
+VtSNMPRequest2Edits *NewStateBinder(TMainForm *Form, const char *Table, TStaticText *Text)
+{
+    auto *binder = new VtSNMPRequest2Edits(Form);
+    binder->Request->VarList = VtSNMPVarList(CatalogueRows(Table), SVT_SV, 0);
+    binder->Mode = 0;
+    binder->BindStaticText(0, Text);
+    return binder;
 }
 
 }  // namespace
@@ -69,6 +80,8 @@ TMainForm::TMainForm(TComponent *AOwner) : TForm(AOwner)
 {
     // Code run inside construction may already reach the main window.
     MainForm = this;
+    // Keys and passwords are masked wherever a binder shows them.
+    VtSNMPSecretColumnTest = IsSecretColumn;
 
     BuildLayout();
 
@@ -118,6 +131,12 @@ TMainForm::TMainForm(TComponent *AOwner) : TForm(AOwner)
 
 TMainForm::~TMainForm()
 {
+    // The state binders are synchronous: nothing of theirs is in flight here.
+    delete RmonStateRequest;
+    delete StpVersionRequest;
+    delete Dot1xStateRequest;
+    RmonStateRequest = StpVersionRequest = Dot1xStateRequest = nullptr;
+    FreeDeviceBinders();
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -194,6 +213,7 @@ void TMainForm::BuildLayout()
     BindMenuHandler("Systeminformation1", &TMainForm::Systeminformation1Click);
     BindMenuHandler("PortControl2", &TMainForm::PortControl2Click);
     BindMenuHandler("Portinformation4", &TMainForm::Portinformation4Click);
+    BindMenuCommands();
     BindPanelMenuHandlers();
 
     MainMenu1->AttachTo(this);
@@ -291,11 +311,9 @@ void TMainForm::FormCreate(TObject *)
 
 void TMainForm::CreateStateBinders()
 {
-    // STATE BINDERS: for RmonStateRequest (MibSwitch#23 -> ST_RmonState), StpVersionRequest
-    // (MibSwitch#5 -> ST_STPVersion) and Dot1xStateRequest (MibGuestVlan#2 -> ST_8021xStatus),
-    // in this order: a new VtSNMPRequest2Edits on this form, its variable list built from
-    // the table as SVT_SV with no index column, Mode 0 (synchronous), item 0 bound to the
-    // static text. Nothing is read here.
+    RmonStateRequest = NewStateBinder(this, "MibSwitch#23", ST_RmonState);
+    StpVersionRequest = NewStateBinder(this, "MibSwitch#5", ST_STPVersion);
+    Dot1xStateRequest = NewStateBinder(this, "MibGuestVlan#2", ST_8021xStatus);
 }
 
 // FormActivate, the start-up sequence, lives in MainUnitStartup.cpp.
@@ -303,7 +321,7 @@ void TMainForm::CreateStateBinders()
 void TMainForm::FormClose(TObject *, TCloseAction &Action)
 {
     Action = caFree;
-    // The unit and port table binders are stopped and freed here, waiting while busy.
+    FreeDeviceBinders();
     if (PortButtons) {
         PortButtons->clear();
         PortButtons.reset();

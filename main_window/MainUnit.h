@@ -115,12 +115,16 @@ public:
     void PortConfiguration1Click(TObject *Sender);
     // The scrolling layout of five or more units.
     void ApplyScrollingLayout();
+    // Stops and frees the unit, port and stacking-mode binders, waiting while they are busy.
+    void FreeDeviceBinders();
 
     // The SNMP parameters as received, in the form the launcher hands them on.
     TStartupParameters ReceivedParameters() const;
 
     // Text of status panel 0.
     void SetStatusText(const std::string &Text);
+
+#include "main_window/MainUnitHandlers.h"
 
 private:
     void BuildLayout();

@@ -1,6 +1,5 @@
 #include "main_window/MenuCommands.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace {

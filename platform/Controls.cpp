@@ -65,6 +65,31 @@ static TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b)
     return s;
 }
 
+static TShiftState ShiftStateOf(Qt::KeyboardModifiers m) { return ShiftOf(m, Qt::NoButton); }
+
+// The virtual-key code of a Qt key; 0 for keys forms never ask about.
+static uint16_t VirtualKeyOf(int key)
+{
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return static_cast<uint16_t>(112 + (key - Qt::Key_F1));
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return static_cast<uint16_t>(key);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
 static TMouseButton ButtonOf(Qt::MouseButton b)
 {
     return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
@@ -143,6 +168,14 @@ bool ControlEventProxy::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::KeyPress: {
         auto *w = dynamic_cast<TWinControl *>(c);
         auto *ke = static_cast<QKeyEvent *>(Event);
+        if (w && w->OnKeyDown) {
+            uint16_t vk = VirtualKeyOf(ke->key());
+            if (vk != 0) {
+                FireEvent(c, w->OnKeyDown, c, vk, ShiftStateOf(ke->modifiers()));
+                if (vk == 0)
+                    return true;
+            }
+        }
         if (w && w->OnKeyPress && ke->text().size() == 1) {
             const QChar qc = ke->text().at(0);
             char key = qc.unicode() < 256 ? static_cast<char>(qc.unicode()) : '?';
@@ -598,4 +631,17 @@ void PostMessage(TWinControl *Target, unsigned Msg, intptr_t WParam, intptr_t LP
     m.LParam = LParam;
     // Posted to the control's own object: when the control is freed first, the message goes with it.
     QCoreApplication::postEvent(ControlAccess::Proxy(Target), new VtMessageEvent(m));
+}
+
+void TWinControl::UserKeyDown(uint16_t VirtualKey, TShiftState Shift)
+{
+    int key = VirtualKey;
+    if (VirtualKey >= 112 && VirtualKey < 136)
+        key = Qt::Key_F1 + (VirtualKey - 112);
+    Qt::KeyboardModifiers m;
+    if (Shift & ssShift) m |= Qt::ShiftModifier;
+    if (Shift & ssAlt) m |= Qt::AltModifier;
+    if (Shift & ssCtrl) m |= Qt::ControlModifier;
+    QKeyEvent press(QEvent::KeyPress, key, m);
+    QCoreApplication::sendEvent(Widget(), &press);
 }

@@ -22,6 +22,8 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject *Sender, TShiftState Shift, int X, int Y)>;
 using TKeyPressEvent = std::function<void(TObject *Sender, char &Key)>;
+// Key is a virtual-key code (VK_F1 = 112 ...); setting it to 0 swallows the key.
+using TKeyEvent = std::function<void(TObject *Sender, uint16_t &Key, TShiftState Shift)>;
 
 // A window message posted to a control: handled after the current event has returned.
 struct TMessage {
@@ -180,6 +182,9 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
     TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyDown;
+    // A key as the user presses it, through the window system's event path (tests).
+    void UserKeyDown(uint16_t VirtualKey, TShiftState Shift);
 
     // Posted messages land here; WM_NEXTDLGCTL moves the focus on; others go to OnMessage.
     virtual void WndProc(TMessage &Message);

@@ -478,7 +478,17 @@ void TRadioButton::SetCaption(const std::string &Value)
 }
 
 bool TRadioButton::Checked() const { return static_cast<QRadioButton *>(Widget())->isChecked(); }
-void TRadioButton::SetChecked(bool V) { static_cast<QRadioButton *>(Widget())->setChecked(V); }
+void TRadioButton::SetChecked(bool V)
+{
+    auto *r = static_cast<QRadioButton *>(Widget());
+    // The window system refuses to uncheck the checked button of an exclusive set; the
+    // toolkit's radio buttons may all be unchecked from code.
+    const bool exclusive = r->autoExclusive();
+    if (!V && exclusive)
+        r->setAutoExclusive(false);
+    r->setChecked(V);
+    r->setAutoExclusive(exclusive);
+}
 void TRadioButton::Click() { SetChecked(true); }
 
 // ---------------------------------------------------------------------------------------------

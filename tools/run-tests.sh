@@ -11,5 +11,6 @@ cmake -S . -B "$BUILD" -DVT_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/
 cmake --build "$BUILD" -j "$(nproc)"
 (cd "$BUILD" && ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@")
 if [ $# -eq 0 ]; then
+  ./tools/run-screenshots.sh "$BUILD"
   ./tools/run-fuzz.sh 15
 fi

@@ -5,7 +5,8 @@
 #include "snmp_access/VtSNMPSession.h"
 #include "support/KitTestSupport.h"
 #include "support/SimSwitch.h"
-#include "support/SpanningTreeStandIn.h"
+#include "dialogs/layer2/SpanningTreeAlgorithmUnit.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,8 @@
 
 namespace {
 
-const VtSNMPVarDesc kLocation[] = {
-    {"1.3.6.1.2.1.1.6", "Location", 76, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-};
+// The spanning-tree state the state dialog edits and the progress dialog sends.
+const char *const kStpState = "1.3.6.1.4.1.32473.11.70.9.2.1.2.1.0";
 
 class ProgressAgent : public ::testing::Test {
 protected:
@@ -32,7 +31,16 @@ protected:
     }
     void TearDown() override { SpanningTreeAlgorithmForm = nullptr; }
 
-    // Shows the progress dialog over the stand-in with fast ticks; returns the ticks seen.
+    // The state dialog with its first read done and "disabled" chosen.
+    std::unique_ptr<TSpanningTreeAlgorithmForm> OpenStateDialog()
+    {
+        auto stp = std::make_unique<TSpanningTreeAlgorithmForm>(nullptr);
+        kit_test::PumpUntil([&] { return stp->AlgorithmRequest->Busy == 0; });
+        stp->ComboBox1->SetItemIndex(stp->ComboBox1->Items()->IndexOf("disabled"));
+        return stp;
+    }
+
+    // Shows the progress dialog over the state dialog with fast ticks; returns the ticks seen.
     int RunProgress(TSpanningTreeAlgorithmForm &Stp)
     {
         SpanningTreeAlgorithmForm = &Stp;
@@ -56,27 +64,38 @@ protected:
 
 TEST_F(ProgressAgent, SendsThePendingSetWhileItRuns)
 {
-    TSpanningTreeAlgorithmForm stp(nullptr, kLocation);
-    stp.Edit1->SetText("Cellar");
-    EXPECT_EQ(RunProgress(stp), 31);
-    kit_test::PumpUntil([&] { return stp.Binder->Busy == 0; });
+    auto stp = OpenStateDialog();
+    EXPECT_EQ(RunProgress(*stp), 31);
+    kit_test::PumpUntil([&] { return stp->AlgorithmRequest->Busy == 0; });
     const auto record = Switch->setRecord();
     ASSERT_EQ(record.size(), 1u);
-    EXPECT_EQ(record[0].oid, "1.3.6.1.2.1.1.6.0");
-    EXPECT_EQ(record[0].bytes(), "Cellar");
-    EXPECT_EQ(stp.StatusBar1->Panels()->Items(0)->Text().rfind("Set: (VtSNMP++) Ok!", 0), 0u);
+    EXPECT_EQ(record[0].oid, kStpState);
+    EXPECT_EQ(record[0].value, "2");
+    EXPECT_EQ(stp->StatusBar1->SimpleText().rfind("Set: (VtSNMP++) Ok!", 0), 0u);
 }
 
 TEST_F(ProgressAgent, RefusedSetShowsInTheStateDialogAndTheTimeRunsOut)
 {
-    Switch->genErrSubtree("1.3.6.1.2.1.1.6");
-    TSpanningTreeAlgorithmForm stp(nullptr, kLocation);
-    stp.Edit1->SetText("Cellar");
-    EXPECT_EQ(RunProgress(stp), 31);
-    kit_test::PumpUntil([&] { return stp.Binder->Busy == 0; });
-    const std::string text = stp.StatusBar1->Panels()->Items(0)->Text();
+    Switch->genErrSubtree("1.3.6.1.4.1.32473.11.70.9.2.1.2.1");
+    auto stp = OpenStateDialog();
+    EXPECT_EQ(RunProgress(*stp), 31);
+    kit_test::PumpUntil([&] { return stp->AlgorithmRequest->Busy == 0; });
+    const std::string text = stp->StatusBar1->SimpleText();
     EXPECT_EQ(text.rfind("Set: ", 0), 0u) << text;
     EXPECT_EQ(text.find("(VtSNMP++) Ok!"), std::string::npos) << text;
+    EXPECT_TRUE(Switch->setRecord().empty());
+}
+
+// A SET that fails before it is sent (the device address does not read) reports in the
+// state dialog's status panel; the progress dialog still runs its full time.
+TEST_F(ProgressAgent, SetThatCannotBeSentGoesToTheStatusPanel)
+{
+    auto stp = OpenStateDialog();
+    stp->AlgorithmRequest->Request->Address = "not an address";
+    EXPECT_EQ(RunProgress(*stp), 31);
+    EXPECT_FALSE(stp->StatusBar1->Panels()->Items(0)->Text().empty());
+    EXPECT_EQ(stp->AlgorithmRequest->Busy, 0);
+    EXPECT_TRUE(Switch->setRecord().empty());
 }
 
 }  // namespace

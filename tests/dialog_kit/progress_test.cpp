@@ -2,7 +2,6 @@
 #include "dialog_kit/Progress.h"
 #include "dialog_kit/Progress2.h"
 #include "support/KitTestSupport.h"
-#include "support/SpanningTreeStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ template <class Form> struct TickCounter {
 
 class ProgressDialogs : public ::testing::Test {
 protected:
-    void SetUp() override { SpanningTreeAlgorithmForm = nullptr; }
+    void SetUp() override {}
     TempCwd Cwd;
 };
 
@@ -133,29 +132,6 @@ TEST_F(ProgressDialogs, BarWrapsAtItsMaximum)
     form.ProgressBar->SetPosition(75);
     form.ProgressTimerTimer(nullptr);
     EXPECT_EQ(form.ProgressBar->Position(), 0);
-}
-
-// A SET that fails before it is sent (the device address does not read) reports in the
-// spanning-tree dialog's status bar; the progress dialog still runs its full time.
-const VtSNMPVarDesc kLocation[] = {
-    {"1.3.6.1.2.1.1.6", "Location", 76, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-};
-
-TEST_F(ProgressDialogs, FailedSpanningTreeSetGoesToItsStatusBar)
-{
-    TSpanningTreeAlgorithmForm stp(nullptr, kLocation);
-    stp.Binder->Request->Address = "not an address";
-    stp.Edit1->SetText("Rack 9");
-    SpanningTreeAlgorithmForm = &stp;
-    auto form = std::make_unique<TProgressForm>(nullptr, &stp);
-    SpanningTreeAlgorithmForm = nullptr;
-    EXPECT_FALSE(stp.StatusBar1->Panels()->Items(0)->Text().empty());
-    EXPECT_EQ(stp.Binder->Busy, 0);
-    TickCounter<TProgressForm> counter;
-    counter.Attach(form.get());
-    form->ShowModal();
-    EXPECT_EQ(counter.Ticks, 31);
 }
 
 }  // namespace

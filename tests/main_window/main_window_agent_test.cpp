@@ -2,6 +2,7 @@
 // configuration file give must be what the switch accepts, over SNMPv2c and SNMPv3 authPriv.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,82 @@ TEST_F(MainWindowAgentTest, SnmpV3WrongPasswordIsRefusedByTheSwitch)
     config.replace(config.find("PrivProtocol=0"), 14, "PrivProtocol=1");
     Open(config, {"/I127.0.0.1", "/Rnone", "/Wnone"});
     EXPECT_ANY_THROW(ReadRmonState());
+}
+
+// The RMON and 802.1X states decide their menu items from what the switch answers (the
+// stacking state's binder belongs to the start-up sequence and is tested with it).
+struct StateCase {
+    const char *Name;
+    int Which;          // 0 RMON, 1 802.1X, 2 stacking
+    const char *Value;  // the state's value on the switch
+    bool Before;        // the items' state before the update
+    bool After;
+};
+
+const char *const StateOids[] = {"1.3.6.1.4.1.32473.11.70.9.2.1.2.4.0", "1.0.8802.1.1.1.1.1.1.0",
+                                 "1.3.6.1.4.1.32473.12.11.1.2.0"};
+
+const StateCase StateCases[] = {
+    {"RMON disabled", 0, "2", true, false},
+    {"RMON enabled", 0, "3", false, true},
+    {"RMON other value keeps", 0, "1", false, false},
+    {"8021x disabled", 1, "2", true, false},
+    {"8021x enabled", 1, "1", false, true},
+    {"8021x other value keeps", 1, "3", false, false},
+};
+
+void PrintTo(const StateCase &c, std::ostream *os) { *os << c.Name; }
+
+class MenuStateAgentTest : public MainWindowAgentTest, public ::testing::WithParamInterface<StateCase> {
+protected:
+    std::vector<TMenuItem *> Items(TMainForm *w, int which)
+    {
+        if (which == 0)
+            return {w->MenuItem("Statistics1"), w->MenuItem("History1"), w->MenuItem("AlarmEvent1")};
+        if (which == 1)
+            return {w->MenuItem("Auth1")};
+        return {w->MenuItem("Unitinformation1")};
+    }
+    void Update(TMainForm *w, int which)
+    {
+        if (which == 0)
+            w->UpdateRmonMenuState();
+        else if (which == 1)
+            w->Update8021xMenuState();
+        else
+            w->UpdateUnitInfoMenuState();
+    }
+    TMainForm *OpenV2c()
+    {
+        return Open(ConfigFile(Sim->port(), "1", "0", "", "", ""),
+                    {"/I127.0.0.1", std::string("/R") + vt_test::kSimReadCommunity,
+                     std::string("/W") + vt_test::kSimWriteCommunity});
+    }
+};
+
+TEST_P(MenuStateAgentTest, DeviceStateDecidesTheItems)
+{
+    const StateCase &c = GetParam();
+    Sim->setValue(StateOids[c.Which], "integer", c.Value);
+    TMainForm *w = OpenV2c();
+    for (TMenuItem *i : Items(w, c.Which))
+        c.Which == 2 ? i->SetVisible(c.Before) : i->SetEnabled(c.Before);
+    Update(w, c.Which);
+    for (TMenuItem *i : Items(w, c.Which))
+        EXPECT_EQ(c.Which == 2 ? i->Visible() : i->Enabled(), c.After) << i->Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MenuStateAgentTest, ::testing::ValuesIn(StateCases));
+
+// A state that cannot be read leaves its items alone and says why on the status bar.
+TEST_F(MenuStateAgentTest, FailedReadKeepsTheItemsAndReports)
+{
+    TMainForm *w = OpenV2c();
+    Sim->stallSubtree("1.0.8802");
+    w->MenuItem("Auth1")->SetEnabled(false);
+    w->Update8021xMenuState();
+    EXPECT_FALSE(w->MenuItem("Auth1")->Enabled());
+    EXPECT_EQ(w->StatusBar->Panels()->Items(0)->Text(), "(SNMPClass) SNMP request timed out!");
 }
 
 // The program itself, as the README runs it: it opens its window and keeps running.

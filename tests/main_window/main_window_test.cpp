@@ -173,61 +173,6 @@ TEST_F(MainWindowTest, ScreenNotAt96DotsPerInchScalesBy125)
     EXPECT_FLOAT_EQ(w->ScaleFactor, 1.0f);
 }
 
-struct StateCase {
-    const char *Name;
-    int Which;  // 0 RMON, 1 802.1X, 2 stacking
-    const char *Text;
-    bool Before;  // the items' state before the update
-    bool After;
-};
-
-const StateCase StateCases[] = {
-    {"RMON disabled", 0, "disabled", true, false},
-    {"RMON enabled", 0, "enabled", false, true},
-    {"RMON other text keeps", 0, "Disabled", true, true},
-    {"RMON empty keeps", 0, "", false, false},
-    {"8021x disabled", 1, "disabled", true, false},
-    {"8021x enabled", 1, "enabled", false, true},
-    {"8021x other text keeps", 1, "(NULL)", false, false},
-    {"stacking enabled shows unit information", 2, "enabled", false, true},
-    {"stacking disabled hides unit information", 2, "disabled", true, false},
-    {"stacking other text keeps", 2, "enable", true, true},
-};
-
-void PrintTo(const StateCase &c, std::ostream *os) { *os << c.Name; }
-
-class MenuStateTest : public MainWindowTest, public ::testing::WithParamInterface<StateCase> {};
-
-TEST_P(MenuStateTest, StateTextDecidesTheItems)
-{
-    const StateCase &c = GetParam();
-    TMainForm *w = Open({"/I192.0.2.1"});
-    std::vector<TMenuItem *> items;
-    if (c.Which == 0)
-        items = {w->MenuItem("Statistics1"), w->MenuItem("History1"), w->MenuItem("AlarmEvent1")};
-    else if (c.Which == 1)
-        items = {w->MenuItem("Auth1")};
-    else
-        items = {w->MenuItem("Unitinformation1")};
-    for (TMenuItem *i : items)
-        c.Which == 2 ? i->SetVisible(c.Before) : i->SetEnabled(c.Before);
-
-    if (c.Which == 0) {
-        w->ST_RmonState->SetCaption(c.Text);
-        w->UpdateRmonMenuState();
-    } else if (c.Which == 1) {
-        w->ST_8021xStatus->SetCaption(c.Text);
-        w->Update8021xMenuState();
-    } else {
-        w->ST_StackMode->SetCaption(c.Text);
-        w->UpdateUnitInfoMenuState();
-    }
-    for (TMenuItem *i : items)
-        EXPECT_EQ(c.Which == 2 ? i->Visible() : i->Enabled(), c.After) << i->Name;
-}
-
-INSTANTIATE_TEST_SUITE_P(States, MenuStateTest, ::testing::ValuesIn(StateCases));
-
 TEST_F(MainWindowTest, LaunchWithoutHostReportsNoPath)
 {
     UseRegistry("");
@@ -304,8 +249,8 @@ TEST_P(AboutKeyTest, ShiftAltF3ShowsTheFullerVersion)
 {
     TAboutForm about(nullptr);
     about.FormActivate(&about);
-    uint16_t key = GetParam().Key;
-    about.BT_OkKeyDown(about.BT_Ok, key, GetParam().Shift);
+    // Through the window system, as the user presses it on the OK button.
+    about.BT_Ok->UserKeyDown(GetParam().Key, GetParam().Shift);
     EXPECT_EQ(about.VersionLabel->Caption(), GetParam().Full ? "Release Version 1.00V04(Build 2006/09/22)"
                                                              : "Release Version 1.00(Build 2006/09/22)");
     for (int i = 0; i < 8; ++i)

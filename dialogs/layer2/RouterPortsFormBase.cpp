@@ -1,0 +1,166 @@
+#include "dialogs/layer2/RouterPortsFormBase.h"
+
+#include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/common/StackPortGrid.h"
+#include "dialogs/layer2/Layer2FormKit.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+#include <exception>
+
+TRouterPortsFormBase::TRouterPortsFormBase(TComponent *AOwner, const char *FormName, const VtSNMPVarDesc *Table,
+                                           bool Memo, const char *VlanLabel, TPosition Position)
+    : TForm(AOwner), FTable(Table)
+{
+    using namespace l2kit;
+    Name = FormName;
+    SetClientWidth(620);
+    SetClientHeight(Memo ? 520 : 460);
+    SetPosition(Position);
+
+    ListView1 = PlaceListView(this, this, "ListView1", 8, 8, 512, 160);
+    PlaceLabel(this, this, VlanLabel, 8, 182);
+    stVlanID = Place<TStaticText>(this, this, "stVlanID", 70, 180, 80, 20);
+    stVlanID->SetAutoSize(false);
+    stVlanID->SetBorderStyle(sbsSunken);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 208, 604, 220);
+    auto sheet = [this](const char *Component, const char *Caption, const char *Box, TScrollBox *&ScrollBox) {
+        auto *t = new TTabSheet(this);
+        t->Name = Component;
+        t->SetPageControl(PageControl1);
+        t->SetCaption(Caption);
+        ScrollBox = new TScrollBox(this);
+        ScrollBox->Name = Box;
+        ScrollBox->SetParent(t);
+        ScrollBox->SetAlign(alClient);
+        return t;
+    };
+    tbsStatic = sheet("tbsStatic", "Static Ports", "ScrollBox1", ScrollBox1);
+    tbsDynamic = sheet("tbsDynamic", "Dynamic Ports", "ScrollBox2", ScrollBox2);
+    tbsForbidden = sheet("tbsForbidden", "Forbidden Ports", "ScrollBox3", ScrollBox3);
+    btnGet = PlaceButton(this, this, "btnGet", "Refresh", 532, 8);
+    btnSet = PlaceButton(this, this, "btnSet", "Set", 532, 44);
+    if (Memo)
+        Memo1 = PlaceMemo(this, this, "Memo1", 8, 436, 604, 76);
+    else
+        StatusBar1 = PlaceStatusBar(this);
+
+    ListView1->OnClick = [this](TObject *Sender) { ListView1Click(Sender); };
+    btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
+    btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
+    ScaleForHighDpi(this);
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
+    // The derived twin runs DoCreate once its part is built.
+}
+
+TRouterPortsFormBase::~TRouterPortsFormBase() { ReleaseAll(); }
+
+void TRouterPortsFormBase::ReportFailure(const std::string &Message)
+{
+    if (Memo1)
+        l2kit::AddMemoLine(Memo1, Message);
+    else
+        l2kit::ShowInPanel0(StatusBar1, Message);
+}
+
+void RouterPortsGetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &)
+{
+    auto *form = static_cast<TRouterPortsFormBase *>(Context);
+    form->GetReady = 1;
+    // Editable after every read, also before a row is chosen.
+    const int count = PortBoxCount();
+    for (TStackingPortUitForm *grid : {form->StaticGrid, form->DynamicGrid, form->ForbiddenGrid}) {
+        if (!grid)
+            continue;
+        for (int k = 0; k < count && static_cast<size_t>(k) < grid->PortCheckBoxes.size(); ++k)
+            grid->PortCheckBoxes[static_cast<size_t>(k)]->SetEnabled(true);
+    }
+}
+
+void TRouterPortsFormBase::FormCreate(TObject *)
+{
+    TStackPortGridOptions options;
+    options.Panels = {ScrollBox1, ScrollBox2, ScrollBox3};
+    options.MessageMemo = Memo1;
+    options.MessagePanel = StatusBar1 ? StatusBar1->Panels()->Items(0) : nullptr;
+    const std::vector<TStackingPortUitForm *> grids = BuildStackPortGrid(this, options);
+    StaticGrid = grids.size() > 0 ? grids[0] : nullptr;
+    DynamicGrid = grids.size() > 1 ? grids[1] : nullptr;
+    ForbiddenGrid = grids.size() > 2 ? grids[2] : nullptr;
+    const std::string bits = PortBitNumberText();
+    try {
+        RouterPortsRequest = new VtSNMPRequest2Edits(this);
+        RouterPortsRequest->Request->VarList = VtSNMPVarList(FTable, MVT_FMV, 1);
+        RouterPortsRequest->BindListView(ListView1, 1);
+        RouterPortsRequest->BindStaticText(0, stVlanID);
+        RouterPortsRequest->BindControlList(1, bits, PortControls(StaticGrid));
+        RouterPortsRequest->BindControlList(2, bits, PortControls(DynamicGrid));
+        RouterPortsRequest->BindControlList(3, bits, PortControls(ForbiddenGrid));
+        if (Memo1)
+            RouterPortsRequest->SetMessageTarget(Memo1);
+        else
+            RouterPortsRequest->SetMessageTarget(StatusBar1);
+        RouterPortsRequest->OnGetDone.Set(RouterPortsGetDone, this);
+        RouterPortsRequest->Get();
+    } catch (const std::exception &e) {
+        ReportFailure(e.what());
+    }
+}
+
+void TRouterPortsFormBase::ReleaseAll()
+{
+    l2kit::StopAndFreeBinder(RouterPortsRequest);
+    for (TStackingPortUitForm **grid : {&StaticGrid, &DynamicGrid, &ForbiddenGrid}) {
+        delete *grid;
+        *grid = nullptr;
+    }
+}
+
+void TRouterPortsFormBase::FormClose(TObject *, TCloseAction &Action)
+{
+    ReleaseAll();
+    Action = caFree;
+}
+
+void TRouterPortsFormBase::ClearPortGrids()
+{
+    UncheckPortBoxes({StaticGrid, DynamicGrid, ForbiddenGrid}, PortBoxCount());
+    stVlanID->SetCaption("");
+}
+
+void TRouterPortsFormBase::btnGetClick(TObject *)
+{
+    if (!RouterPortsRequest || !GetReady)
+        return;  // a read is still running
+    try {
+        GetReady = 0;
+        RouterPortsRequest->Get();
+        ClearPortGrids();  // the rows arrive later
+    } catch (const std::exception &e) {
+        GetReady = 1;
+        ReportFailure(e.what());
+    }
+}
+
+void TRouterPortsFormBase::ListView1Click(TObject *)
+{
+    if (ListView1->Selected()) {
+        btnSet->SetEnabled(true);
+    } else {
+        ClearPortGrids();
+        btnSet->SetEnabled(false);
+    }
+}
+
+// The static and forbidden lists of the selected VLAN; the dynamic list is the device's own.
+void TRouterPortsFormBase::btnSetClick(TObject *)
+{
+    if (!RouterPortsRequest)
+        return;
+    try {
+        RouterPortsRequest->Set(1, 1);
+        ClearPortGrids();
+    } catch (const std::exception &e) {
+        ReportFailure(e.what());
+    }
+}

@@ -1,0 +1,246 @@
+#include "dialogs/layer2/VlanStaticFormUnit.h"
+
+#include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/common/StackPortGrid.h"
+#include "dialogs/common/TextValidators.h"
+#include "dialogs/layer2/Layer2FormKit.h"
+#include "mib_catalogue/MibQBridge.h"
+#include "platform/DateTime.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+#include <exception>
+
+TVlanStaticForm *VlanStaticForm = nullptr;
+
+namespace {
+constexpr int ItemVlanId = 0, ItemName = 1, ItemEgress = 2, ItemForbidden = 3, ItemUntagged = 4, ItemStatus = 5;
+constexpr int StatusCreateAndGo = 3, StatusDestroy = 5;
+}  // namespace
+
+TVlanStaticForm::TVlanStaticForm(TComponent *AOwner) : TForm(AOwner)
+{
+    TComponent::Name = "VlanStaticForm";
+    BuildLayout();
+    l2kit::ScaleForHighDpi(this);
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
+    DoCreate();
+}
+
+TVlanStaticForm::~TVlanStaticForm() { FreeGridsAndBinders(); }
+
+void TVlanStaticForm::BuildLayout()
+{
+    using namespace l2kit;
+    SetCaption("VLAN Static");
+    SetClientWidth(600);
+    SetClientHeight(560);
+    SetPosition(poMainFormCenter);
+
+    LV_dot1qVlanStaticEntry = PlaceListView(this, this, "LV_dot1qVlanStaticEntry", 8, 8, 584, 150);
+
+    PlaceLabel(this, this, "VLAN ID", 8, 172);
+    ED_VLANID = Place<TEdit>(this, this, "ED_VLANID", 100, 168, 90, 21);
+    PlaceLabel(this, this, "VLAN Name", 210, 172);
+    ED_VLANName = Place<TEdit>(this, this, "ED_VLANName", 300, 168, 150, 21);
+    PlaceLabel(this, this, "Status", 8, 204);
+    Status = Place<TComboBox>(this, this, "Status", 100, 200, 120, 21);
+    Status->SetStyle(csDropDownList);
+    PlaceLabel(this, this, "Next Free Local VLAN Index", 240, 204);
+    NextFreeLocalVlanIndex = Place<TStaticText>(this, this, "NextFreeLocalVlanIndex", 420, 204, 80, 17);
+
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 232, 584, 220);
+    auto sheet = [this](const char *Name, const char *Caption, TScrollBox *&Box, const char *BoxName) {
+        auto *page = new TTabSheet(this);
+        page->Name = Name;
+        page->SetPageControl(PageControl1);
+        page->SetCaption(Caption);
+        Box = new TScrollBox(this);
+        Box->Name = BoxName;
+        Box->SetParent(page);
+        Box->SetAlign(alClient);
+        return page;
+    };
+    TSheetEgressPort = sheet("TSheetEgressPort", "Egress Ports", ScrollBox1, "ScrollBox1");
+    TSheetFbdenEgrsP = sheet("TSheetFbdenEgrsP", "Forbidden Egress Ports", ScrollBox2, "ScrollBox2");
+    TabSheet3 = sheet("TabSheet3", "Untagged Ports", ScrollBox3, "ScrollBox3");
+    PageControl1->SetActivePage(TSheetEgressPort);
+
+    RefreshBtn = PlaceButton(this, this, "RefreshBtn", "Refresh", 8, 460);
+    SetBtn = PlaceButton(this, this, "SetBtn", "Set", 92, 460);
+    AddBtn = PlaceButton(this, this, "AddBtn", "Add", 176, 460);
+    DeleteBtn = PlaceButton(this, this, "DeleteBtn", "Delete", 260, 460);
+    PlaceLabel(this, this, "Samples", 480, 465);
+    ST_Count2 = Place<TStaticText>(this, this, "ST_Count2", 540, 465, 50, 17);
+
+    Memo1 = PlaceMemo(this, this, "Memo1", 8, 492, 584, 60);
+
+    LV_dot1qVlanStaticEntry->OnClick = [this](TObject *Sender) { LV_dot1qVlanStaticEntryClick(Sender); };
+    LV_dot1qVlanStaticEntry->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) {
+        LV_dot1qVlanStaticEntryChange(Sender, Item, Change);
+    };
+    RefreshBtn->OnClick = [this](TObject *Sender) { RefreshBtnClick(Sender); };
+    SetBtn->OnClick = [this](TObject *Sender) { SetBtnClick(Sender); };
+    AddBtn->OnClick = [this](TObject *Sender) { AddBtnClick(Sender); };
+    DeleteBtn->OnClick = [this](TObject *Sender) { DeleteBtnClick(Sender); };
+}
+
+void TVlanStaticForm::FormCreate(TObject *)
+{
+    TStackPortGridOptions grids;
+    grids.Panels = {ScrollBox1, ScrollBox2, ScrollBox3};
+    grids.MessageMemo = Memo1;
+    PortGrids = BuildStackPortGrid(this, grids);
+    const std::string bits = PortBitNumberText();
+
+    try {
+        VlanStaticRequest = new VtSNMPRequest2Edits(this);
+        VlanStaticRequest->Request->VarList = VtSNMPVarList(MibQBridge_23, MVT_UMV, 1);
+        VlanStaticRequest->BindListView(LV_dot1qVlanStaticEntry, 1);
+        VlanStaticRequest->BindEdits(ItemVlanId, "%s", ED_VLANID);
+        VlanStaticRequest->BindEdits(ItemName, "%s", ED_VLANName);
+        const int portItems[] = {ItemEgress, ItemForbidden, ItemUntagged};
+        for (size_t g = 0; g < PortGrids.size() && g < 3; ++g)
+            VlanStaticRequest->BindControlList(portItems[g], bits, PortControls(PortGrids[g]));
+        VlanStaticRequest->BindComboBox(ItemStatus, Status);
+        VlanStaticRequest->SetMessageTarget(Memo1);
+        VlanStaticRequest->Get();
+        UpdateCount();
+    } catch (const std::exception &e) {
+        if (VlanStaticRequest)
+            VlanStaticRequest->ShowResult(e.what());
+    }
+
+    try {
+        NextFreeIndexRequest = new VtSNMPRequest2Edits(this);
+        NextFreeIndexRequest->Request->VarList = VtSNMPVarList(MibQBridge_32, SVT_SV, 0);
+        NextFreeIndexRequest->BindStaticText(0, NextFreeLocalVlanIndex);
+        NextFreeIndexRequest->SetMessageTarget(Memo1);
+        NextFreeIndexRequest->Get();
+    } catch (const std::exception &e) {
+        if (NextFreeIndexRequest)
+            NextFreeIndexRequest->ShowResult(e.what());
+    }
+    ResetButtons();
+}
+
+void TVlanStaticForm::FreeGridsAndBinders()
+{
+    // The binders stop before the check boxes they are bound to go away.
+    l2kit::StopAndFreeBinder(VlanStaticRequest);
+    l2kit::StopAndFreeBinder(NextFreeIndexRequest);
+    for (TStackingPortUitForm *picker : PortGrids) {
+        picker->PortCheckBoxes.clear();
+        picker->UnitPages.clear();
+        delete picker;
+    }
+    PortGrids.clear();
+}
+
+void TVlanStaticForm::FormClose(TObject *, TCloseAction &) { FreeGridsAndBinders(); }
+
+void TVlanStaticForm::ResetButtons()
+{
+    SetBtn->SetEnabled(false);
+    DeleteBtn->SetEnabled(false);
+    AddBtn->SetEnabled(true);
+}
+
+void TVlanStaticForm::UpdateCount() { ST_Count2->SetCaption(IntToStr(LV_dot1qVlanStaticEntry->Items()->Count())); }
+
+void TVlanStaticForm::ClearVlanEntry()
+{
+    UncheckPortBoxes(PortGrids, PortBoxCount());
+    ED_VLANID->SetText("");
+    ED_VLANName->SetText("");
+    Status->SetText("");
+}
+
+void TVlanStaticForm::RefreshBtnClick(TObject *)
+{
+    if (!VlanStaticRequest || !NextFreeIndexRequest)
+        return;
+    try {
+        NextFreeIndexRequest->Get();
+    } catch (const std::exception &e) {
+        NextFreeIndexRequest->ShowResult(e.what());
+    }
+    try {
+        VlanStaticRequest->Get();
+        UpdateCount();
+        ClearVlanEntry();
+    } catch (const std::exception &e) {
+        VlanStaticRequest->ShowResult(e.what());
+    }
+    UpdateCount();
+    ResetButtons();
+}
+
+void TVlanStaticForm::AddBtnClick(TObject *)
+{
+    if (!VlanStaticRequest)
+        return;
+    try {
+        Status->SetItemIndex(StatusCreateAndGo);
+        {
+            // A new VLAN is created without its forbidden ports.
+            TExcludedColumns out(VlanStaticRequest, {ItemForbidden}, VtAccess::invalid);
+            VlanStaticRequest->Set(1, 1);
+        }
+        ClearVlanEntry();
+    } catch (const std::exception &e) {
+        VlanStaticRequest->ShowResult(e.what());
+    }
+}
+
+void TVlanStaticForm::SetBtnClick(TObject *)
+{
+    if (!VlanStaticRequest)
+        return;
+    try {
+        {
+            TExcludedColumns out(VlanStaticRequest, {ItemForbidden}, VtAccess::invalid);
+            VlanStaticRequest->Set(1, 1);
+        }
+        {
+            // The forbidden ports go in a SET of their own, after the egress and untagged ones.
+            TExcludedColumns out(VlanStaticRequest, {ItemEgress, ItemUntagged}, VtAccess::invalid);
+            VlanStaticRequest->Set(1, 1);
+        }
+        ClearVlanEntry();
+    } catch (const std::exception &e) {
+        VlanStaticRequest->ShowResult(e.what());
+    }
+    ResetButtons();
+}
+
+void TVlanStaticForm::DeleteBtnClick(TObject *)
+{
+    if (!VlanStaticRequest)
+        return;
+    try {
+        Status->SetItemIndex(StatusDestroy);
+        {
+            TExcludedColumns out(VlanStaticRequest, {ItemEgress, ItemForbidden, ItemUntagged}, VtAccess::invalid);
+            VlanStaticRequest->Set(1, 1);
+        }
+        ClearVlanEntry();
+    } catch (const std::exception &e) {
+        VlanStaticRequest->ShowResult(e.what());
+    }
+    ResetButtons();
+}
+
+void TVlanStaticForm::LV_dot1qVlanStaticEntryClick(TObject *)
+{
+    if (LV_dot1qVlanStaticEntry->Selected()) {
+        SetBtn->SetEnabled(true);
+        DeleteBtn->SetEnabled(true);
+        AddBtn->SetEnabled(false);
+    } else {
+        ClearVlanEntry();
+        ResetButtons();
+    }
+}
+
+void TVlanStaticForm::LV_dot1qVlanStaticEntryChange(TObject *, TListItem *, TItemChange) { UpdateCount(); }

@@ -1,0 +1,103 @@
+#include "dialogs/layer3_system/ARPIPV6ControlFormEditUnit.h"
+
+#include <exception>
+#include <string>
+
+#include "dialogs/common/TextValidators.h"
+#include "dialogs/layer3_system/ARPIPV6ControlFormUnit.h"
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "platform/Dialogs.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+TARPIPv6ControlEditForm *ARPIPv6ControlEditForm = nullptr;
+
+namespace {
+
+// Static neighbours are kept on the device's one IPv6 interface.
+const char *const NeighbourIfIndex = "5121";
+
+bool Refuse(const std::string &Message, TWinControl *Field)
+{
+    ShowMessage(Message);
+    L3::FocusIfEnabled(Field);
+    return false;
+}
+
+}  // namespace
+
+TARPIPv6ControlEditForm::TARPIPv6ControlEditForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "ARPIPv6ControlEditForm";
+    SetCaption("IPV6 ARP Control Edit");
+    SetBorderStyle(bsDialog);
+    SetPosition(poOwnerFormCenter);
+    SetClientWidth(380);
+    SetClientHeight(175);
+
+    const char *const captions[] = {"Index", "IPV6 Address", "MAC Address", "Type"};
+    for (int i = 0; i < 4; ++i)
+        L3::Label(this, captions[i], 16, 19 + 28 * i);
+    edtIndex = L3::Edit(this, "edtIndex", 100, 16, 260);
+    edtAddress = L3::Edit(this, "edtAddress", 100, 44, 260);
+    edtMac = L3::Edit(this, "edtMac", 100, 72, 260);
+    cbxType = L3::DropDownList(this, "cbxType", 100, 100, 260);
+    cbxType->SetEnabled(false);
+    btnSet = L3::Button(this, "btnSet", "Set", 100, 140);
+    btnClose = L3::Button(this, "btnClose", "Close", 205, 140);
+
+    btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
+    btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
+    OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
+    L3::ScaleForScreen(this);
+}
+
+TARPIPv6ControlEditForm::~TARPIPv6ControlEditForm()
+{
+    if (ARPIPv6ControlEditForm == this)
+        ARPIPv6ControlEditForm = nullptr;
+}
+
+void TARPIPv6ControlEditForm::FormActivate(TObject *)
+{
+    cbxType->SetItemIndex(3);  // static
+    cbxType->SetEnabled(false);
+    edtIndex->SetText(NeighbourIfIndex);
+    edtIndex->SetEnabled(false);
+    edtAddress->SetText("");
+    edtMac->SetText("");
+}
+
+void TARPIPv6ControlEditForm::btnCloseClick(TObject *) { Close(); }
+
+bool TARPIPv6ControlEditForm::CheckNeighbour()
+{
+    if (edtAddress->Text().empty())
+        return Refuse("Please Set IPV6Address", edtAddress);
+    if (!IsValidHexText(edtAddress->Text(), 32, "Please input a valid IPv6 address")) {
+        L3::FocusIfEnabled(edtAddress);
+        return false;
+    }
+    if (edtMac->Text().empty())
+        return Refuse("Please Set MAC Address", edtMac);
+    if (!IsValidMacText(edtMac->Text())) {
+        L3::FocusIfEnabled(edtMac);
+        return false;
+    }
+    return true;
+}
+
+void TARPIPv6ControlEditForm::btnSetClick(TObject *)
+{
+    if (!CheckNeighbour())
+        return;
+    TARPIPV6ControlForm *table = ARPIPV6ControlForm;
+    if (table && table->Binder) {
+        try {
+            table->Binder->Set(0, 1);
+            table->Binder->Get();
+        } catch (const std::exception &e) {
+            L3::AddLine(table->Memo1, e.what());
+        }
+    }
+    Close();
+}

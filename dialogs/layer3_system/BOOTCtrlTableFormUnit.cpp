@@ -1,0 +1,107 @@
+#include "dialogs/layer3_system/BOOTCtrlTableFormUnit.h"
+
+#include <exception>
+
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/layer3_system/NewBootpCtrlFormUnit.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+TBOOTCtrlTableForm *BOOTCtrlTableForm = nullptr;
+
+TBOOTCtrlTableForm::TBOOTCtrlTableForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "BOOTCtrlTableForm";
+    SetCaption("DHCP Ctrl Table");
+    SetPosition(poMainFormCenter);
+    SetClientWidth(520);
+    SetClientHeight(330);
+
+    Panel1 = L3::Panel(this, "Panel1", alRight, 100);
+    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
+    RefreshBtn = L3::BitButton(Panel1, "RefreshBtn", "Refresh", 12, 16);
+    DeleteBtn = L3::BitButton(Panel1, "DeleteBtn", "Delete", 12, 52);
+    AddBtn = L3::BitButton(Panel1, "AddBtn", "Add", 12, 88);
+    CloseBtn = L3::BitButton(Panel1, "CloseBtn", "Close", 12, 124);
+    ComboBox1 = L3::DropDownList(Panel1, "ComboBox1", 12, 160, 75);
+    ComboBox1->SetVisible(false);
+    Memo1 = L3::Memo(Panel2, "Memo1", alBottom, 80);
+    ListView1 = L3::ListView(Panel2, "ListView1", alClient);
+
+    RefreshBtn->OnClick = [this](TObject *Sender) { RefreshBtnClick(Sender); };
+    DeleteBtn->OnClick = [this](TObject *Sender) { DeleteBtnClick(Sender); };
+    AddBtn->OnClick = [this](TObject *Sender) { AddBtnClick(Sender); };
+    CloseBtn->OnClick = [this](TObject *Sender) { CloseBtnClick(Sender); };
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
+    L3::ScaleForScreen(this);
+    DoCreate();
+}
+
+TBOOTCtrlTableForm::~TBOOTCtrlTableForm()
+{
+    // The binder holds the list view and the dialog's edits: it goes first.
+    L3::FreeBinderWhenIdle(Binder);
+    if (BOOTCtrlTableForm == this)
+        BOOTCtrlTableForm = nullptr;
+}
+
+void TBOOTCtrlTableForm::FormCreate(TObject *)
+{
+    try {
+        NewBootpCtrlForm = new TNewBootpCtrlForm(this);
+        Binder = new VtSNMPRequest2Edits(this);
+        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#5"), MVT_FMV, 2);
+        Binder->BindListView(ListView1, 1);
+        Binder->BindEdits(0, "%s", NewBootpCtrlForm->Edit1);
+        Binder->BindEdits(1, "%s", NewBootpCtrlForm->Edit2);
+        Binder->BindComboBox(2, ComboBox1);
+        Binder->SetMessageTarget(Memo1);
+        Binder->Get();
+    } catch (const std::exception &) {
+        // The binder's status lines in the memo tell what went wrong with the device.
+    }
+}
+
+void TBOOTCtrlTableForm::FormClose(TObject *, TCloseAction &)
+{
+    // No result may arrive once the form is gone: stop and free the binder now.
+    L3::FreeBinderWhenIdle(Binder);
+}
+
+void TBOOTCtrlTableForm::RefreshBtnClick(TObject *)
+{
+    if (!Binder)
+        return;
+    try {
+        Binder->Get();
+    } catch (const std::exception &) {
+        // Dropped: this form reports only through the binder's lines in the memo.
+    }
+}
+
+void TBOOTCtrlTableForm::DeleteBtnClick(TObject *)
+{
+    if (!Binder)
+        return;
+    try {
+        ComboBox1->SetItemIndex(1);  // invalid
+        Binder->Set(1, 1);
+    } catch (const std::exception &) {
+        // Dropped: this form reports only through the binder's lines in the memo.
+    }
+}
+
+void TBOOTCtrlTableForm::AddBtnClick(TObject *)
+{
+    if (!NewBootpCtrlForm)
+        return;
+    try {
+        NewBootpCtrlForm->SetCaption("New DHCP Ctrl: " + L3::DeviceAddress());
+        NewBootpCtrlForm->ShowModal();
+    } catch (const std::exception &) {
+        // Dropped: this form reports only through the binder's lines in the memo.
+    }
+}
+
+void TBOOTCtrlTableForm::CloseBtnClick(TObject *) { Close(); }

@@ -1,0 +1,124 @@
+#include "dialogs/layer3_system/DNSCtrlFormUnit.h"
+
+#include <exception>
+
+#include "dialogs/layer3_system/DNSCtrlAddFormUnit.h"
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+TDNSCtrlForm *DNSCtrlForm = nullptr;
+
+TDNSCtrlForm::TDNSCtrlForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "DNSCtrlForm";
+    SetCaption("DNS Control");
+    SetPosition(poMainFormCenter);
+    SetClientWidth(520);
+    SetClientHeight(320);
+
+    Panel2 = L3::Panel(this, "Panel2", alRight, 100);
+    Panel1 = L3::Panel(this, "Panel1", alClient, 0);
+    StatusBar1 = L3::StatusBar(Panel1, "StatusBar1", 0);
+    ListView1 = L3::ListView(Panel1, "ListView1", alClient);
+    btnGet = L3::Button(Panel2, "btnGet", "Refresh", 12, 16);
+    btnAdd = L3::Button(Panel2, "btnAdd", "Add", 12, 52);
+    btnDelete = L3::Button(Panel2, "btnDelete", "Delete", 12, 88);
+    btnClose = L3::Button(Panel2, "btnClose", "Close", 12, 124);
+
+    btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
+    btnAdd->OnClick = [this](TObject *Sender) { btnAddClick(Sender); };
+    btnDelete->OnClick = [this](TObject *Sender) { btnDeleteClick(Sender); };
+    btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
+    ListView1->OnSelectItem = [this](TObject *Sender, TListItem *Item, bool Selected) {
+        ListView1SelectItem(Sender, Item, Selected);
+    };
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
+    L3::ScaleForScreen(this);
+    DoCreate();
+}
+
+TDNSCtrlForm::~TDNSCtrlForm()
+{
+    // The binder holds the list view and the dialog's controls: it goes first.
+    L3::FreeBinderWhenIdle(Binder);
+    if (DNSCtrlForm == this)
+        DNSCtrlForm = nullptr;
+}
+
+void TDNSCtrlForm::FormCreate(TObject *)
+{
+    try {
+        Binder = new VtSNMPRequest2Edits(this);
+        DNSCtrlAddForm = new TDNSCtrlAddForm(this);
+        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#7"), MVT_UMV, 2);
+        Binder->BindListView(ListView1, 1);
+        Binder->BindEdits(0, "%s", DNSCtrlAddForm->edtName);
+        Binder->BindEdits(1, "%s{l16}", DNSCtrlAddForm->edtIP);
+        Binder->BindComboBox(2, DNSCtrlAddForm->cbxState);
+        Binder->SetMessageTarget(StatusBar1);
+        btnDelete->SetEnabled(false);
+        Binder->Get();
+    } catch (const std::exception &e) {
+        StatusBar1->SetSimpleText(e.what());
+        btnDelete->SetEnabled(false);
+    }
+}
+
+void TDNSCtrlForm::FormClose(TObject *, TCloseAction &)
+{
+    // The binder holds the dialog's controls: it goes before the dialog.
+    L3::FreeBinderWhenIdle(Binder);
+    delete DNSCtrlAddForm;
+    DNSCtrlAddForm = nullptr;
+}
+
+void TDNSCtrlForm::ListView1SelectItem(TObject *, TListItem *, bool)
+{
+    btnDelete->SetEnabled(ListView1->Selected() != nullptr);
+}
+
+void TDNSCtrlForm::btnGetClick(TObject *)
+{
+    if (!Binder)
+        return;
+    try {
+        Binder->Request->Alive = 1;
+        if (Binder->Busy)
+            return;
+        Binder->Get();
+    } catch (const std::exception &e) {
+        StatusBar1->SetSimpleText(e.what());
+    }
+}
+
+void TDNSCtrlForm::btnAddClick(TObject *)
+{
+    if (!DNSCtrlAddForm)
+        return;
+    // A walk still under way stops with the rows read so far.
+    if (Binder && Binder->Busy)
+        Binder->Request->Alive = 0;
+    DNSCtrlAddForm->SetCaption("DNS Control Add: " + L3::DeviceAddress());
+    DNSCtrlAddForm->ShowModal();
+}
+
+void TDNSCtrlForm::btnDeleteClick(TObject *)
+{
+    if (!ListView1->Selected() || !Binder || !DNSCtrlAddForm)
+        return;
+    try {
+        if (Binder->Busy) {
+            Binder->Request->Alive = 0;
+            L3::WaitWhileBusy(Binder);
+        }
+        Binder->Request->Alive = 1;
+        DNSCtrlAddForm->cbxState->SetItemIndex(0);  // invalid
+        Binder->Set(1, 1);
+    } catch (const std::exception &e) {
+        StatusBar1->SetSimpleText(e.what());
+    }
+}
+
+void TDNSCtrlForm::btnCloseClick(TObject *) { Close(); }

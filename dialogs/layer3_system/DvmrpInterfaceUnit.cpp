@@ -1,0 +1,120 @@
+#include "dialogs/layer3_system/DvmrpInterfaceUnit.h"
+
+#include <exception>
+#include <string>
+
+#include "dialogs/layer3_system/DvmrpInterfaceEdit.h"
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+TDvmrpInterfaceForm *DvmrpInterfaceForm = nullptr;
+
+TDvmrpInterfaceForm::TDvmrpInterfaceForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "DvmrpInterfaceForm";
+    SetCaption("DVMRP Interface");
+    SetPosition(poMainFormCenter);
+    SetClientWidth(600);
+    SetClientHeight(360);
+
+    Panel1 = L3::Panel(this, "Panel1", alRight, 100);
+    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
+    GetButton = L3::Button(Panel1, "GetButton", "Refresh", 12, 16);
+    ButtonEdit = L3::Button(Panel1, "ButtonEdit", "Edit", 12, 52);
+    StaticText1 = L3::CountText(Panel1, "StaticText1", 12, 92, 75);
+    Memo1 = L3::Memo(Panel2, "Memo1", alBottom, 80);
+    ListView1 = L3::ListView(Panel2, "ListView1", alClient);
+    ButtonEdit->SetEnabled(false);
+
+    GetButton->OnClick = [this](TObject *Sender) { GetButtonClick(Sender); };
+    ButtonEdit->OnClick = [this](TObject *Sender) { ButtonEditClick(Sender); };
+    ListView1->OnDblClick = [this](TObject *Sender) { ListView1DblClick(Sender); };
+    ListView1->OnSelectItem = [this](TObject *Sender, TListItem *Item, bool Selected) {
+        ListView1SelectItem(Sender, Item, Selected);
+    };
+    ListView1->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) {
+        ListView1Change(Sender, Item, Change);
+    };
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    OnCloseQuery = [this](TObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
+    L3::ScaleForScreen(this);
+    DoCreate();
+}
+
+TDvmrpInterfaceForm::~TDvmrpInterfaceForm()
+{
+    // The binder holds the list view and the dialog's controls: it goes first.
+    L3::FreeBinderWhenIdle(Binder);
+    if (DvmrpInterfaceForm == this)
+        DvmrpInterfaceForm = nullptr;
+}
+
+void TDvmrpInterfaceForm::FormCreate(TObject *)
+{
+    try {
+        DvrmpInterfaceEditForm = new TDvrmpInterfaceEditForm(this);
+        TDvrmpInterfaceEditForm *dlg = DvrmpInterfaceEditForm;
+        Binder = new VtSNMPRequest2Edits(this);
+        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#26"), MVT_UMV, 1);
+        Binder->BindListView(ListView1, 1);
+        Binder->BindEdits(0, "%i", dlg->InterfaceIndexEdit);
+        Binder->BindEdits(1, "%s{l16}", dlg->AddressEdit);
+        Binder->BindEdits(2, "%i{n1x31l2}", dlg->MetricEdit);
+        Binder->BindEdits(3, "%i{n1x65535l5}", dlg->ProbeEdit);
+        Binder->BindEdits(4, "%i{n1x65535l5}", dlg->TimeoutEdit);
+        Binder->BindComboBox(5, dlg->StateComboBox);
+        Binder->BindEdits(6, "%i", dlg->BadPacketsEdit);
+        Binder->BindEdits(7, "%i", dlg->BadRoutesEdit);
+        Binder->SetMessageTarget(Memo1);
+        Binder->Get();
+    } catch (const std::exception &e) {
+        L3::AddLine(Memo1, e.what());
+    }
+}
+
+void TDvmrpInterfaceForm::FormCloseQuery(TObject *, bool &)
+{
+    // The binder holds the dialog's controls: it goes before the dialog.
+    L3::FreeBinderWhenIdle(Binder);
+    delete DvrmpInterfaceEditForm;
+    DvrmpInterfaceEditForm = nullptr;
+}
+
+void TDvmrpInterfaceForm::GetButtonClick(TObject *)
+{
+    if (!Binder || Binder->Busy)
+        return;
+    try {
+        Binder->Get();
+    } catch (const std::exception &e) {
+        L3::AddLine(Memo1, e.what());
+    }
+    ButtonEdit->SetEnabled(false);
+}
+
+void TDvmrpInterfaceForm::ListView1SelectItem(TObject *, TListItem *, bool)
+{
+    ButtonEdit->SetEnabled(ListView1->Selected() != nullptr);
+}
+
+void TDvmrpInterfaceForm::ListView1Change(TObject *, TListItem *, TItemChange)
+{
+    StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+}
+
+void TDvmrpInterfaceForm::OpenEditDialog()
+{
+    if (!Binder || !ListView1->Selected() || !DvrmpInterfaceEditForm)
+        return;
+    try {
+        DvrmpInterfaceEditForm->SetCaption("DVRMP Interface Edit: " + L3::DeviceAddress());
+        DvrmpInterfaceEditForm->ShowModal();
+    } catch (const std::exception &e) {
+        L3::AddLine(Memo1, e.what());
+    }
+}
+
+void TDvmrpInterfaceForm::ButtonEditClick(TObject *) { OpenEditDialog(); }
+
+void TDvmrpInterfaceForm::ListView1DblClick(TObject *) { OpenEditDialog(); }

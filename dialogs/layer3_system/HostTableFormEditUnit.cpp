@@ -1,0 +1,202 @@
+#include "dialogs/layer3_system/HostTableFormEditUnit.h"
+
+#include <exception>
+
+#include "dialogs/common/TextValidators.h"
+#include "dialogs/layer3_system/HostTableFormUnit.h"
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "platform/Dialogs.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+THostTableEditForm *HostTableEditForm = nullptr;
+
+namespace {
+
+// Items of the table form's binder.
+constexpr int itemMetric = 2;
+constexpr int itemAreaId = 3;
+
+bool Refuse(const std::string &Message, TWinControl *Field)
+{
+    ShowMessage(Message);
+    L3::FocusIfEnabled(Field);
+    return false;
+}
+
+}  // namespace
+
+THostTableEditForm::THostTableEditForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "HostTableEditForm";
+    SetCaption("Host Table Edit");
+    SetBorderStyle(bsDialog);
+    SetPosition(poOwnerFormCenter);
+    SetClientWidth(330);
+    SetClientHeight(215);
+
+    CheckBox1 = L3::CheckBox(this, "CheckBox1", "IP Address", 16, 18, 120);
+    CheckBox2 = L3::CheckBox(this, "CheckBox2", "Type Of Service", 16, 46, 120);
+    CheckBox3 = L3::CheckBox(this, "CheckBox3", "Metric", 16, 74, 120);
+    CheckBox4 = L3::CheckBox(this, "CheckBox4", "AreaID", 16, 102, 120);
+    CheckBox5 = L3::CheckBox(this, "CheckBox5", "Status", 16, 130, 120);
+    IpEdit = L3::Edit(this, "IpEdit", 150, 16, 160);
+    TypeEdit = L3::Edit(this, "TypeEdit", 150, 44, 160);
+    MetricEdit = L3::Edit(this, "MetricEdit", 150, 72, 160);
+    AreaIdEdit = L3::Edit(this, "AreaIdEdit", 150, 100, 160);
+    StatusComboBox = L3::DropDownList(this, "StatusComboBox", 150, 128, 160);
+    SetButton = L3::Button(this, "SetButton", "Set Checked", 8, 172, 75);
+    CheckAllButton = L3::Button(this, "CheckAllButton", "CheckAll", 88, 172, 75);
+    ClearButton = L3::Button(this, "ClearButton", "Clear Checked", 168, 172, 75);
+    CloseButton = L3::Button(this, "CloseButton", "Close", 248, 172, 75);
+
+    // Address, type of service and status always go with an add.
+    for (TCheckBox *box : {CheckBox1, CheckBox2, CheckBox5}) {
+        box->SetChecked(true);
+        box->SetEnabled(false);
+    }
+    TypeEdit->SetText("0");
+    TypeEdit->SetEnabled(false);
+    StatusComboBox->SetEnabled(false);
+
+    SetButton->OnClick = [this](TObject *Sender) { SetButtonClick(Sender); };
+    CheckAllButton->OnClick = [this](TObject *Sender) { CheckAllButtonClick(Sender); };
+    ClearButton->OnClick = [this](TObject *Sender) { ClearButtonClick(Sender); };
+    CloseButton->OnClick = [this](TObject *Sender) { CloseButtonClick(Sender); };
+    OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
+    L3::ScaleForScreen(this);
+}
+
+THostTableEditForm::~THostTableEditForm()
+{
+    if (HostTableEditForm == this)
+        HostTableEditForm = nullptr;
+}
+
+void THostTableEditForm::FormActivate(TObject *)
+{
+    CheckBox3->SetChecked(false);
+    CheckBox4->SetChecked(false);
+    TypeEdit->SetEnabled(false);
+    StatusComboBox->SetEnabled(false);
+    if (EditMode == emEdit) {
+        CheckBox1->SetVisible(false);
+        CheckBox2->SetVisible(false);
+        CheckBox5->SetVisible(false);
+        IpEdit->SetEnabled(false);
+        return;
+    }
+    IpEdit->SetEnabled(true);
+    CheckBox1->SetVisible(true);
+    CheckBox2->SetVisible(true);
+    CheckBox5->SetVisible(true);
+    StatusComboBox->SetItemIndex(1);  // createAndGo
+    IpEdit->SetText("");
+    MetricEdit->SetText("");
+    AreaIdEdit->SetText("");
+    // The type of service is kept: a new entry takes the one last shown.
+}
+
+void THostTableEditForm::CheckAllButtonClick(TObject *)
+{
+    CheckBox3->SetChecked(true);
+    CheckBox4->SetChecked(true);
+}
+
+void THostTableEditForm::ClearButtonClick(TObject *)
+{
+    CheckBox3->SetChecked(false);
+    CheckBox4->SetChecked(false);
+}
+
+void THostTableEditForm::CloseButtonClick(TObject *) { Close(); }
+
+bool THostTableEditForm::IsValidIpText(const std::string &Text)
+{
+    return IsValidIpTextWith(Text, "Please input a valid IP", "Please input a valid ip");
+}
+
+bool THostTableEditForm::CheckHostAddress(const std::string &Text)
+{
+    if (Text == "255.255.255.255" || Text == "0.0.0.0") {
+        ShowMessage("you can't input this ip address");
+        return false;
+    }
+    if (Text.compare(0, 3, "127") == 0) {
+        ShowMessage("you can't input ip address like 127.*.*.*");
+        return false;
+    }
+    const size_t dot = Text.find('.');
+    long long first = 0;
+    if (dot == std::string::npos || !L3::ParseDecimal(Text.substr(0, dot), first) || (first >= 223 && first <= 247)) {
+        ShowMessage("Please input a valid ip");
+        return false;
+    }
+    return true;
+}
+
+bool THostTableEditForm::CheckAreaId(const std::string &EmptyMessage)
+{
+    if (!CheckBox4->Checked())
+        return true;
+    if (AreaIdEdit->Text().empty())
+        return Refuse(EmptyMessage, AreaIdEdit);
+    if (!IsValidIpText(AreaIdEdit->Text())) {
+        L3::FocusIfEnabled(AreaIdEdit);
+        return false;
+    }
+    return true;
+}
+
+bool THostTableEditForm::CheckEditInput()
+{
+    if (HostTableForm && HostTableForm->Binder && HostTableForm->Binder->Busy) {
+        ShowMessage("Get data not completed, please wait");
+        return false;
+    }
+    if (CheckBox3->Checked() && MetricEdit->Text().empty())
+        return Refuse("you have choosed the Metric, it can't be empty", MetricEdit);
+    return CheckAreaId("you have choosed the AreaID,it can't be empty");
+}
+
+bool THostTableEditForm::CheckAddInput()
+{
+    if (HostTableForm && HostTableForm->Binder && HostTableForm->Binder->Busy)
+        return false;
+    const std::string address = IpEdit->Text();
+    if (address.empty())
+        return Refuse("IP Address can't be empty", IpEdit);
+    if (!CheckHostAddress(address) || !IsValidIpText(address)) {
+        L3::FocusIfEnabled(IpEdit);
+        return false;
+    }
+    if (CheckBox3->Checked() && MetricEdit->Text().empty())
+        return Refuse("you have choosed the Metric,it can't be empty", MetricEdit);
+    return CheckAreaId("you have choosed the AreaID,it can't be empty");
+}
+
+void THostTableEditForm::SetButtonClick(TObject *)
+{
+    THostTableForm *table = HostTableForm;
+    VtSNMPRequest2Edits *binder = table ? table->Binder : nullptr;
+    if (!binder) {
+        Close();
+        return;
+    }
+    SaveAccessFlags(binder, SavedAccessFlags);
+    if (!(EditMode == emEdit ? CheckEditInput() : CheckAddInput()))
+        return;
+    try {
+        // Only the ticked fields go with the status.
+        if (!CheckBox3->Checked())
+            binder->Request->VarList.Item(itemMetric)->Access = VtAccess::invalid;
+        if (!CheckBox4->Checked())
+            binder->Request->VarList.Item(itemAreaId)->Access = VtAccess::invalid;
+        binder->Set(0, 1);
+        RestoreAccessFlags(binder, SavedAccessFlags);
+        binder->Get();
+    } catch (const std::exception &e) {
+        L3::AddLine(table->Memo1, e.what());
+        RestoreAccessFlags(binder, SavedAccessFlags);
+    }
+    Close();
+}

@@ -1,0 +1,187 @@
+#include "dialogs/layer3_system/HostTableFormUnit.h"
+
+#include <exception>
+#include <vector>
+
+#include "dialogs/common/TextValidators.h"
+#include "dialogs/layer3_system/HostTableFormEditUnit.h"
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "platform/Dialogs.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+THostTableForm *HostTableForm = nullptr;
+
+namespace {
+
+// Items of the host table.
+constexpr int itemMetric = 2;
+constexpr int itemAreaId = 3;
+
+}  // namespace
+
+THostTableForm::THostTableForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "HostTableForm";
+    SetCaption("Host Table");
+    SetPosition(poMainFormCenter);
+    SetClientWidth(560);
+    SetClientHeight(380);
+
+    ButtonPanel = L3::Panel(this, "ButtonPanel", alBottom, 41);
+    Memo1 = L3::Memo(this, "Memo1", alBottom, 80);
+    ListView1 = L3::ListView(this, "ListView1", alClient);
+    Label1 = L3::Label(ButtonPanel, "Samples", 12, 14);
+    StaticText1 = L3::CountText(ButtonPanel, "StaticText1", 60, 10, 40);
+    GetButton = L3::Button(ButtonPanel, "GetButton", "Refresh", 110, 8);
+    EditButton = L3::Button(ButtonPanel, "EditButton", "Edit", 195, 8);
+    AddButton = L3::Button(ButtonPanel, "AddButton", "Add", 280, 8);
+    DeleteButton = L3::Button(ButtonPanel, "DeleteButton", "Delete", 365, 8);
+    CloseButton = L3::Button(ButtonPanel, "CloseButton", "Close", 450, 8);
+
+    GetButton->OnClick = [this](TObject *Sender) { GetButtonClick(Sender); };
+    EditButton->OnClick = [this](TObject *Sender) { EditButtonClick(Sender); };
+    AddButton->OnClick = [this](TObject *Sender) { AddButtonClick(Sender); };
+    DeleteButton->OnClick = [this](TObject *Sender) { DeleteButtonClick(Sender); };
+    CloseButton->OnClick = [this](TObject *Sender) { CloseButtonClick(Sender); };
+    ListView1->OnDblClick = [this](TObject *Sender) { ListView1DblClick(Sender); };
+    ListView1->OnSelectItem = [this](TObject *Sender, TListItem *Item, bool Selected) {
+        ListView1SelectItem(Sender, Item, Selected);
+    };
+    ListView1->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) {
+        ListView1Change(Sender, Item, Change);
+    };
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    OnCloseQuery = [this](TObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
+    L3::ScaleForScreen(this);
+    DoCreate();
+}
+
+THostTableForm::~THostTableForm()
+{
+    // The binder holds the list view and the dialog's controls: it goes first.
+    L3::FreeBinderWhenIdle(Binder);
+    if (HostTableForm == this)
+        HostTableForm = nullptr;
+}
+
+void THostTableForm::FormCreate(TObject *)
+{
+    StaticText1->SetCaption("0");
+    try {
+        HostTableEditForm = new THostTableEditForm(this);
+        THostTableEditForm *dlg = HostTableEditForm;
+        Binder = new VtSNMPRequest2Edits(this);
+        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#13"), MVT_UMV, 2);
+        Binder->BindListView(ListView1, 1);
+        Binder->BindEdits(0, "%s{l16}", dlg->IpEdit);
+        Binder->BindEdits(1, "%u", dlg->TypeEdit);
+        Binder->BindEdits(2, "%i{n1x65535l5}", dlg->MetricEdit);
+        Binder->BindEdits(3, "%s{l16}", dlg->AreaIdEdit);
+        Binder->BindComboBox(4, dlg->StatusComboBox);
+        Binder->SetMessageTarget(Memo1);
+        Binder->Get();
+    } catch (const std::exception &e) {
+        L3::AddLine(Memo1, e.what());
+    }
+    EditButton->SetEnabled(false);
+    DeleteButton->SetEnabled(false);
+}
+
+void THostTableForm::FormCloseQuery(TObject *, bool &)
+{
+    // The binder holds the dialog's controls: it goes before the dialog.
+    L3::FreeBinderWhenIdle(Binder);
+    delete HostTableEditForm;
+    HostTableEditForm = nullptr;
+}
+
+void THostTableForm::NoSelection()
+{
+    EditButton->SetEnabled(false);
+    DeleteButton->SetEnabled(false);
+}
+
+void THostTableForm::ListView1Change(TObject *, TListItem *, TItemChange)
+{
+    StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+}
+
+void THostTableForm::ListView1SelectItem(TObject *, TListItem *, bool)
+{
+    const bool selected = ListView1->Selected() != nullptr;
+    EditButton->SetEnabled(selected);
+    DeleteButton->SetEnabled(selected);
+}
+
+void THostTableForm::GetButtonClick(TObject *)
+{
+    if (!Binder || Binder->Busy)
+        return;
+    try {
+        Binder->Get();
+    } catch (const std::exception &e) {
+        L3::AddLine(Memo1, e.what());
+    }
+    NoSelection();
+}
+
+void THostTableForm::ShowDialog(int Mode, const std::string &Title)
+{
+    if (HostTableEditForm) {
+        HostTableEditForm->EditMode = Mode;
+        HostTableEditForm->SetCaption(Title);
+        try {
+            HostTableEditForm->ShowModal();
+        } catch (const std::exception &e) {
+            L3::AddLine(Memo1, e.what());
+        }
+    }
+    ListView1->SetSelected(nullptr);
+    NoSelection();
+}
+
+void THostTableForm::AddButtonClick(TObject *) { ShowDialog(THostTableEditForm::emAdd, Caption() + " (Add)"); }
+
+void THostTableForm::OpenEditDialog()
+{
+    if (!ListView1->Selected())
+        return;
+    ShowDialog(THostTableEditForm::emEdit, Caption());
+}
+
+void THostTableForm::EditButtonClick(TObject *) { OpenEditDialog(); }
+
+void THostTableForm::ListView1DblClick(TObject *) { OpenEditDialog(); }
+
+void THostTableForm::DeleteButtonClick(TObject *)
+{
+    if (!ListView1->Selected()) {
+        ShowMessage("Choose the item first.");
+        return;
+    }
+    if (!Binder || Binder->Busy) {
+        ShowMessage("Get data not complete");
+        return;
+    }
+    std::vector<int32_t> saved;
+    SaveAccessFlags(Binder, saved);
+    try {
+        Binder->Request->VarList.Item(itemMetric)->Access = VtAccess::invalid;
+        Binder->Request->VarList.Item(itemAreaId)->Access = VtAccess::invalid;
+        if (HostTableEditForm)
+            HostTableEditForm->StatusComboBox->SetItemIndex(2);  // destroy
+        Binder->Set(0, 1);
+        RestoreAccessFlags(Binder, saved);
+        Binder->Get();
+    } catch (const std::exception &) {
+        // The entry stays listed; the binder's own status line tells what the device said.
+        RestoreAccessFlags(Binder, saved);
+    }
+    ListView1->SetSelected(nullptr);
+    NoSelection();
+    if (ListView1->Items()->Count() == 0)
+        StaticText1->SetCaption("0");
+}
+
+void THostTableForm::CloseButtonClick(TObject *) { Close(); }

@@ -1,0 +1,178 @@
+#include "dialogs/layer3_system/IpStaticRouteEditUnit.h"
+
+#include <exception>
+
+#include "dialogs/common/TextValidators.h"
+#include "dialogs/layer3_system/IPStaticRouteUnit.h"
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+TIpStaticRouteEditForm *IpStaticRouteEditForm = nullptr;
+
+namespace {
+
+constexpr int itemMetric = 4;
+
+// A refusal: the message, then the focus on the field at fault.
+bool Refuse(const std::string &Message, TWinControl *Field)
+{
+    ShowMessage(Message);
+    L3::FocusIfEnabled(Field);
+    return false;
+}
+
+bool IsMetricText(const std::string &Text)
+{
+    long long v = 0;
+    return L3::ParseDecimal(Text, v) && v >= 1 && v <= 65535;
+}
+
+}  // namespace
+
+TIpStaticRouteEditForm::TIpStaticRouteEditForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "IpStaticRouteEditForm";
+    SetCaption("Ip Static Route Edit");
+    SetBorderStyle(bsDialog);
+    SetPosition(poOwnerFormCenter);
+    SetClientWidth(290);
+    SetClientHeight(230);
+
+    const char *const captions[] = {"Destination", "Mask", "Bakeup State", "Next Hop", "Metric", "Status"};
+    for (int i = 0; i < 6; ++i)
+        L3::Label(this, captions[i], 16, 19 + 28 * i);
+    DesEdit = L3::Edit(this, "DesEdit", 110, 16, 160);
+    MaskEdit = L3::Edit(this, "MaskEdit", 110, 44, 160);
+    BakeupComboBox = L3::DropDownList(this, "BakeupComboBox", 110, 72, 160);
+    NextHopEdit = L3::Edit(this, "NextHopEdit", 110, 100, 160);
+    MetricEdit = L3::Edit(this, "MetricEdit", 110, 128, 160);
+    StatusComboBox = L3::DropDownList(this, "StatusComboBox", 110, 156, 160);
+    SetButton = L3::Button(this, "SetButton", "Set", 55, 195);
+    CloseButton = L3::Button(this, "CloseButton", "Close", 160, 195);
+
+    SetButton->OnClick = [this](TObject *Sender) { SetButtonClick(Sender); };
+    CloseButton->OnClick = [this](TObject *Sender) { CloseButtonClick(Sender); };
+    OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
+    L3::ScaleForScreen(this);
+}
+
+TIpStaticRouteEditForm::~TIpStaticRouteEditForm()
+{
+    if (IpStaticRouteEditForm == this)
+        IpStaticRouteEditForm = nullptr;
+}
+
+void TIpStaticRouteEditForm::FormActivate(TObject *)
+{
+    if (EditMode == emDefaultRoute) {
+        DesEdit->SetText("0.0.0.0");
+        DesEdit->SetEnabled(false);
+        MaskEdit->SetText("0.0.0.0");
+        MaskEdit->SetEnabled(false);
+        BakeupComboBox->SetItemIndex(0);  // primary
+        BakeupComboBox->SetEnabled(false);
+    } else {
+        DesEdit->SetEnabled(true);
+        MaskEdit->SetEnabled(true);
+        DesEdit->SetText("");
+        MaskEdit->SetText("");
+    }
+    NextHopEdit->SetText("");
+    MetricEdit->SetText("");
+    StatusComboBox->SetItemIndex(2);  // valid
+    StatusComboBox->SetEnabled(false);
+}
+
+void TIpStaticRouteEditForm::CloseButtonClick(TObject *) { Close(); }
+
+void TIpStaticRouteEditForm::SetButtonClick(TObject *)
+{
+    if (!(EditMode == emDefaultRoute ? CheckDefaultRoute() : CheckAddRoute()))
+        return;
+    TIpStaticRouteForm *table = IpStaticRouteForm;
+    VtSNMPRequest2Edits *binder = table ? table->Binder : nullptr;
+    if (binder) {
+        SaveAccessFlags(binder, SavedAccessFlags);
+        try {
+            if (MetricEdit->Text().empty())
+                binder->Request->VarList.Item(itemMetric)->Access = VtAccess::invalid;
+            binder->Set(0, 1);
+            RestoreAccessFlags(binder, SavedAccessFlags);
+            binder->Get();
+        } catch (const std::exception &e) {
+            L3::AddLine(table->Memo1, e.what());
+            RestoreAccessFlags(binder, SavedAccessFlags);
+        }
+    }
+    Close();
+}
+
+bool TIpStaticRouteEditForm::IsClassfulMask(const std::string &Mask)
+{
+    if (Mask == "255.0.0.0" || Mask == "255.255.0.0" || Mask == "255.255.255.0" || Mask == "255.255.255.255")
+        return true;
+    ShowMessage("Please input a valid mask");
+    return false;
+}
+
+bool TIpStaticRouteEditForm::CheckNextHopAndMetric()
+{
+    const std::string hop = NextHopEdit->Text();
+    if (hop.empty())
+        return Refuse("Next Hop should be Set", NextHopEdit);
+    if (hop.size() > 16)
+        return Refuse("Next Hop should be 16 bit", NextHopEdit);
+    if (hop == "0.0.0.0")
+        return Refuse("Next Hop can not be 0.0.0.0", NextHopEdit);
+    if (hop == L3::DeviceAddress())
+        return Refuse("Next Hop can not be itself", NextHopEdit);
+    if (!IsValidIpText(hop)) {
+        L3::FocusIfEnabled(NextHopEdit);
+        return false;
+    }
+    const std::string metric = MetricEdit->Text();
+    if (!metric.empty() && !IsMetricText(metric))
+        return Refuse("Metric should between 1-65535", MetricEdit);
+    return true;
+}
+
+bool TIpStaticRouteEditForm::CheckAddRoute()
+{
+    const std::string dest = DesEdit->Text();
+    if (dest.empty())
+        return Refuse("Destination Ip should be Set!", DesEdit);
+    if (dest.size() > 16)
+        return Refuse("Ip should be 16 bit", DesEdit);
+    if (dest == "0.0.0.0") {
+        const int answer = MessageBox(this,
+                                      "If you want to add a default route which Destination ip and Mask both are "
+                                      "0.0.0.0, you should use Add Default Route button. If not, you can not add a "
+                                      "static route with 0.0.0.0 as Mask. Do you want to add a defaut route?",
+                                      Application ? Application->Title : ExeFileName(), MB_OKCANCEL);
+        if (answer == IDOK)
+            Close();
+        else
+            L3::FocusIfEnabled(DesEdit);
+        return false;
+    }
+    if (dest == "255.255.255.255")
+        return Refuse("Destination ip can not be 255.255.255.255", DesEdit);
+    if (!IsValidIpText(dest)) {
+        L3::FocusIfEnabled(DesEdit);
+        return false;
+    }
+    const std::string mask = MaskEdit->Text();
+    if (mask.empty())
+        return Refuse("Mask should be Set", MaskEdit);
+    if (mask.size() > 16)
+        return Refuse("Ip should be 16 bit", MaskEdit);
+    if (!IsClassfulMask(mask)) {
+        L3::FocusIfEnabled(MaskEdit);
+        return false;
+    }
+    return CheckNextHopAndMetric();
+}
+
+bool TIpStaticRouteEditForm::CheckDefaultRoute() { return CheckNextHopAndMetric(); }

@@ -1,0 +1,147 @@
+#include "dialogs/layer3_system/Ipv6StaticRouteEditUnit.h"
+
+#include <exception>
+
+#include "dialogs/common/TextValidators.h"
+#include "dialogs/layer3_system/Ipv6StaticRouteUnit.h"
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "platform/Dialogs.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+TIpv6StaticRouteEditForm *Ipv6StaticRouteEditForm = nullptr;
+
+namespace {
+
+constexpr int itemMetric = 3;
+const char *const AllZeros = "00000000000000000000000000000000";
+const char *const BadIpv6 = "Please input a valid IPv6 address";
+
+bool Refuse(const std::string &Message, TWinControl *Field)
+{
+    ShowMessage(Message);
+    L3::FocusIfEnabled(Field);
+    return false;
+}
+
+}  // namespace
+
+TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "Ipv6StaticRouteEditForm";
+    SetCaption("Ipv6 Static Route Edit");
+    SetBorderStyle(bsDialog);
+    SetPosition(poOwnerFormCenter);
+    SetClientWidth(380);
+    SetClientHeight(205);
+
+    const char *const captions[] = {"Destination", "Mask", "Next Hop", "Metric", "Status"};
+    for (int i = 0; i < 5; ++i)
+        L3::Label(this, captions[i], 16, 19 + 28 * i);
+    edtDst = L3::Edit(this, "edtDst", 100, 16, 260);
+    edtMask = L3::Edit(this, "edtMask", 100, 44, 260);
+    edtNextHop = L3::Edit(this, "edtNextHop", 100, 72, 260);
+    edtMetric = L3::Edit(this, "edtMetric", 100, 100, 260);
+    cbxStatus = L3::DropDownList(this, "cbxStatus", 100, 128, 260);
+    cbxStatus->SetEnabled(false);
+    btnSet = L3::Button(this, "btnSet", "Set", 100, 168);
+    btnClose = L3::Button(this, "btnClose", "Close", 205, 168);
+
+    btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
+    btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
+    OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
+    L3::ScaleForScreen(this);
+}
+
+TIpv6StaticRouteEditForm::~TIpv6StaticRouteEditForm()
+{
+    if (Ipv6StaticRouteEditForm == this)
+        Ipv6StaticRouteEditForm = nullptr;
+}
+
+void TIpv6StaticRouteEditForm::FormActivate(TObject *)
+{
+    cbxStatus->SetItemIndex(1);  // valid
+    if (EditMode == emDefaultRoute) {
+        edtDst->SetText(AllZeros);
+        edtDst->SetEnabled(false);
+        edtMask->SetText(AllZeros);
+        edtMask->SetEnabled(false);
+    } else {
+        edtDst->SetText("");
+        edtDst->SetEnabled(true);
+        edtMask->SetText("");
+        edtMask->SetEnabled(true);
+    }
+    edtNextHop->SetText("");
+    edtMetric->SetText("");
+}
+
+void TIpv6StaticRouteEditForm::btnCloseClick(TObject *) { Close(); }
+
+void TIpv6StaticRouteEditForm::btnSetClick(TObject *)
+{
+    if (!CheckIpv6Route())
+        return;
+    TIpv6StaticRouteForm *table = Ipv6StaticRouteForm;
+    VtSNMPRequest2Edits *binder = table ? table->Binder : nullptr;
+    if (binder) {
+        SaveAccessFlags(binder, SavedAccessFlags);
+        try {
+            if (edtMetric->Text().empty())
+                binder->Request->VarList.Item(itemMetric)->Access = VtAccess::invalid;
+            binder->Set(0, 1);
+            RestoreAccessFlags(binder, SavedAccessFlags);
+            binder->Get();
+        } catch (const std::exception &e) {
+            L3::AddLine(table->Memo1, e.what());
+            RestoreAccessFlags(binder, SavedAccessFlags);
+        }
+    }
+    Close();
+}
+
+bool TIpv6StaticRouteEditForm::IsValidIpv6MaskText(const std::string &Mask)
+{
+    bool valid = Mask.size() == 32;
+    size_t i = 0;
+    while (valid && i < Mask.size() && (Mask[i] == 'f' || Mask[i] == 'F'))
+        ++i;
+    if (valid && i < Mask.size() && std::string("eEcC80").find(Mask[i]) != std::string::npos)
+        ++i;
+    for (; valid && i < Mask.size(); ++i)
+        valid = Mask[i] == '0';
+    if (!valid)
+        ShowMessage("Please input a valid Mask");
+    return valid;
+}
+
+bool TIpv6StaticRouteEditForm::CheckIpv6Route()
+{
+    if (EditMode != emDefaultRoute) {
+        if (edtDst->Text().empty())
+            return Refuse("Please Set Destination Address", edtDst);
+        if (!IsValidHexText(edtDst->Text(), 32, BadIpv6)) {
+            L3::FocusIfEnabled(edtDst);
+            return false;
+        }
+        if (edtMask->Text().empty())
+            return Refuse("Please Set Mask", edtMask);
+        if (!IsValidIpv6MaskText(edtMask->Text())) {
+            L3::FocusIfEnabled(edtMask);
+            return false;
+        }
+    }
+    const std::string hop = edtNextHop->Text();
+    if (hop.empty())
+        return Refuse("Please Set Next Hop Address", edtNextHop);
+    if (!IsValidHexText(hop, 32, BadIpv6)) {
+        L3::FocusIfEnabled(edtNextHop);
+        return false;
+    }
+    if (hop == edtDst->Text())
+        return Refuse("Duplicate IP address, Please input a valid Next Hop", edtNextHop);
+    long long metric = 0;
+    if (!edtMetric->Text().empty() && !(L3::ParseDecimal(edtMetric->Text(), metric) && metric >= 1 && metric <= 65535))
+        return Refuse("Metric should between 1-65535", edtMetric);
+    return true;
+}

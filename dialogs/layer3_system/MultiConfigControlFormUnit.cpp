@@ -1,0 +1,106 @@
+#include "dialogs/layer3_system/MultiConfigControlFormUnit.h"
+
+#include <exception>
+
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/layer3_system/MultiConfigControlEditFormUnit.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+TMultipleConfigControlForm *MultipleConfigControlForm = nullptr;
+
+TMultipleConfigControlForm::TMultipleConfigControlForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "MultipleConfigControlForm";
+    SetCaption("Multiple Config Control");
+    SetPosition(poMainFormCenter);
+    SetClientWidth(480);
+    SetClientHeight(280);
+
+    Panel3 = L3::Panel(this, "Panel3", alRight, 100);
+    btnEdit = L3::Button(Panel3, "btnEdit", "Edit", 12, 12);
+    btnGet = L3::Button(Panel3, "btnGet", "Refresh", 12, 44);
+    btnClose = L3::Button(Panel3, "btnClose", "Close", 12, 76);
+    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
+    Memo1 = L3::Memo(Panel2, "Memo1", alBottom, 80);
+    ListView1 = L3::ListView(Panel2, "ListView1", alClient);
+
+    btnEdit->OnClick = [this](TObject *Sender) { btnEditClick(Sender); };
+    btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
+    btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
+    ListView1->OnClick = [this](TObject *Sender) { ListView1Click(Sender); };
+    ListView1->OnDblClick = [this](TObject *Sender) { ListView1DblClick(Sender); };
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    OnCloseQuery = [this](TObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
+    L3::ScaleForScreen(this);
+    DoCreate();
+}
+
+TMultipleConfigControlForm::~TMultipleConfigControlForm()
+{
+    // The binder holds the list view and the dialog's combos: it goes first.
+    L3::FreeBinderWhenIdle(Binder);
+    if (MultipleConfigControlForm == this)
+        MultipleConfigControlForm = nullptr;
+}
+
+void TMultipleConfigControlForm::FormCreate(TObject *)
+{
+    try {
+        MultiConfigControlEditForm = new TMultiConfigControlEditForm(this);
+        Binder = new VtSNMPRequest2Edits(this);
+        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibSwitch#15"), MVT_UMV, 1);
+        Binder->Request->Timeout = 300;
+        Binder->BindListView(ListView1, 1);
+        Binder->BindComboBox(0, MultiConfigControlEditForm->cbxCtrlID);
+        Binder->BindComboBox(1, MultiConfigControlEditForm->cbxCfgAction);
+        Binder->SetMessageTarget(Memo1);
+        btnEdit->SetEnabled(false);
+        Binder->Get();
+    } catch (const std::exception &e) {
+        L3::AddLine(Memo1, e.what());
+    }
+}
+
+void TMultipleConfigControlForm::FormCloseQuery(TObject *, bool &)
+{
+    // The binder holds the dialog's combos: it goes before the dialog.
+    L3::FreeBinderWhenIdle(Binder);
+    delete MultiConfigControlEditForm;
+    MultiConfigControlEditForm = nullptr;
+}
+
+void TMultipleConfigControlForm::btnGetClick(TObject *)
+{
+    if (!Binder || Binder->Busy)
+        return;
+    try {
+        Binder->Get();
+    } catch (const std::exception &e) {
+        L3::AddLine(Memo1, e.what());
+    }
+    btnEdit->SetEnabled(false);
+}
+
+void TMultipleConfigControlForm::ListView1Click(TObject *) { btnEdit->SetEnabled(ListView1->Selected() != nullptr); }
+
+void TMultipleConfigControlForm::ListView1DblClick(TObject *Sender)
+{
+    if (ListView1->Selected())
+        btnEditClick(Sender);
+}
+
+void TMultipleConfigControlForm::btnEditClick(TObject *)
+{
+    if (!MultiConfigControlEditForm)
+        return;
+    // The slot is the one chosen in the list.
+    MultiConfigControlEditForm->cbxCtrlID->SetEnabled(false);
+    try {
+        MultiConfigControlEditForm->ShowModal();
+    } catch (const std::exception &e) {
+        L3::AddLine(Memo1, e.what());
+    }
+}
+
+void TMultipleConfigControlForm::btnCloseClick(TObject *) { Close(); }

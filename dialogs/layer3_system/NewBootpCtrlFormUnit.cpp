@@ -1,0 +1,87 @@
+#include "dialogs/layer3_system/NewBootpCtrlFormUnit.h"
+
+#include <exception>
+
+#include "dialogs/layer3_system/BOOTCtrlTableFormUnit.h"
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+TNewBootpCtrlForm *NewBootpCtrlForm = nullptr;
+
+namespace {
+
+// The device relays to at most this many servers per interface.
+constexpr int ServersPerInterface = 4;
+
+}  // namespace
+
+TNewBootpCtrlForm::TNewBootpCtrlForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "NewBootpCtrlForm";
+    SetCaption("New DHCP Ctrl Entry");
+    SetBorderStyle(bsDialog);
+    SetPosition(poOwnerFormCenter);
+    SetClientWidth(300);
+    SetClientHeight(120);
+
+    L3::Label(this, "Interface Name", 16, 19);
+    Edit1 = L3::Edit(this, "Edit1", 120, 16, 160);
+    L3::Label(this, "DHCP Server IP", 16, 47);
+    Edit2 = L3::Edit(this, "Edit2", 120, 44, 160);
+    DeleteBtn = L3::BitButton(this, "DeleteBtn", "Set", 60, 84);
+    BitBtn1 = L3::BitButton(this, "BitBtn1", "Close", 165, 84);
+
+    DeleteBtn->OnClick = [this](TObject *Sender) { DeleteBtnClick(Sender); };
+    BitBtn1->OnClick = [this](TObject *Sender) { BitBtn1Click(Sender); };
+    OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
+    L3::ScaleForScreen(this);
+}
+
+TNewBootpCtrlForm::~TNewBootpCtrlForm()
+{
+    if (NewBootpCtrlForm == this)
+        NewBootpCtrlForm = nullptr;
+}
+
+void TNewBootpCtrlForm::FormActivate(TObject *)
+{
+    // A completed read leaves the bound edits disabled.
+    Edit1->SetEnabled(true);
+    Edit2->SetEnabled(true);
+    Edit1->SetText("");
+    Edit2->SetText("");
+}
+
+void TNewBootpCtrlForm::BitBtn1Click(TObject *) { Close(); }
+
+void TNewBootpCtrlForm::DeleteBtnClick(TObject *)
+{
+    TBOOTCtrlTableForm *table = BOOTCtrlTableForm;
+    if (!table)
+        return;
+    try {
+        // Counted over the rows as last read, names compared exactly.
+        int servers = 0;
+        TListItems *rows = table->ListView1->Items();
+        for (int i = 0; i < rows->Count(); ++i) {
+            if (rows->Items(i)->Caption() != Edit1->Text())
+                continue;
+            if (++servers >= ServersPerInterface) {
+                MessageBox(this, "One interface can support four bootp servers at most.",
+                           Application ? Application->Title : ExeFileName(), MB_OK | MB_ICONWARNING);
+                return;
+            }
+        }
+        if (!table->Binder)
+            return;
+        table->ComboBox1->SetItemIndex(2);  // valid
+        table->Binder->Set(1, 1);
+        Edit1->SetText("");
+        Edit2->SetText("");
+        Close();
+    } catch (const std::exception &) {
+        // Dropped: this dialog reports only through the binder's lines in the table form's memo.
+    }
+}

@@ -1,0 +1,100 @@
+#include "dialogs/layer3_system/ProbeBasicInformationFormUnit.h"
+
+#include <exception>
+
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+TProbeBasicInformationForm *ProbeBasicInformationForm = nullptr;
+std::string ProbeCapabilitiesText;
+
+namespace {
+
+TStaticText *ValueText(TWinControl *Parent, const std::string &Name, int Top)
+{
+    TStaticText *text = L3::CountText(Parent, Name, 140, Top, 300);
+    text->SetAlignment(taLeftJustify);
+    return text;
+}
+
+}  // namespace
+
+TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "ProbeBasicInformationForm";
+    SetCaption("Probe Basic Information");
+    SetPosition(poMainFormCenter);
+    SetClientWidth(560);
+    SetClientHeight(180);
+
+    Panel1 = L3::Panel(this, "Panel1", alRight, 100);
+    btnGet = L3::Button(Panel1, "btnGet", "Refresh", 12, 12);
+    btnSet = L3::Button(Panel1, "btnSet", "Set", 12, 44);
+    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
+    StatusBar1 = L3::StatusBar(Panel2, "StatusBar1", 0);
+    const char *const captions[] = {"Capabilities", "Software Revision", "Hardware Revision", "Reset Control"};
+    for (int i = 0; i < 4; ++i)
+        L3::Label(Panel2, captions[i], 16, 19 + 30 * i);
+    stCap = ValueText(Panel2, "stCap", 16);
+    stSoftware = ValueText(Panel2, "stSoftware", 46);
+    stHardware = ValueText(Panel2, "stHardware", 76);
+    cbxReset = L3::DropDownList(Panel2, "cbxReset", 140, 106, 150);
+    edtCap = L3::Edit(Panel2, "edtCap", 300, 106, 100);
+    edtCap->SetVisible(false);
+
+    btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
+    btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    L3::ScaleForScreen(this);
+    DoCreate();
+    ProbeCapabilitiesText = "etherStats,historyControl,etherHistory,alarm,event,probeConfig";
+    stCap->SetCaption(ProbeCapabilitiesText);
+}
+
+TProbeBasicInformationForm::~TProbeBasicInformationForm()
+{
+    L3::FreeBinderWhenIdle(Binder);
+    if (ProbeBasicInformationForm == this)
+        ProbeBasicInformationForm = nullptr;
+}
+
+void TProbeBasicInformationForm::FormCreate(TObject *)
+{
+    try {
+        Binder = new VtSNMPRequest2Edits(this);
+        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibProbeConfig#1"), SVT_SV, 0);
+        Binder->Mode = 0;
+        Binder->BindEdits(0, "%s", edtCap);
+        Binder->BindStaticText(1, stSoftware);
+        Binder->BindStaticText(2, stHardware);
+        Binder->BindComboBox(3, cbxReset);
+        Binder->SetMessageTarget(StatusBar1);
+        Binder->Get();
+    } catch (const std::exception &e) {
+        StatusBar1->SetSimpleText(e.what());
+    }
+}
+
+void TProbeBasicInformationForm::btnGetClick(TObject *)
+{
+    if (!Binder)
+        return;
+    try {
+        Binder->Get();
+    } catch (const std::exception &e) {
+        StatusBar1->SetSimpleText(e.what());
+    }
+}
+
+void TProbeBasicInformationForm::btnSetClick(TObject *)
+{
+    if (!Binder)
+        return;
+    try {
+        // Only the reset control is writable; no question asked, whatever is chosen.
+        Binder->Set(1, 1);
+    } catch (const std::exception &e) {
+        StatusBar1->SetSimpleText(e.what());
+    }
+}

@@ -1,0 +1,62 @@
+#include "dialogs/layer3_system/dot3PauseFormUnit.h"
+
+#include <exception>
+
+#include "dialogs/layer3_system/L3FormParts.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+Tdot3PauseForm *dot3PauseForm = nullptr;
+
+Tdot3PauseForm::Tdot3PauseForm(TComponent *AOwner)
+    : TDot3MonitorForm(AOwner, "dot3PauseForm", "MibSwitch#66", "MibSwitch#67",
+                       {"In Pause Frame", "Out Pause Frame"})
+{
+    SetCaption("Dot3 Pause");
+    btnSet = L3::Button(Panel1, "btnSet", "Set", 16, 76);
+    Label1 = L3::Label(Panel4, "Admin Mode", 256, 15);
+    cbxAdminMode = L3::DropDownList(Panel4, "cbxAdminMode", 256, 34, 130);
+    edtIndex = L3::Edit(Panel4, "edtIndex", 256, 64, 60);
+    edtIndex->SetVisible(false);
+    btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
+    TableGetDone = &Tdot3PauseForm::Dot3PauseGetDone;
+    L3::ScaleForScreen(this);
+    DoCreate();
+}
+
+void Tdot3PauseForm::BindTableControls()
+{
+    TableBinder->BindEdits(0, "%i", edtIndex);
+    TableBinder->BindComboBox(1, cbxAdminMode);
+}
+
+void Tdot3PauseForm::AfterFormCreate() { btnSet->SetEnabled(false); }
+
+void Tdot3PauseForm::Dot3PauseGetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &)
+{
+    static_cast<TDot3MonitorForm *>(Context)->Ready = true;
+}
+
+void Tdot3PauseForm::AfterRowClick() { btnSet->SetEnabled(true); }
+
+void Tdot3PauseForm::ClearExtras()
+{
+    cbxAdminMode->SetItemIndex(-1);
+    btnSet->SetEnabled(false);
+}
+
+void Tdot3PauseForm::btnSetClick(TObject *)
+{
+    if (!ListView1->Selected() || !TableBinder || !Ready || TableBinder->Busy)
+        return;
+    Ready = false;
+    try {
+        // The admin mode chosen, for the interface whose index edtIndex holds.
+        TableBinder->Set(0, 1);
+        ClearDot3Monitor();
+        TableBinder->Get();
+    } catch (const std::exception &e) {
+        Ready = true;
+        ClearDot3Monitor();
+        L3::AddLine(Memo1, e.what());
+    }
+}

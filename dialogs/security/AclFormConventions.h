@@ -1,0 +1,165 @@
+#pragma once
+// What the access-control profile and rule forms share: their layout pieces, the synchronous
+// binder over one table, the one-row write that carries only the chosen columns, the
+// duplicate-key test, the column check boxes of the rule forms and the two routines that tie
+// Priority and Replace Priority to the Enable Priority setting.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ComCtrls.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+
+class TStackingPortUitForm;
+class VtSNMPRequest2Controls;
+class VtSNMPRequest2Edits;
+
+// Positions in the catalogue's row-status list (values 1 to 6).
+namespace AclRowStatus {
+constexpr int Active = 0;
+constexpr int CreateAndGo = 3;
+constexpr int Destroy = 5;
+}  // namespace AclRowStatus
+
+// ---- Layout ------------------------------------------------------------------------------------
+
+// Width and then Height times 1.25, truncated, on a screen that is not at 96 dots per inch;
+// with MovePosition also Left and Top.
+void ScaleAclForm(TForm *Form, bool MovePosition = false);
+
+TLabel *NewAclLabel(TForm *Form, TWinControl *Parent, const std::string &Caption, int Left, int Top);
+TEdit *NewAclEdit(TForm *Form, TWinControl *Parent, const char *Name, int Left, int Top, int Width);
+TComboBox *NewAclCombo(TForm *Form, TWinControl *Parent, const char *Name, int Left, int Top, int Width);
+TCheckBox *NewAclCheckBox(TForm *Form, TWinControl *Parent, const char *Name, int Left, int Top);
+TButton *NewAclButton(TForm *Form, TWinControl *Parent, const char *Name, const std::string &Caption, int Left,
+                      int Top, TNotifyEvent OnClick);
+TPanel *NewAclPanel(TForm *Form, TWinControl *Parent, const char *Name, int Left, int Top, int Width, int Height);
+// The row list: report style, whole-row selection, grid lines.
+TListView *NewAclListView(TForm *Form, int Left, int Top, int Width, int Height);
+// The status bar: one panel, not in simple mode, at the bottom.
+TStatusBar *NewAclStatusBar(TForm *Form);
+
+// Places labelled fields cell by cell, left to right and then row by row. A rule form puts a
+// column check box before each label.
+class TAclFieldGrid {
+public:
+    TAclFieldGrid(TForm *Form, TWinControl *Parent, int Columns, int CellWidth, int LabelWidth, int ControlWidth);
+    TEdit *Edit(const char *Name, const std::string &Label, TCheckBox **Box = nullptr, const char *BoxName = nullptr);
+    TComboBox *Combo(const char *Name, const std::string &Label, TCheckBox **Box = nullptr,
+                     const char *BoxName = nullptr);
+    // Starts the next row (a cell left empty stays empty).
+    void NewRow();
+    int Height() const;
+
+private:
+    void Place(TWinControl *Control, const std::string &Label, TCheckBox **Box, const char *BoxName);
+    TForm *FForm;
+    TWinControl *FParent;
+    int FColumns, FCellWidth, FLabelWidth, FControlWidth;
+    int FCell = 0;
+};
+
+// ---- Binder ------------------------------------------------------------------------------------
+
+// The form's binder over a catalogue table: list kind MVT_UMV with Keys index items,
+// synchronous, the list view bound with enable-on-select, status lines to the bar.
+VtSNMPRequest2Edits *NewAclBinder(TForm *Form, const char *Table, int32_t Keys, TListView *List, TStatusBar *Bar);
+// Stops the binder, lets window messages run while it is busy and frees it.
+void FreeAclBinder(VtSNMPRequest2Edits *&Binder);
+
+// A port grid in the panel, its failures to panel 0; null when none could be made.
+TStackingPortUitForm *BuildAclPortGrid(TForm *Form, TWinControl *Panel, TStatusBar *Bar, int StandalonePages = 1);
+// Binds a port-list item to the grid's boxes with the bit numbers of the stacking mode.
+void BindAclPortGrid(VtSNMPRequest2Edits *Binder, int Item, TStackingPortUitForm *Grid);
+void ClearAclPortGrid(TStackingPortUitForm *Grid);
+bool AnyAclPortChecked(const TStackingPortUitForm *Grid);
+
+// ---- Messages and checks -----------------------------------------------------------------------
+
+// The text of panel 0, where the forms show the failures they catch.
+void ShowAclPanelMessage(TStatusBar *Bar, const std::string &Text);
+// A plain message box, then the focus to the control when it can take it; always false.
+bool RefuseAclAction(const std::string &Message, TWinControl *Focus = nullptr);
+// The first list row whose caption is Key (texts compared as they stand).
+bool HasAclRow(TListView *List, const std::string &Key);
+// ... and whose sub-item 0 is SecondKey.
+bool HasAclRow(TListView *List, const std::string &Key, const std::string &SecondKey);
+// The number of list rows as text.
+std::string AclRowCountText(TListView *List);
+// A text read as an integer; -1 when it is not one.
+int32_t AclNumber(const std::string &Text);
+
+// ---- Column exclusion --------------------------------------------------------------------------
+
+// The access flags of every item as they were before a write; they go back on Restore or, at
+// the latest, when the guard goes, so a failed write leaves no column out of later requests.
+class TAclSavedFlags {
+public:
+    explicit TAclSavedFlags(VtSNMPRequest2Controls *Binder);
+    ~TAclSavedFlags();
+    TAclSavedFlags(const TAclSavedFlags &) = delete;
+    TAclSavedFlags &operator=(const TAclSavedFlags &) = delete;
+    void Restore();
+    // The flags an item had when the guard was made.
+    int32_t Saved(int Item) const { return FSaved.at(static_cast<size_t>(Item)); }
+
+private:
+    VtSNMPRequest2Controls *FBinder;
+    std::vector<int32_t> FSaved;
+    bool FRestored = false;
+};
+
+// Leaves items out of the next SET (access flag invalid).
+void MarkAclInvalid(VtSNMPRequest2Controls *Binder, const std::vector<int> &Items);
+void MarkAclInvalidRange(VtSNMPRequest2Controls *Binder, int First, int Last);
+// Puts one item's saved flags back.
+void PutAclItemBack(VtSNMPRequest2Controls *Binder, int Item, int32_t Flags);
+int32_t AclItemFlags(const VtSNMPRequest2Controls *Binder, int Item);
+
+// One column of a rule form: its item, its check box, its control and, where the form tests
+// the text of a checked column right after its emptiness test, that test (false: refused).
+struct TAclRuleColumn {
+    int Item;
+    TCheckBox *Box;
+    TWinControl *Control;
+    std::function<bool()> Check = nullptr;
+};
+
+// Marks the item of every column whose box is unchecked.
+void ExcludeUncheckedColumns(VtSNMPRequest2Controls *Binder, const std::vector<TAclRuleColumn> &Columns);
+// Checked columns in order: an empty control text refuses with EmptyMessage (focus on it),
+// else the column's own test runs.
+bool CheckRuleColumns(const std::vector<TAclRuleColumn> &Columns, const std::string &EmptyMessage);
+// Checks or unchecks the boxes; one of OnlyWhileEnabled keeps its state while disabled.
+void SetAclColumnChecks(const std::vector<TAclRuleColumn> &Columns, bool Checked,
+                        const std::vector<TCheckBox *> &OnlyWhileEnabled = {});
+
+// ---- Priority columns --------------------------------------------------------------------------
+
+struct TAclPriorityColumns {
+    int EnableItem;    // its list column is the same number
+    int PriorityItem;
+    int ReplaceItem;
+    TCheckBox *EnableBox;
+    TComboBox *EnableCombo;
+};
+
+// Leaves Priority and Replace Priority out when the effective Enable Priority is "disabled"
+// (with a row selected), or when an Add does not send an Enable Priority other than
+// "disabled". Changes no control.
+void ExcludeDisabledPriorityColumns(VtSNMPRequest2Controls *Binder, TListView *List, const TAclPriorityColumns &P);
+
+struct TAclPriorityControls {
+    TComboBox *EnableCombo;
+    TCheckBox *PriorityBox;
+    TEdit *PriorityEdit;
+    TCheckBox *ReplaceBox;
+    TComboBox *ReplaceCombo;
+};
+
+// "enabled" enables the four priority controls, "disabled" disables them, both unchecking
+// the two boxes; any other text disables them too when DisableOnOther, else changes nothing.
+void PriorityComboBoxChange(const TAclPriorityControls &C, bool DisableOnOther);

@@ -1,0 +1,43 @@
+#include "dialogs/security/Dot1xCounterView.h"
+
+#include "dialogs/security/SecurityFormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+#include <exception>
+
+using namespace SecurityParts;
+
+void BuildCounterViewLayout(TForm *Form, const std::string &FormName, TListView *&List, TMemo *&Memo,
+                            TPanel *&ButtonPanel, TButton *&Refresh)
+{
+    Form->Name = FormName;
+    Form->SetBounds(0, 0, 720, 420);
+    Form->SetPosition(poMainFormCenter);
+    Memo = NewMessageMemo(Form, "Memo1", alBottom, 80);
+    ButtonPanel = NewPanel(Form, "Panel1", alRight, 96);
+    Refresh = NewButton(ButtonPanel, "Button1", "Refresh", 10, 12);
+    List = NewListView(Form, "ListView1", alClient);
+    ScaleForScreen(Form);
+}
+
+VtSNMPRequest2Edits *NewCounterBinder(TForm *Form, const std::string &Table, TListView *List, TMemo *Memo)
+{
+    auto *binder = new VtSNMPRequest2Edits(Form);
+    binder->Request->VarList = VtSNMPVarList(CatalogueRows(Table), MVT_FMV, 2);
+    binder->Mode = 0;
+    binder->BindListView(List, 1);
+    binder->SetMessageTarget(Memo);
+    return binder;
+}
+
+void RefreshCounters(VtSNMPRequest2Edits *Binder)
+{
+    if (!Binder || Binder->Busy)
+        return;
+    try {
+        Binder->Get();
+    } catch (const std::exception &) {
+        // A failed Refresh stays silent: the list shows what was read before the failure.
+    }
+}

@@ -1,0 +1,325 @@
+#include "dialogs/security/EthernetInformationRuleUnit.h"
+
+#include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/common/TextValidators.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+#include <exception>
+
+TEthernetInformationRuleForm *EthernetInformationRuleForm = nullptr;
+
+namespace {
+// Items of the Ethernet rule table.
+constexpr int ItemVlan = 2;
+constexpr int ItemSourceMac = 3;
+constexpr int ItemDestinationMac = 4;
+constexpr int Item8021p = 5;
+constexpr int ItemEthernetType = 6;
+constexpr int ItemEnablePriority = 7;
+constexpr int ItemPriority = 8;
+constexpr int ItemReplacePriority = 9;
+constexpr int ItemPermit = 10;
+constexpr int ItemPort = 11;
+constexpr int ItemRxRate = 12;
+constexpr int ItemTimeRange = 13;
+constexpr int ItemRowStatus = 14;
+
+constexpr int32_t MaxRxRate = 156249;
+const char *const MacMessage = "Invalid MAC Address";
+
+bool FocusAndRefuse(TEdit *Edit)
+{
+    if (Edit->CanFocus())
+        Edit->SetFocus();
+    return false;
+}
+}  // namespace
+
+TEthernetInformationRuleForm::TEthernetInformationRuleForm(TComponent *AOwner) : TForm(AOwner)
+{
+    BuildLayout();
+    ScaleAclForm(this);
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
+    DoCreate();
+}
+
+TEthernetInformationRuleForm::~TEthernetInformationRuleForm() { FreeAclBinder(SNMPRequest); }
+
+void TEthernetInformationRuleForm::BuildLayout()
+{
+    Name = "EthernetInformationRuleForm";
+    SetCaption("Ethernet Information Rule");
+    SetBorderStyle(bsDialog);
+    SetPosition(poMainFormCenter);
+    SetClientWidth(900);
+    SetClientHeight(460);
+
+    ListView1 = NewAclListView(this, 8, 8, 884, 160);
+    Panel1 = NewAclPanel(this, this, "Panel1", 8, 176, 560, 214);
+    TAclFieldGrid grid(this, Panel1, 2, 276, 140, 106);
+    MaskIDEdit = grid.Edit("MaskIDEdit", "Mask ID");
+    AccessEdit = grid.Edit("AccessEdit", "Access ID");
+    VlanRuleEdit = grid.Edit("VlanRuleEdit", "VLAN Rule", &cbxVlan, "cbxVlan");
+    SourceMACEdit = grid.Edit("SourceMACEdit", "Source MAC Address Rule", &cbxSource, "cbxSource");
+    DestMACEdit = grid.Edit("DestMACEdit", "Destination MAC Address Rule", &cbxDestination, "cbxDestination");
+    IEEE8021pEdit = grid.Edit("IEEE8021pEdit", "8021P Rule", &cbxIEEE802dot1P, "cbxIEEE802dot1P");
+    EthTypeEdit = grid.Edit("EthTypeEdit", "Ethernet Type Rule", &cbxEtherType, "cbxEtherType");
+    EnablePriorityComboBox =
+        grid.Combo("EnablePriorityComboBox", "Enable Priority Rule", &cbxEnablePriority, "cbxEnablePriority");
+    PriorityEdit = grid.Edit("PriorityEdit", "Priority Rule", &cbxPriority, "cbxPriority");
+    ReplacePriorityComboBox = grid.Combo("ReplacePriorityComboBox", "Replace Priority Rule", &cbxReplacePriority,
+                                         "cbxReplacePriority");
+    PermitComboBox = grid.Combo("PermitComboBox", "Permit", &cbxPermit, "cbxPermit");
+    RxRateEdit = grid.Edit("RxRateEdit", "Rx Rate", &cbxRxRate, "cbxRxRate");
+    edtTimeRange = grid.Edit("edtTimeRange", "Time Range", &cbxTimeRange, "cbxTimeRange");
+    RowComboBox = grid.Combo("RowComboBox", "Row Status Rule", &cbxRow, "cbxRow");
+
+    StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 576, 176, 316, 214);
+
+    const int y = 398;
+    GetButton = NewAclButton(this, this, "GetButton", "Refresh", 8, y, [this](TObject *s) { GetButtonClick(s); });
+    EditButton = NewAclButton(this, this, "EditButton", "Edit", 101, y, [this](TObject *s) { EditButtonClick(s); });
+    AddButton = NewAclButton(this, this, "AddButton", "Add", 194, y, [this](TObject *s) { AddButtonClick(s); });
+    DeleteButton =
+        NewAclButton(this, this, "DeleteButton", "Delete", 287, y, [this](TObject *s) { DeleteButtonClick(s); });
+    AddCheckButton = NewAclButton(this, this, "AddCheckButton", "Check All", 380, y,
+                                  [this](TObject *s) { AddCheckButtonClick(s); });
+    CleanCheButton = NewAclButton(this, this, "CleanCheButton", "Clear Checks", 473, y,
+                                  [this](TObject *s) { CleanCheButtonClick(s); });
+    StaticText1 = new TStaticText(this);
+    StaticText1->Name = "StaticText1";
+    StaticText1->SetParent(this);
+    StaticText1->SetBounds(580, y + 4, 60, 17);
+    StatusBar1 = NewAclStatusBar(this);
+
+    ListView1->OnClick = [this](TObject *s) { ListView1Click(s); };
+    ListView1->OnChange = [this](TObject *s, TListItem *i, TItemChange c) { ListView1Change(s, i, c); };
+    EnablePriorityComboBox->OnChange = [this](TObject *s) { EnablePriorityComboBoxChange(s); };
+    PermitComboBox->OnChange = [this](TObject *s) { PermitComboBoxChange(s); };
+
+    Columns = {
+        {ItemVlan, cbxVlan, VlanRuleEdit},
+        {ItemSourceMac, cbxSource, SourceMACEdit},
+        {ItemDestinationMac, cbxDestination, DestMACEdit},
+        {Item8021p, cbxIEEE802dot1P, IEEE8021pEdit},
+        {ItemEthernetType, cbxEtherType, EthTypeEdit},
+        {ItemEnablePriority, cbxEnablePriority, EnablePriorityComboBox},
+        {ItemPriority, cbxPriority, PriorityEdit},
+        {ItemReplacePriority, cbxReplacePriority, ReplacePriorityComboBox},
+        {ItemPermit, cbxPermit, PermitComboBox},
+        {ItemRxRate, cbxRxRate, RxRateEdit},
+        {ItemTimeRange, cbxTimeRange, edtTimeRange},
+        {ItemRowStatus, cbxRow, RowComboBox},
+    };
+}
+
+void TEthernetInformationRuleForm::FormCreate(TObject *)
+{
+    try {
+        StackingPortForm = BuildAclPortGrid(this, StackingPortPanel, StatusBar1);
+        SNMPRequest = NewAclBinder(this, "MibAcl#3", 2, ListView1, StatusBar1);
+        SNMPRequest->BindEdits(0, "%i{n1x14}", MaskIDEdit);
+        SNMPRequest->BindEdits(1, "%i{n1x128}", AccessEdit);
+        SNMPRequest->BindEdits(ItemVlan, "%s{l32}", VlanRuleEdit);
+        SNMPRequest->BindEdits(ItemSourceMac, "%s{l12}", SourceMACEdit);
+        SNMPRequest->BindEdits(ItemDestinationMac, "%s{l12}", DestMACEdit);
+        SNMPRequest->BindEdits(Item8021p, "%i{n0x7}", IEEE8021pEdit);
+        SNMPRequest->BindEdits(ItemEthernetType, "%s{l4}", EthTypeEdit);
+        SNMPRequest->BindComboBox(ItemEnablePriority, EnablePriorityComboBox);
+        SNMPRequest->BindEdits(ItemPriority, "%i{n0x7}", PriorityEdit);
+        SNMPRequest->BindComboBox(ItemReplacePriority, ReplacePriorityComboBox);
+        SNMPRequest->BindComboBox(ItemPermit, PermitComboBox);
+        BindAclPortGrid(SNMPRequest, ItemPort, StackingPortForm);
+        SNMPRequest->BindEdits(ItemRxRate, "%i{n0x156249}", RxRateEdit);
+        SNMPRequest->BindEdits(ItemTimeRange, "%s", edtTimeRange);
+        SNMPRequest->BindComboBox(ItemRowStatus, RowComboBox);
+
+        ClearRuleFields();
+        EnablePriorityComboBox->SetItemIndex(1);
+        ReplacePriorityComboBox->SetItemIndex(1);
+        PermitComboBox->SetItemIndex(1);
+        EnablePriorityComboBoxChange(EnablePriorityComboBox);
+        RowComboBox->SetItemIndex(AclRowStatus::CreateAndGo);
+        NoSelectionState();
+        SNMPRequest->Get();
+        StaticText1->SetCaption(AclRowCountText(ListView1));
+    } catch (const std::exception &e) {
+        ShowAclPanelMessage(StatusBar1, e.what());
+        StaticText1->SetCaption(AclRowCountText(ListView1));
+    }
+}
+
+void TEthernetInformationRuleForm::FormClose(TObject *, TCloseAction &)
+{
+    FreeAclBinder(SNMPRequest);
+    delete StackingPortForm;
+    StackingPortForm = nullptr;
+}
+
+void TEthernetInformationRuleForm::NoSelectionState()
+{
+    AddButton->SetEnabled(true);
+    MaskIDEdit->SetEnabled(true);
+    AccessEdit->SetEnabled(true);
+    EditButton->SetEnabled(false);
+    DeleteButton->SetEnabled(false);
+}
+
+void TEthernetInformationRuleForm::ClearRuleFields()
+{
+    for (TEdit *edit : {MaskIDEdit, AccessEdit, VlanRuleEdit, SourceMACEdit, DestMACEdit, IEEE8021pEdit, EthTypeEdit,
+                        PriorityEdit, RxRateEdit, edtTimeRange})
+        edit->SetText("");
+    SetAclColumnChecks(Columns, false);
+    ClearAclPortGrid(StackingPortForm);
+}
+
+void TEthernetInformationRuleForm::ListView1Change(TObject *, TListItem *, TItemChange)
+{
+    StaticText1->SetCaption(AclRowCountText(ListView1));
+}
+
+void TEthernetInformationRuleForm::EnablePriorityComboBoxChange(TObject *)
+{
+    PriorityComboBoxChange(
+        {EnablePriorityComboBox, cbxPriority, PriorityEdit, cbxReplacePriority, ReplacePriorityComboBox}, true);
+}
+
+void TEthernetInformationRuleForm::PermitComboBoxChange(TObject *) {}
+
+void TEthernetInformationRuleForm::GetButtonClick(TObject *)
+{
+    if (!SNMPRequest || SNMPRequest->Busy)
+        return;  // a read is still adding rows
+    try {
+        SNMPRequest->Get();
+        NoSelectionState();
+        ClearRuleFields();
+    } catch (const std::exception &e) {
+        NoSelectionState();
+        ClearRuleFields();
+        ShowAclPanelMessage(StatusBar1, e.what());
+    }
+    // The count also when the read left no row to report a change with.
+    StaticText1->SetCaption(AclRowCountText(ListView1));
+}
+
+void TEthernetInformationRuleForm::ListView1Click(TObject *)
+{
+    if (const TListItem *row = ListView1->Selected()) {
+        MaskIDEdit->SetText(row->Caption());
+        AccessEdit->SetText(row->ColumnText(1));
+        EditButton->SetEnabled(true);
+        DeleteButton->SetEnabled(true);
+        MaskIDEdit->SetEnabled(false);
+        AccessEdit->SetEnabled(false);
+        AddButton->SetEnabled(false);
+        EnablePriorityComboBoxChange(EnablePriorityComboBox);
+    } else {
+        NoSelectionState();
+        ClearRuleFields();
+    }
+}
+
+void TEthernetInformationRuleForm::AddCheckButtonClick(TObject *) { SetAclColumnChecks(Columns, true); }
+
+void TEthernetInformationRuleForm::CleanCheButtonClick(TObject *) { SetAclColumnChecks(Columns, false); }
+
+bool TEthernetInformationRuleForm::CheckRuleFields()
+{
+    if (MaskIDEdit->Text().empty())
+        return RefuseAclAction("Mask ID must be set.", MaskIDEdit);
+    if (AccessEdit->Text().empty())
+        return RefuseAclAction("Access ID must be set.", AccessEdit);
+    if (!CheckRuleColumns(Columns, "Some check field is empty"))
+        return false;
+    if (cbxSource->Checked() && !IsValidHexText(SourceMACEdit->Text(), 12, MacMessage))
+        return FocusAndRefuse(SourceMACEdit);
+    if (cbxDestination->Checked() && !IsValidHexText(DestMACEdit->Text(), 12, MacMessage))
+        return FocusAndRefuse(DestMACEdit);
+    if (cbxEtherType->Checked() && !IsValidHexText(EthTypeEdit->Text(), 4, "Invalid Ethernet Type"))
+        return FocusAndRefuse(EthTypeEdit);
+    if (cbxPriority->Checked()) {
+        const int32_t priority = AclNumber(PriorityEdit->Text());
+        if (priority < 0 || priority > 7)
+            return RefuseAclAction("Priority value should between 0-7", PriorityEdit);
+    }
+    if (cbxRxRate->Checked()) {
+        const int32_t rate = AclNumber(RxRateEdit->Text());
+        if (rate < 0 || rate > MaxRxRate)
+            return RefuseAclAction("Rx Rate should between 0-156249", RxRateEdit);
+    }
+    return true;
+}
+
+void TEthernetInformationRuleForm::WriteCheckedColumns()
+{
+    try {
+        TAclSavedFlags flags(SNMPRequest);
+        ExcludeUncheckedColumns(SNMPRequest, Columns);
+        ExcludeDisabledPriorityColumns(SNMPRequest, ListView1,
+                                       {ItemEnablePriority, ItemPriority, ItemReplacePriority, cbxEnablePriority,
+                                        EnablePriorityComboBox});
+        SNMPRequest->Set(0, 1);
+        flags.Restore();
+        GetButtonClick(this);
+    } catch (const std::exception &e) {
+        NoSelectionState();
+        ClearRuleFields();
+        ShowAclPanelMessage(StatusBar1, e.what());
+    }
+}
+
+void TEthernetInformationRuleForm::WriteRowStatusOnly()
+{
+    try {
+        TAclSavedFlags flags(SNMPRequest);
+        MarkAclInvalidRange(SNMPRequest, ItemVlan, ItemTimeRange);
+        SNMPRequest->Set(0, 1);
+        flags.Restore();
+        GetButtonClick(this);
+    } catch (const std::exception &e) {
+        NoSelectionState();
+        ClearRuleFields();
+        ShowAclPanelMessage(StatusBar1, e.what());
+    }
+}
+
+void TEthernetInformationRuleForm::AddButtonClick(TObject *)
+{
+    if (!SNMPRequest || SNMPRequest->Busy)
+        return;
+    if (!CheckRuleFields())
+        return;
+    if (HasAclRow(ListView1, MaskIDEdit->Text(), AccessEdit->Text())) {
+        RefuseAclAction("Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
+                        MaskIDEdit);
+        return;
+    }
+    if (RowComboBox->ItemIndex() != AclRowStatus::CreateAndGo || !cbxRow->Checked()) {
+        RefuseAclAction("Row State must be checked and set to createAndGo.", RowComboBox);
+        return;
+    }
+    WriteCheckedColumns();
+}
+
+void TEthernetInformationRuleForm::EditButtonClick(TObject *)
+{
+    if (!SNMPRequest || SNMPRequest->Busy)
+        return;
+    if (!CheckRuleFields())
+        return;
+    if (RowComboBox->ItemIndex() == AclRowStatus::Destroy && cbxRow->Checked())
+        WriteRowStatusOnly();
+    else
+        WriteCheckedColumns();
+}
+
+void TEthernetInformationRuleForm::DeleteButtonClick(TObject *)
+{
+    if (!SNMPRequest || SNMPRequest->Busy)
+        return;
+    RowComboBox->SetItemIndex(AclRowStatus::Destroy);
+    WriteRowStatusOnly();
+}

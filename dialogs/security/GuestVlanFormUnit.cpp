@@ -1,0 +1,138 @@
+#include "dialogs/security/GuestVlanFormUnit.h"
+
+#include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/common/StackPortGrid.h"
+#include "dialogs/security/SecurityFormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+#include <exception>
+
+using namespace SecurityParts;
+
+TGuestVlanForm *GuestVlanForm = nullptr;
+
+namespace {
+
+constexpr int StartPosition = 1;
+constexpr int ReplyTimeout = 300;  // 3 s
+
+VtSNMPRequest2Edits *NewScalarBinder(TForm *Form, const char *Table, TStatusBar *Bar)
+{
+    auto *binder = new VtSNMPRequest2Edits(Form);
+    binder->Request->VarList = VtSNMPVarList(CatalogueRows(Table), SVT_SV, 0);
+    binder->Mode = 0;
+    binder->Request->Timeout = ReplyTimeout;
+    binder->SetMessageTarget(Bar->Panels()->Items(0));
+    return binder;
+}
+
+}  // namespace
+
+TGuestVlanForm::TGuestVlanForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "GuestVlanForm";
+    SetBounds(0, 0, 560, 420);
+    SetPosition(poMainFormCenter);
+    StatusBar1 = NewStatusBar(this, "StatusBar1", 1);
+    NewLabel(this, "Name", 16, 20);
+    edtName = NewEdit(this, "edtName", 80, 16, 200);
+    gbStackingPort = new TPanel(this);
+    gbStackingPort->Name = "gbStackingPort";
+    gbStackingPort->SetParent(this);
+    gbStackingPort->SetCaption("Port");
+    gbStackingPort->SetBounds(16, 52, 520, 250);
+    cbxDel = NewDropDownList(this, "cbxDel", 300, 16, 100);
+    cbxDel->SetVisible(false);
+    BT_Get = NewButton(this, "BT_Get", "Refresh", 100, 320);
+    SetBtn = NewBitBtn(this, "SetBtn", "Set", 185, 320);
+    DelBtn = NewBitBtn(this, "DelBtn", "Delete", 270, 320);
+    BT_Close = NewButton(this, "BT_Close", "Close", 355, 320);
+    ScaleForScreen(this);
+
+    BT_Get->OnClick = [this](TObject *S) { BT_GetClick(S); };
+    SetBtn->OnClick = [this](TObject *S) { SetBtnClick(S); };
+    DelBtn->OnClick = [this](TObject *S) { DelBtnClick(S); };
+    BT_Close->OnClick = [this](TObject *S) { BT_CloseClick(S); };
+    OnClose = [this](TObject *S, TCloseAction &A) { FormClose(S, A); };
+    OnCreate = [this](TObject *S) { FormCreate(S); };
+    DoCreate();
+}
+
+TGuestVlanForm::~TGuestVlanForm() { FreeBindersAndGrid(); }
+
+void TGuestVlanForm::FormCreate(TObject *)
+{
+    try {
+        TStackPortGridOptions grid;
+        grid.Panels = {gbStackingPort};
+        grid.MessagePanel = StatusBar1->Panels()->Items(0);
+        const std::vector<TStackingPortUitForm *> pickers = BuildStackPortGrid(this, grid);
+        PortGrid = pickers.empty() ? nullptr : pickers.front();
+
+        GuestVlanBinder = NewScalarBinder(this, "MibGuestVlan#10", StatusBar1);
+        GuestVlanBinder->BindEdits(0, "%s", edtName);
+        if (PortGrid)
+            GuestVlanBinder->BindControlList(1, PortBitNumberText(), PortControls(PortGrid));
+        DeleteBinder = NewScalarBinder(this, "MibGuestVlan#11", StatusBar1);
+        DeleteBinder->BindComboBox(0, cbxDel);
+        GuestVlanBinder->Get();
+    } catch (const std::exception &e) {
+        SetPanelText(StatusBar1, e.what());
+    }
+}
+
+// The binders go before the grid: they hold its check boxes.
+void TGuestVlanForm::FreeBindersAndGrid()
+{
+    FreeBinderWhenIdle(GuestVlanBinder);
+    FreeBinderWhenIdle(DeleteBinder);
+    delete PortGrid;
+    PortGrid = nullptr;
+}
+
+void TGuestVlanForm::FormClose(TObject *, TCloseAction &) { FreeBindersAndGrid(); }
+
+void TGuestVlanForm::BT_CloseClick(TObject *) { Close(); }
+
+void TGuestVlanForm::BT_GetClick(TObject *)
+{
+    if (!GuestVlanBinder || GuestVlanBinder->Busy)
+        return;
+    try {
+        GuestVlanBinder->Get();
+    } catch (const std::exception &e) {
+        SetPanelText(StatusBar1, e.what());
+    }
+    if (!DeleteBinder || DeleteBinder->Busy)
+        return;
+    try {
+        DeleteBinder->Get();
+    } catch (const std::exception &e) {
+        SetPanelText(StatusBar1, e.what());
+    }
+}
+
+void TGuestVlanForm::SetBtnClick(TObject *)
+{
+    if (!GuestVlanBinder || GuestVlanBinder->Busy)
+        return;
+    try {
+        GuestVlanBinder->Set(1, 1);
+    } catch (const std::exception &e) {
+        SetPanelText(StatusBar1, e.what());
+    }
+}
+
+void TGuestVlanForm::DelBtnClick(TObject *Sender)
+{
+    if (!DeleteBinder || DeleteBinder->Busy)
+        return;
+    cbxDel->SetItemIndex(StartPosition);
+    try {
+        DeleteBinder->Set(1, 1);
+    } catch (const std::exception &e) {
+        SetPanelText(StatusBar1, e.what());
+    }
+    BT_GetClick(Sender);
+}

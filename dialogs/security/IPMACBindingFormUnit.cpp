@@ -1,0 +1,189 @@
+#include "dialogs/security/IPMACBindingFormUnit.h"
+
+#include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/common/StackPortGrid.h"
+#include "dialogs/common/TextValidators.h"
+#include "dialogs/security/SecurityFormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+#include <exception>
+
+using namespace SecurityParts;
+
+TIPMACBindingForm *IPMACBindingForm = nullptr;
+
+namespace {
+
+constexpr int CreateAndGoPosition = 3;
+constexpr int DestroyPosition = 5;
+
+}  // namespace
+
+TIPMACBindingForm::TIPMACBindingForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "IPMACBindingForm";
+    SetBounds(0, 0, 640, 560);
+    SetPosition(poMainFormCenter);
+    StatusBar1 = NewStatusBar(this, "StatusBar1", 0);
+    EditPanel = NewPanel(this, "EditPanel", alBottom, 330);
+    ListView1 = NewListView(this, "ListView1", alClient);
+    NewLabel(EditPanel, "IP Address", 8, 12);
+    edtIpAddr = NewEdit(EditPanel, "edtIpAddr", 100, 8, 130);
+    NewLabel(EditPanel, "MAC Address", 250, 12);
+    edtMacAddr = NewEdit(EditPanel, "edtMacAddr", 340, 8, 130);
+    NewLabel(EditPanel, "Mode", 8, 40);
+    cbxMode = NewDropDownList(EditPanel, "cbxMode", 100, 36, 130);
+    ComboStatus = NewDropDownList(EditPanel, "ComboStatus", 340, 36, 130);
+    ComboStatus->SetVisible(false);
+    StackingPortPanel = NewPanel(EditPanel, "StackingPortPanel", alNone, 0);
+    StackingPortPanel->SetBounds(8, 66, 600, 220);
+    btnGet = NewButton(EditPanel, "btnGet", "Refresh", 100, 296);
+    btnEdit = NewButton(EditPanel, "btnEdit", "Edit", 185, 296);
+    btnAdd = NewButton(EditPanel, "btnAdd", "Add", 270, 296);
+    btnDelete = NewButton(EditPanel, "btnDelete", "Delete", 355, 296);
+    btnClose = NewButton(EditPanel, "btnClose", "Close", 440, 296);
+    ScaleForScreen(this);
+
+    btnGet->OnClick = [this](TObject *S) { btnGetClick(S); };
+    btnEdit->OnClick = [this](TObject *S) { btnEditClick(S); };
+    btnAdd->OnClick = [this](TObject *S) { btnAddClick(S); };
+    btnDelete->OnClick = [this](TObject *S) { btnDeleteClick(S); };
+    btnClose->OnClick = [this](TObject *S) { btnCloseClick(S); };
+    ListView1->OnClick = [this](TObject *S) { ListView1Click(S); };
+    OnClose = [this](TObject *S, TCloseAction &A) { FormClose(S, A); };
+    OnCreate = [this](TObject *S) { FormCreate(S); };
+    DoCreate();
+}
+
+TIPMACBindingForm::~TIPMACBindingForm() { FreeBinderWhenIdle(Binder); }
+
+void TIPMACBindingForm::FormCreate(TObject *)
+{
+    TStackPortGridOptions grid;
+    grid.Panels = {StackingPortPanel};
+    // The bar has no panels: a failure of the grid goes to its simple text.
+    grid.MessageBar = StatusBar1;
+    const std::vector<TStackingPortUitForm *> pickers = BuildStackPortGrid(this, grid);
+    PortGrid = pickers.empty() ? nullptr : pickers.front();
+    const std::string bits = PortBitNumberText();
+    try {
+        Binder = new VtSNMPRequest2Edits(this);
+        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibMgmtSecurity#22"), MVT_UMV, 1);
+        Binder->BindListView(ListView1, 1);
+        Binder->BindEdits(0, "%s{l16}", edtIpAddr);
+        Binder->BindEdits(1, "%s{l12}", edtMacAddr);
+        Binder->BindComboBox(3, ComboStatus);
+        if (PortGrid)
+            Binder->BindControlList(2, bits, PortControls(PortGrid));
+        Binder->BindComboBox(4, cbxMode);
+        Binder->SetMessageTarget(StatusBar1);
+        Binder->Mode = 0;
+        Binder->Get();
+        cbxMode->SetItemIndex(0);
+    } catch (const std::exception &e) {
+        if (Binder)
+            Binder->ShowResult(e.what());
+    }
+    btnEdit->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+}
+
+void TIPMACBindingForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+
+void TIPMACBindingForm::btnCloseClick(TObject *) { Close(); }
+
+void TIPMACBindingForm::ResetControls()
+{
+    btnEdit->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+    edtIpAddr->SetEnabled(true);
+    edtIpAddr->SetText("");
+    edtMacAddr->SetText("");
+    cbxMode->SetItemIndex(0);
+    if (PortGrid)
+        PortGrid->ClearAllPorts();
+}
+
+// A failed write unlocks and empties the two edits and leaves the mode and the ports.
+void TIPMACBindingForm::ResetAfterFailedWrite()
+{
+    btnEdit->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+    edtIpAddr->SetEnabled(true);
+    edtIpAddr->SetText("");
+    edtMacAddr->SetEnabled(true);
+    edtMacAddr->SetText("");
+}
+
+void TIPMACBindingForm::btnGetClick(TObject *)
+{
+    if (!Binder || Binder->Busy)
+        return;
+    try {
+        Binder->Get();
+    } catch (const std::exception &e) {
+        Binder->ShowResult(e.what());
+    }
+    ResetControls();
+}
+
+void TIPMACBindingForm::ListView1Click(TObject *)
+{
+    if (ListView1->Selected()) {
+        btnEdit->SetEnabled(true);
+        btnDelete->SetEnabled(true);
+        // The address is the row's key.
+        edtIpAddr->SetEnabled(false);
+    } else {
+        ResetControls();
+    }
+}
+
+bool TIPMACBindingForm::CheckAddresses()
+{
+    if (!IsValidIpText(edtIpAddr->Text())) {
+        FocusIfEnabled(edtIpAddr);
+        return false;
+    }
+    if (!IsValidMacText(edtMacAddr->Text())) {
+        FocusIfEnabled(edtMacAddr);
+        return false;
+    }
+    return true;
+}
+
+// One SET of the whole row, then the table again.
+void TIPMACBindingForm::WriteRow()
+{
+    try {
+        Binder->Set(0, 1);
+        btnGetClick(this);
+    } catch (const std::exception &e) {
+        ResetAfterFailedWrite();
+        Binder->ShowResult(e.what());
+    }
+}
+
+void TIPMACBindingForm::btnAddClick(TObject *)
+{
+    if (!Binder || Binder->Busy || !CheckAddresses())
+        return;
+    ComboStatus->SetItemIndex(CreateAndGoPosition);
+    WriteRow();
+}
+
+void TIPMACBindingForm::btnEditClick(TObject *)
+{
+    if (!Binder || Binder->Busy || !CheckAddresses())
+        return;
+    WriteRow();
+}
+
+void TIPMACBindingForm::btnDeleteClick(TObject *)
+{
+    if (!Binder || Binder->Busy)
+        return;
+    ComboStatus->SetItemIndex(DestroyPosition);
+    WriteRow();
+}

@@ -1,0 +1,31 @@
+#include "dialogs/security/MacStatisticTableFormUnit.h"
+
+#include "dialogs/security/Dot1xCounterView.h"
+#include "dialogs/security/SecurityFormParts.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+using namespace SecurityParts;
+
+TMacStatisticTableForm *MacStatisticTableForm = nullptr;
+
+TMacStatisticTableForm::TMacStatisticTableForm(TComponent *AOwner) : TForm(AOwner)
+{
+    BuildCounterViewLayout(this, "MacStatisticTableForm", ListView1, Memo1, Panel1, Button1);
+    Button1->OnClick = [this](TObject *Sender) { Button1Click(Sender); };
+    OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
+    OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
+    DoCreate();
+}
+
+TMacStatisticTableForm::~TMacStatisticTableForm() { FreeBinderWhenIdle(Binder); }
+
+void TMacStatisticTableForm::FormCreate(TObject *)
+{
+    Binder = NewCounterBinder(this, "MibDot1x#9", ListView1, Memo1);
+    // A failure of the first read reaches the toolkit's exception display.
+    Binder->Get();
+}
+
+void TMacStatisticTableForm::Button1Click(TObject *) { RefreshCounters(Binder); }
+
+void TMacStatisticTableForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }

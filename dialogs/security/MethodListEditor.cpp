@@ -1,0 +1,300 @@
+#include "dialogs/security/MethodListEditor.h"
+
+#include "dialogs/common/TextValidators.h"
+#include "dialogs/security/SecurityFormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+#include <exception>
+
+using namespace SecurityParts;
+
+namespace {
+
+constexpr int RowStatusItem = 9;
+constexpr const char *MethodOrderQuestion =
+    "Method(s) after method local and none is(are) ineffective. Do you want to change your configurations?";
+
+int TypeItem(int Method) { return 2 * Method + 1; }
+int ServerGroupItem(int Method) { return 2 * Method + 2; }
+
+}  // namespace
+
+TMethodListEditor::TMethodListEditor(const TMethodListControls &Controls, const TMethodListTexts &Texts)
+    : C(Controls), T(Texts)
+{
+}
+
+TMethodListEditor::~TMethodListEditor() { Close(); }
+
+void TMethodListEditor::Create()
+{
+    Binder = new VtSNMPRequest2Edits(C.Form);
+    Binder->Request->VarList = VtSNMPVarList(CatalogueRows(T.Table), MVT_UMV, 1);
+    Binder->Mode = 0;
+    Binder->BindListView(C.ListView, 1);
+    Binder->BindEdits(0, "%s{l15}", C.NameEdit);
+    for (int k = 0; k < 4; ++k) {
+        Binder->BindComboBox(TypeItem(k), C.TypeCombo[k]);
+        Binder->BindEdits(ServerGroupItem(k), "%s{l15}", C.ServerGroupEdit[k]);
+    }
+    Binder->BindComboBox(RowStatusItem, C.RowComboBox);
+    Binder->SetMessageTarget(C.StatusBar);
+
+    C.NameEdit->SetText("");
+    for (TEdit *edit : C.ServerGroupEdit)
+        edit->SetText("");
+    C.RowComboBox->SetItemIndex(CreateAndGoPosition);
+    C.EditButton->SetEnabled(false);
+    C.DeleteButton->SetEnabled(false);
+    C.NameEdit->SetEnabled(true);
+    C.AddButton->SetEnabled(true);
+    try {
+        Binder->Get();
+    } catch (const std::exception &e) {
+        Report(e.what());
+    }
+    RunTypeChangeHandlers();
+}
+
+void TMethodListEditor::Close() { FreeBinderWhenIdle(Binder); }
+
+void TMethodListEditor::Report(const std::string &Message) { SetPanelText(C.StatusBar, Message); }
+
+void TMethodListEditor::SaveFlags() { SaveAccessFlags(Binder, SavedFlags); }
+
+void TMethodListEditor::RestoreFlags() { RestoreAccessFlags(Binder, SavedFlags); }
+
+void TMethodListEditor::LeaveOut(int Item) { Binder->Request->VarList.Item(Item)->Access = VtAccess::invalid; }
+
+// A method without a type, or of type "other", is not written; a server group only goes with
+// the type "server-group".
+void TMethodListEditor::LeaveOutUnsetMethods()
+{
+    for (int k = 0; k < 4; ++k) {
+        const std::string type = C.TypeCombo[k]->Text();
+        if (type.empty() || type == "other") {
+            LeaveOut(TypeItem(k));
+            LeaveOut(ServerGroupItem(k));
+        } else if (type != "server-group") {
+            LeaveOut(ServerGroupItem(k));
+        }
+    }
+}
+
+void TMethodListEditor::ResetButtons()
+{
+    C.EditButton->SetEnabled(false);
+    C.DeleteButton->SetEnabled(false);
+    C.NameEdit->SetEnabled(true);
+    C.AddButton->SetEnabled(true);
+}
+
+void TMethodListEditor::ClearMethodEdits()
+{
+    C.NameEdit->SetText("");
+    for (TEdit *edit : C.ServerGroupEdit)
+        edit->SetText("");
+    if (C.ListView->Items()->Count() == 0)
+        C.Counter->SetCaption("0");
+}
+
+void TMethodListEditor::TypeChange(int Method)
+{
+    TEdit *edit = C.ServerGroupEdit[Method];
+    edit->SetEnabled(C.TypeCombo[Method]->ItemIndex() == ServerGroupPosition);
+    edit->SetText("");
+}
+
+void TMethodListEditor::RunTypeChangeHandlers()
+{
+    for (int k = 0; k < 4; ++k)
+        TypeChange(k);
+}
+
+bool TMethodListEditor::IsMethodOrderEffective()
+{
+    for (int k = 0; k < 4; ++k) {
+        const std::string type = C.TypeCombo[k]->Text();
+        MethodPositions[k] = (type.empty() || type == "other") ? -1 : C.TypeCombo[k]->ItemIndex();
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (MethodPositions[k] != LocalPosition && MethodPositions[k] != NonePosition)
+            continue;
+        for (int later = k + 1; later < 4; ++later)
+            if (MethodPositions[later] >= 0)
+                return false;
+        return true;
+    }
+    return true;
+}
+
+void TMethodListEditor::ExcludeIneffectiveMethods()
+{
+    for (int k = 0; k < 4; ++k) {
+        if (MethodPositions[k] != LocalPosition && MethodPositions[k] != NonePosition)
+            continue;
+        for (int later = k + 1; later < 4; ++later)
+            MethodPositions[later] = -1;
+        break;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (MethodPositions[k] == -1) {
+            LeaveOut(TypeItem(k));
+            LeaveOut(ServerGroupItem(k));
+        }
+}
+
+bool TMethodListEditor::AskToChangeMethods()
+{
+    return MessageBox(C.Form, MethodOrderQuestion, ExeFileName(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void TMethodListEditor::Refresh()
+{
+    try {
+        Binder->Get();
+        ResetButtons();
+        ClearMethodEdits();
+    } catch (const std::exception &e) {
+        ResetButtons();
+        ClearMethodEdits();
+        Report(e.what());
+    }
+    RunTypeChangeHandlers();
+}
+
+void TMethodListEditor::Add()
+{
+    const std::string name = C.NameEdit->Text();
+    if (name.empty()) {
+        ShowMessage(T.EmptyName);
+        FocusIfEnabled(C.NameEdit);
+        return;
+    }
+    TListItems *rows = C.ListView->Items();
+    for (int r = 0; r < rows->Count(); ++r)
+        if (rows->Items(r)->Caption() == name) {
+            ShowMessage(T.DuplicateName);
+            FocusIfEnabled(C.NameEdit);
+            return;
+        }
+    if (C.RowComboBox->ItemIndex() != CreateAndGoPosition) {
+        ShowMessage("Row State must be createAndGo.");
+        FocusIfEnabled(C.RowComboBox);
+        return;
+    }
+    const bool effective = IsMethodOrderEffective();
+    if (!effective && AskToChangeMethods())
+        return;
+
+    SaveFlags();
+    try {
+        LeaveOutUnsetMethods();
+        if (!effective)
+            ExcludeIneffectiveMethods();
+        Binder->Set(0, 1);
+        RestoreFlags();
+        Binder->Get();
+        ResetButtons();
+        ClearMethodEdits();
+    } catch (const std::exception &e) {
+        ResetButtons();
+        RestoreFlags();
+        ClearMethodEdits();
+        Report(e.what());
+    }
+    RunTypeChangeHandlers();
+}
+
+void TMethodListEditor::Edit()
+{
+    if (C.NameEdit->Text().empty()) {
+        ShowMessage(T.EmptyName);
+        return;
+    }
+    if (C.RowComboBox->ItemIndex() == DestroyPosition) {
+        SaveFlags();
+        try {
+            for (int item = 2; item <= 8; ++item)
+                LeaveOut(item);
+            Binder->Set(0, 1);
+            RestoreFlags();
+            Binder->Get();
+            ResetButtons();
+            ClearMethodEdits();
+        } catch (const std::exception &e) {
+            ResetButtons();
+            RestoreFlags();
+            ClearMethodEdits();
+            Report(e.what());
+        }
+        return;
+    }
+    const bool effective = IsMethodOrderEffective();
+    if (!effective && AskToChangeMethods())
+        return;
+
+    SaveFlags();
+    try {
+        LeaveOutUnsetMethods();
+        // An edit never writes the row status.
+        LeaveOut(RowStatusItem);
+        if (!effective)
+            ExcludeIneffectiveMethods();
+        Binder->Set(0, 1);
+        RestoreFlags();
+        Binder->Get();
+        ResetButtons();
+        ClearMethodEdits();
+    } catch (const std::exception &e) {
+        ResetButtons();
+        RestoreFlags();
+        ClearMethodEdits();
+        Report(e.what());
+    }
+    RunTypeChangeHandlers();
+}
+
+void TMethodListEditor::Delete()
+{
+    SaveFlags();
+    try {
+        for (int item = 2; item <= 8; ++item)
+            LeaveOut(item);
+        C.RowComboBox->SetItemIndex(DestroyPosition);
+        Binder->Set(0, 1);
+        RestoreFlags();
+        Binder->Get();
+        ResetButtons();
+        ClearMethodEdits();
+    } catch (const std::exception &e) {
+        ResetButtons();
+        RestoreFlags();
+        ClearMethodEdits();
+        Report(e.what());
+    }
+    if (T.TypeHandlersAfterDelete)
+        RunTypeChangeHandlers();
+}
+
+void TMethodListEditor::ListClick()
+{
+    if (TListItem *row = C.ListView->Selected()) {
+        C.EditButton->SetEnabled(true);
+        // The list named "default" can be edited but not deleted.
+        C.DeleteButton->SetEnabled(row->Caption() != "default");
+        C.NameEdit->SetEnabled(false);
+        C.AddButton->SetEnabled(false);
+    } else {
+        ResetButtons();
+    }
+    RunTypeChangeHandlers();
+}
+
+void TMethodListEditor::ListChange()
+{
+    C.Counter->SetCaption(std::to_string(C.ListView->Items()->Count()));
+}

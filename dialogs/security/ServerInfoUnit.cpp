@@ -1,0 +1,248 @@
+#include "dialogs/security/ServerInfoUnit.h"
+
+#include "dialogs/common/TextValidators.h"
+#include "dialogs/security/SecurityFormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "platform/Dialogs.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+#include <exception>
+
+using namespace SecurityParts;
+
+TServerInformationForm *ServerInformationForm = nullptr;
+
+namespace {
+
+constexpr int RowStatusItem = 6;
+constexpr int CreateAndGoPosition = 3;
+constexpr int DestroyPosition = 5;
+
+}  // namespace
+
+TServerInformationForm::TServerInformationForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "ServerInformationForm";
+    SetBounds(0, 0, 640, 470);
+    SetPosition(poMainFormCenter);
+    StatusBar1 = NewStatusBar(this, "StatusBar1", 1);
+    EditPanel = NewPanel(this, "EditPanel", alBottom, 190);
+    ListView1 = NewListView(this, "ListView1", alClient);
+
+    NewLabel(EditPanel, "Server IP", 8, 12);
+    IPEdit = NewEdit(EditPanel, "IPEdit", 150, 8, 140);
+    NewLabel(EditPanel, "Server Auth Protocol", 320, 12);
+    ProtocolComboBox = NewDropDownList(EditPanel, "ProtocolComboBox", 470, 8, 140);
+    NewLabel(EditPanel, "Server Auth Port", 8, 40);
+    PortEdit = NewEdit(EditPanel, "PortEdit", 150, 36, 140);
+    NewLabel(EditPanel, "Server Auth Key", 320, 40);
+    KeyEdit = NewEdit(EditPanel, "KeyEdit", 470, 36, 140);
+    NewLabel(EditPanel, "Server Timeout", 8, 68);
+    TimeoutEdit = NewEdit(EditPanel, "TimeoutEdit", 150, 64, 140);
+    NewLabel(EditPanel, "Server Retry Count", 320, 68);
+    RetryCEdit = NewEdit(EditPanel, "RetryCEdit", 470, 64, 140);
+    NewLabel(EditPanel, "Server Row Status", 8, 96);
+    RowComboBox = NewDropDownList(EditPanel, "RowComboBox", 150, 92, 140);
+    GetButton = NewButton(EditPanel, "GetButton", "Refresh", 150, 140);
+    EditButton = NewButton(EditPanel, "EditButton", "Edit", 235, 140);
+    AddButton = NewButton(EditPanel, "AddButton", "Add", 320, 140);
+    DeleteButton = NewButton(EditPanel, "DeleteButton", "Delete", 405, 140);
+    Static = NewStaticText(EditPanel, "Static", "0", 500, 144);
+    ScaleForScreen(this);
+
+    GetButton->OnClick = [this](TObject *S) { GetButtonClick(S); };
+    EditButton->OnClick = [this](TObject *S) { EditButtonClick(S); };
+    AddButton->OnClick = [this](TObject *S) { AddButtonClick(S); };
+    DeleteButton->OnClick = [this](TObject *S) { DeleteButtonClick(S); };
+    ListView1->OnClick = [this](TObject *S) { ListView1Click(S); };
+    ListView1->OnChange = [this](TObject *S, TListItem *I, TItemChange C) { ListView1Change(S, I, C); };
+    OnClose = [this](TObject *S, TCloseAction &A) { FormClose(S, A); };
+    OnCreate = [this](TObject *S) { FormCreate(S); };
+    DoCreate();
+}
+
+TServerInformationForm::~TServerInformationForm() { FreeBinderWhenIdle(Binder); }
+
+void TServerInformationForm::FormCreate(TObject *)
+{
+    Binder = new VtSNMPRequest2Edits(this);
+    Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibMgmtSecurity#15"), MVT_UMV, 2);
+    Binder->Mode = 0;
+    Binder->BindListView(ListView1, 1);
+    Binder->BindEdits(0, "%s{l16}", IPEdit);
+    Binder->BindComboBox(1, ProtocolComboBox);
+    Binder->BindEdits(2, "%i{n1x65535l5}", PortEdit);
+    Binder->BindEdits(3, "%s{l254}", KeyEdit);
+    Binder->BindEdits(4, "%i{n1x255l3}", TimeoutEdit);
+    Binder->BindEdits(5, "%i{n1x255l3}", RetryCEdit);
+    Binder->BindComboBox(RowStatusItem, RowComboBox);
+    Binder->SetMessageTarget(StatusBar1);
+
+    for (TEdit *edit : {IPEdit, PortEdit, KeyEdit, TimeoutEdit, RetryCEdit})
+        edit->SetText("");
+    RowComboBox->SetItemIndex(CreateAndGoPosition);
+    EditButton->SetEnabled(false);
+    DeleteButton->SetEnabled(false);
+    IPEdit->SetEnabled(true);
+    ProtocolComboBox->SetEnabled(true);
+    AddButton->SetEnabled(true);
+    try {
+        Binder->Get();
+    } catch (const std::exception &e) {
+        SetPanelText(StatusBar1, e.what());
+    }
+    Static->SetCaption(std::to_string(ListView1->Items()->Count()));
+}
+
+// The binder is synchronous and never busy here.
+void TServerInformationForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+
+void TServerInformationForm::ClearServerEdits()
+{
+    for (TEdit *edit : {IPEdit, PortEdit, KeyEdit, TimeoutEdit, RetryCEdit})
+        edit->SetText("");
+    if (ListView1->Items()->Count() == 0)
+        Static->SetCaption("0");
+}
+
+void TServerInformationForm::ResetButtons()
+{
+    EditButton->SetEnabled(false);
+    DeleteButton->SetEnabled(false);
+    IPEdit->SetEnabled(true);
+    ProtocolComboBox->SetEnabled(true);
+    AddButton->SetEnabled(true);
+    ClearServerEdits();
+}
+
+void TServerInformationForm::LeaveOut(int Item) { Binder->Request->VarList.Item(Item)->Access = VtAccess::invalid; }
+
+// A field left empty is not written.
+void TServerInformationForm::LeaveOutEmptyFields()
+{
+    TEdit *edits[4] = {PortEdit, KeyEdit, TimeoutEdit, RetryCEdit};
+    for (int k = 0; k < 4; ++k)
+        if (edits[k]->Text().empty())
+            LeaveOut(2 + k);
+}
+
+void TServerInformationForm::GetButtonClick(TObject *)
+{
+    try {
+        Binder->Get();
+        ResetButtons();
+    } catch (const std::exception &e) {
+        ResetButtons();
+        SetPanelText(StatusBar1, e.what());
+    }
+}
+
+void TServerInformationForm::AddButtonClick(TObject *)
+{
+    if (IPEdit->Text().empty()) {
+        ShowMessage("Server IP must be set.");
+        FocusIfEnabled(IPEdit);
+        return;
+    }
+    if (ProtocolComboBox->Text().empty()) {
+        ShowMessage("Protocol must be set.");
+        FocusIfEnabled(ProtocolComboBox);
+        return;
+    }
+    TListItems *rows = ListView1->Items();
+    for (int r = 0; r < rows->Count(); ++r) {
+        TListItem *row = rows->Items(r);
+        if (row->Caption() == IPEdit->Text() && row->SubItems()->Count() > 0 &&
+            row->SubItems()->Get(0) == ProtocolComboBox->Text()) {
+            ShowMessage("Has already a record with the same Server IP and Protocol. Please Change Server IP or "
+                        "Protocol.");
+            FocusIfEnabled(IPEdit);
+            return;
+        }
+    }
+    if (RowComboBox->ItemIndex() != CreateAndGoPosition) {
+        ShowMessage("Row State must be createAndGo.");
+        FocusIfEnabled(RowComboBox);
+        return;
+    }
+    SaveAccessFlags(Binder, SavedFlags);
+    try {
+        LeaveOutEmptyFields();
+        Binder->Set(0, 1);
+        RestoreAccessFlags(Binder, SavedFlags);
+        Binder->Get();
+        ResetButtons();
+    } catch (const std::exception &e) {
+        ResetButtons();
+        RestoreAccessFlags(Binder, SavedFlags);
+        SetPanelText(StatusBar1, e.what());
+    }
+}
+
+void TServerInformationForm::EditButtonClick(TObject *)
+{
+    if (IPEdit->Text().empty()) {
+        ShowMessage("Server IP must be set.");
+        return;
+    }
+    if (ProtocolComboBox->Text().empty()) {
+        ShowMessage("Protocol must be set.");
+        return;
+    }
+    SaveAccessFlags(Binder, SavedFlags);
+    try {
+        if (RowComboBox->ItemIndex() == DestroyPosition) {
+            for (int item = 2; item <= 5; ++item)
+                LeaveOut(item);
+        } else {
+            LeaveOutEmptyFields();
+            // An edit never writes the row status.
+            LeaveOut(RowStatusItem);
+        }
+        Binder->Set(0, 1);
+        RestoreAccessFlags(Binder, SavedFlags);
+        Binder->Get();
+        ResetButtons();
+    } catch (const std::exception &e) {
+        ResetButtons();
+        RestoreAccessFlags(Binder, SavedFlags);
+        SetPanelText(StatusBar1, e.what());
+    }
+}
+
+void TServerInformationForm::DeleteButtonClick(TObject *)
+{
+    SaveAccessFlags(Binder, SavedFlags);
+    try {
+        for (int item = 2; item <= 5; ++item)
+            LeaveOut(item);
+        RowComboBox->SetItemIndex(DestroyPosition);
+        Binder->Set(0, 1);
+        RestoreAccessFlags(Binder, SavedFlags);
+        Binder->Get();
+        ResetButtons();
+    } catch (const std::exception &e) {
+        ResetButtons();
+        RestoreAccessFlags(Binder, SavedFlags);
+        SetPanelText(StatusBar1, e.what());
+    }
+}
+
+void TServerInformationForm::ListView1Click(TObject *)
+{
+    if (ListView1->Selected()) {
+        EditButton->SetEnabled(true);
+        DeleteButton->SetEnabled(true);
+        // The key of a row cannot be changed.
+        IPEdit->SetEnabled(false);
+        ProtocolComboBox->SetEnabled(false);
+        AddButton->SetEnabled(false);
+    } else {
+        ResetButtons();
+    }
+}
+
+void TServerInformationForm::ListView1Change(TObject *, TListItem *, TItemChange)
+{
+    Static->SetCaption(std::to_string(ListView1->Items()->Count()));
+}

@@ -1,0 +1,93 @@
+#include "dialogs/security/TACACSServerControlUnit.h"
+
+#include "dialogs/security/SecurityFormParts.h"
+#include "mib_catalogue/MibCatalogue.h"
+#include "platform/Dialogs.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
+#include <exception>
+
+using namespace SecurityParts;
+
+TAAASrvCtrlForm *AAASrvCtrlForm = nullptr;
+
+TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent *AOwner) : TForm(AOwner)
+{
+    Name = "AAASrvCtrlForm";
+    SetBounds(0, 0, 420, 250);
+    SetPosition(poMainFormCenter);
+    stbResult = NewStatusBar(this, "stbResult", 1);
+    NewLabel(this, "Server Group Name", 16, 20);
+    edtSrvGrpName = NewEdit(this, "edtSrvGrpName", 210, 16, 170);
+    NewLabel(this, "Server IP Address", 16, 52);
+    edtSrvIP = NewEdit(this, "edtSrvIP", 210, 48, 170);
+    NewLabel(this, "Server Authentication Protocol", 16, 84);
+    cbxAuthPtcl = NewDropDownList(this, "cbxAuthPtcl", 210, 80, 170);
+    NewLabel(this, "Operate", 16, 116);
+    cbxOper = NewDropDownList(this, "cbxOper", 210, 112, 170);
+    lvOper = NewListView(this, "lvOper", alNone);
+    lvOper->SetVisible(false);
+    btnSet = NewButton(this, "btnSet", "Set", 210, 160);
+    btnClose = NewButton(this, "btnClose", "Close", 305, 160);
+    ScaleForScreen(this);
+
+    btnSet->OnClick = [this](TObject *S) { btnSetClick(S); };
+    btnClose->OnClick = [this](TObject *S) { btnCloseClick(S); };
+    OnClose = [this](TObject *S, TCloseAction &A) { FormClose(S, A); };
+    OnCreate = [this](TObject *S) { FormCreate(S); };
+    DoCreate();
+}
+
+TAAASrvCtrlForm::~TAAASrvCtrlForm() { FreeBinderWhenIdle(Binder); }
+
+void TAAASrvCtrlForm::FormCreate(TObject *)
+{
+    try {
+        Binder = new VtSNMPRequest2Edits(this);
+        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibMgmtSecurity#16"), MVT_UMV, 3);
+        Binder->BindListView(lvOper, 1);
+        Binder->BindEdits(0, "%s{l15}", edtSrvGrpName);
+        Binder->BindEdits(1, "%s{l16}", edtSrvIP);
+        Binder->BindComboBox(2, cbxAuthPtcl);
+        Binder->BindComboBox(3, cbxOper);
+        Binder->SetMessageTarget(stbResult);
+        // The rows go into the hidden list only.
+        Binder->Get();
+    } catch (const std::exception &e) {
+        SetPanelText(stbResult, e.what());
+    }
+    cbxAuthPtcl->SetItemIndex(-1);
+    cbxOper->SetItemIndex(-1);
+}
+
+void TAAASrvCtrlForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+
+void TAAASrvCtrlForm::btnCloseClick(TObject *) { Close(); }
+
+void TAAASrvCtrlForm::btnSetClick(TObject *)
+{
+    if (!Binder)
+        return;
+    if (edtSrvGrpName->Text().empty()) {
+        ShowMessage("Please input Server Group Name.");
+        return;
+    }
+    if (edtSrvIP->Text().empty()) {
+        ShowMessage("Please input Server IP Address.");
+        return;
+    }
+    if (cbxAuthPtcl->ItemIndex() < 0) {
+        ShowMessage("Please choose Server Authentication Protocol.");
+        return;
+    }
+    if (cbxOper->ItemIndex() < 0) {
+        ShowMessage("Please choose Operate.");
+        return;
+    }
+    try {
+        // Asynchronous: the result line, or the failure, reaches the status bar later.
+        Binder->Set(0, 1);
+    } catch (const std::exception &e) {
+        SetPanelText(stbResult, e.what());
+    }
+}

@@ -1,0 +1,78 @@
+// The two read-only 802.1X counter viewers against the simulated switch.
+#include "dialogs/security/DiagnosticsInformationFormUnit.h"
+#include "dialogs/security/MacStatisticTableFormUnit.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+#include "support/Dot1xAaaTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using aaa_test::Rows;
+
+class CounterViews : public aaa_test::DeviceFixture {};
+
+std::string LastLine(TMemo *Memo)
+{
+    const int n = Memo->Lines()->Count();
+    return n ? Memo->Lines()->Get(n - 1) : std::string();
+}
+
+TEST_F(CounterViews, DiagnosticsOpenWithOneRowPerMacAndEveryColumn)
+{
+    auto form = std::make_unique<TDiagnosticsInformationForm>(nullptr);
+    const auto rows = Rows(form->ListView1);
+    ASSERT_EQ(rows.size(), 24u);  // two MAC addresses on twelve ports
+    EXPECT_EQ(form->ListView1->Columns()->Count(), 20);
+    EXPECT_EQ(form->ListView1->Columns()->Items(2)->Caption(), "Enters Connecting");
+    EXPECT_EQ(rows[0][2], "1017");
+    EXPECT_EQ(rows[0][1], "1");
+    EXPECT_EQ(rows[12][2], "13017");
+    EXPECT_NE(LastLine(form->Memo1).find("(VtSNMP++) Ok!"), std::string::npos);
+    EXPECT_TRUE(Switch->setRecord().empty());
+}
+
+TEST_F(CounterViews, StatisticsOpenWithTheEapolColumns)
+{
+    auto form = std::make_unique<TMacStatisticTableForm>(nullptr);
+    const auto rows = Rows(form->ListView1);
+    ASSERT_EQ(rows.size(), 24u);  // two MAC addresses on twelve ports
+    EXPECT_EQ(form->ListView1->Columns()->Count(), 14);
+    EXPECT_EQ(form->ListView1->Columns()->Items(13)->Caption(), "Last Eapol Frame Source");
+    EXPECT_EQ(rows[0][2], "1015");
+}
+
+TEST_F(CounterViews, NoAuthenticatingMacGivesAnEmptyListAndTheOkLine)
+{
+    Switch->removeSubtree("1.3.6.1.4.1.32473.12.3.6");
+    auto form = std::make_unique<TDiagnosticsInformationForm>(nullptr);
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_NE(LastLine(form->Memo1).find("(VtSNMP++) Ok!"), std::string::npos);
+}
+
+TEST_F(CounterViews, RefreshThatTimesOutLeavesTheListEmptyAndTheMemoAlone)
+{
+    auto form = std::make_unique<TMacStatisticTableForm>(nullptr);
+    const int lines = form->Memo1->Lines()->Count();
+    Switch->stallSubtree("1.3.6.1.4.1.32473.12.3.6");
+    aaa_test::ScriptedBoxes boxes;
+    form->Button1->Click();
+    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+    EXPECT_EQ(form->Memo1->Lines()->Count(), lines);
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(CounterViews, RefreshWhileAWalkRunsStartsNoSecondWalk)
+{
+    auto form = std::make_unique<TDiagnosticsInformationForm>(nullptr);
+    const int lines = form->Memo1->Lines()->Count();
+    form->Binder->Busy = 1;  // as while rows of a running walk let the click in
+    form->Button1->Click();
+    form->Binder->Busy = 0;
+    EXPECT_EQ(form->Memo1->Lines()->Count(), lines);
+    EXPECT_EQ(form->ListView1->Items()->Count(), 24);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The BOOTP/DHCP relay server table and its add dialog against the simulated switch: the read,
+// an add, the four-server limit per interface (names compared exactly), and a delete.
+#include "dialogs/layer3_system/BOOTCtrlTableFormUnit.h"
+#include "dialogs/layer3_system/NewBootpCtrlFormUnit.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+#include "support/L3SysTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using l3_test::AfterActivate;
+using l3_test::PumpUntil;
+using l3_test::ScriptedBoxes;
+using l3_test::SelectRow;
+
+const std::string State = "1.3.6.1.4.1.32473.11.70.9.3.3.1.4.1.3.";
+const std::string Beta = "4.98.101.116.97";
+
+class BootpRelayAgent : public l3_test::L3Fixture {
+protected:
+    void TearDown() override
+    {
+        Form.reset();
+        L3Fixture::TearDown();
+    }
+
+    void Open(int Rows = 4)
+    {
+        Form = std::make_unique<TBOOTCtrlTableForm>(nullptr);
+        BOOTCtrlTableForm = Form.get();
+        ASSERT_TRUE(Idle(Rows));
+        Dlg = NewBootpCtrlForm;
+        ASSERT_NE(Dlg, nullptr);
+    }
+
+    bool Idle(int Rows)
+    {
+        return PumpUntil([&] { return Form->ListView1->Items()->Count() == Rows && !Form->Binder->Busy; });
+    }
+
+    // Adds the pair in the dialog; returns whether the dialog was still open after.
+    bool Add(const std::string &Name, const std::string &Server)
+    {
+        bool open = false;
+        AfterActivate run(Dlg, [&] {
+            EXPECT_TRUE(Dlg->Edit1->Enabled());
+            EXPECT_EQ(Dlg->Edit1->Text(), "");
+            Dlg->Edit1->SetText(Name);
+            Dlg->Edit2->SetText(Server);
+            Dlg->DeleteBtn->Click();
+            open = Dlg->ModalResult() == mrNone;
+        });
+        Form->AddBtn->Click();
+        EXPECT_TRUE(run.Ran());
+        return open;
+    }
+
+    std::unique_ptr<TBOOTCtrlTableForm> Form;
+    TNewBootpCtrlForm *Dlg = nullptr;
+};
+
+TEST_F(BootpRelayAgent, ListsTheServersAndLeavesTheBoundEditsDisabledAfterTheRead)
+{
+    Open();
+    EXPECT_EQ(l3_test::Captions(Form->ListView1), (std::vector<std::string>{"beta", "beta", "alpha", "alpha"}));
+    EXPECT_EQ(Form->ListView1->Items()->Items(1)->SubItems()->Strings(0), "10.90.90.2");
+    EXPECT_FALSE(Dlg->Edit1->Enabled());
+    EXPECT_FALSE(Form->ComboBox1->Visible());
+    EXPECT_NE(Form->Memo1->Lines()->Text().find("(VtSNMP++) Ok!"), std::string::npos);
+    SelectRow(Form->ListView1, 2);
+    EXPECT_TRUE(Dlg->Edit1->Enabled());
+    EXPECT_EQ(Dlg->Edit1->Text(), "alpha");
+}
+
+TEST_F(BootpRelayAgent, AddWritesValidForTheTypedPairAndReadsTheTableAgain)
+{
+    Open();
+    ScriptedBoxes boxes;
+    EXPECT_FALSE(Add("System", "10.1.1.1"));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(Dlg->Caption(), "New DHCP Ctrl: 127.0.0.1");
+    EXPECT_EQ(Dlg->Edit1->Text(), "");
+    EXPECT_EQ(Dlg->Edit2->Text(), "");
+    ASSERT_TRUE(Idle(5));
+    EXPECT_EQ(Sets(), std::vector<std::string>{State + "6.83.121.115.116.101.109.10.1.1.1=3"});
+    EXPECT_FALSE(Dlg->Edit1->Enabled());
+}
+
+TEST_F(BootpRelayAgent, AFifthServerForOneInterfaceIsRefusedAndNamesCountByExactCase)
+{
+    for (const char *server : {"10.90.90.3", "10.90.90.4"})
+        Switch->setValue(State + Beta + "." + server, "integer", "3");
+    Open(6);
+    {
+        ScriptedBoxes boxes;
+        EXPECT_TRUE(Add("beta", "10.1.1.1"));
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0].Text, "One interface can support four bootp servers at most.");
+        EXPECT_EQ(boxes.Shown[0].Flags, static_cast<unsigned>(MB_OK | MB_ICONWARNING));
+        EXPECT_TRUE(Sets().empty());
+    }
+    ScriptedBoxes boxes;
+    EXPECT_FALSE(Add("Beta", "10.1.1.1"));
+    ASSERT_TRUE(Idle(7));
+    EXPECT_FALSE(Add("alpha", "10.1.1.1"));
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_TRUE(Idle(8));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{State + "4.66.101.116.97.10.1.1.1=3",
+                                                State + "5.97.108.112.104.97.10.1.1.1=3"}));
+}
+
+TEST_F(BootpRelayAgent, TheLimitCountsTheRowsAsLastRead)
+{
+    Open();
+    for (const char *server : {"10.90.90.3", "10.90.90.4"})
+        Switch->setValue(State + Beta + "." + server, "integer", "3");
+    ScriptedBoxes boxes;
+    EXPECT_FALSE(Add("beta", "10.1.1.1"));
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_TRUE(Idle(7));
+    EXPECT_EQ(Sets(), std::vector<std::string>{State + Beta + ".10.1.1.1=3"});
+}
+
+TEST_F(BootpRelayAgent, DeleteWritesInvalidForTheSelectedPair)
+{
+    Open();
+    SelectRow(Form->ListView1, 3);
+    Form->DeleteBtn->Click();
+    ASSERT_TRUE(Idle(3));
+    EXPECT_EQ(Sets(), std::vector<std::string>{State + "5.97.108.112.104.97.10.90.90.2=2"});
+    EXPECT_EQ(l3_test::Captions(Form->ListView1), (std::vector<std::string>{"beta", "beta", "alpha"}));
+}
+
+}  // namespace

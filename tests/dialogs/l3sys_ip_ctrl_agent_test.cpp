@@ -1,0 +1,252 @@
+// The IP interface table and its add/edit dialog against the simulated switch: the read, an
+// add, an edit and a delete with exactly the columns each sends, and the add checks that refuse.
+#include "dialogs/layer3_system/IPCtrlEditUnit.h"
+#include "dialogs/layer3_system/IPCtrlUnit.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+#include "support/L3SysTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using l3_test::AfterActivate;
+using l3_test::Captions;
+using l3_test::PumpUntil;
+using l3_test::ScriptedBoxes;
+using l3_test::SelectRow;
+using l3_test::WaitIdle;
+
+const std::string Col = "1.3.6.1.4.1.32473.11.70.9.3.2.1.1.1.";
+
+class IpCtrlAgent : public l3_test::L3Fixture {
+protected:
+    void SetUp() override
+    {
+        L3Fixture::SetUp();
+        // Row 10.90.90.1: the system interface, primary on VlanName1; row 10.90.90.2: a
+        // secondary interface on VlanName1; IF indexes 1 and 2.
+        Switch->setValue(Col + "2.10.90.90.2", "integer", "2");
+        Switch->setValue(Col + "3.10.90.90.1", "string", "System");
+        Switch->setValue(Col + "5.10.90.90.2", "string", "VlanName1");
+        Switch->setValue(Col + "7.10.90.90.1", "integer", "2");
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        L3Fixture::TearDown();
+    }
+
+    void Open()
+    {
+        Form = std::make_unique<TIpCtrlForm>(nullptr);
+        IpCtrlForm = Form.get();
+        ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == 2 && !Form->Binder->Busy; }));
+        Dlg = IPCtrlEdtForm;
+        ASSERT_NE(Dlg, nullptr);
+    }
+
+    // Fills the add dialog; an empty choice text leaves that combo without a choice.
+    void FillAdd(const std::string &Ip, const std::string &Index, const std::string &Name, const std::string &Mask,
+                 const std::string &Vlan, const std::string &Mode, const std::string &Secondary,
+                 const std::string &Oper)
+    {
+        Dlg->edtIPAddr->SetText(Ip);
+        Dlg->edtIndex->SetText(Index);
+        Dlg->edtInterface->SetText(Name);
+        Dlg->edtMask->SetText(Mask);
+        Dlg->edtVlan->SetText(Vlan);
+        auto choose = [](TComboBox *c, const std::string &Text) {
+            c->SetItemIndex(Text.empty() ? -1 : c->Items()->IndexOf(Text));
+        };
+        choose(Dlg->cbxMode, Mode);
+        choose(Dlg->cbxSecondary, Secondary);
+        choose(Dlg->cbxOper, Oper);
+    }
+
+    std::unique_ptr<TIpCtrlForm> Form;
+    TIPCtrlEdtForm *Dlg = nullptr;
+};
+
+TEST_F(IpCtrlAgent, OpensAndListsTheInterfaces)
+{
+    Open();
+    EXPECT_EQ(Captions(Form->ListView1), (std::vector<std::string>{"10.90.90.1", "10.90.90.2"}));
+    EXPECT_EQ(Form->stbResult->Panels()->Items(0)->Text(), "(VtSNMP++) Ok!");
+    EXPECT_TRUE(Form->btnAdd->Enabled());
+    EXPECT_FALSE(Form->btnDel->Enabled());
+    EXPECT_FALSE(Form->btnEdit->Enabled());
+    // The system row cannot be deleted; the other can.
+    SelectRow(Form->ListView1, 0);
+    EXPECT_FALSE(Form->btnDel->Enabled());
+    EXPECT_TRUE(Form->btnEdit->Enabled());
+    EXPECT_FALSE(Form->btnAdd->Enabled());
+    EXPECT_EQ(Dlg->edtInterface->Text(), "System");
+    SelectRow(Form->ListView1, 1);
+    EXPECT_TRUE(Form->btnDel->Enabled());
+}
+
+TEST_F(IpCtrlAgent, AddCreatesTheRowWithItsWritableColumns)
+{
+    Open();
+    ScriptedBoxes boxes;
+    AfterActivate run(Dlg, [&] {
+        EXPECT_EQ(Dlg->btnSet->Caption(), "Add");
+        EXPECT_EQ(Dlg->cbxState->Text(), "createAndGo");
+        EXPECT_FALSE(Dlg->cbxState->Enabled());
+        FillAdd("10.1.1.1", "7", "if7", "255.0.0.0", "v7", "manual", "false", "up");
+        Dlg->btnSet->Click();
+    });
+    Form->btnAdd->Click();
+    ASSERT_TRUE(run.Ran());
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(Dlg->Caption(), "IP Control Table(Add): 127.0.0.1");
+    ASSERT_TRUE(PumpUntil([&] { return Sets().size() >= 6; }));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{Col + "3.10.1.1.1=if7", Col + "4.10.1.1.1=255.0.0.0",
+                                                Col + "5.10.1.1.1=v7", Col + "6.10.1.1.1=2", Col + "7.10.1.1.1=2",
+                                                Col + "8.10.1.1.1=4"}));
+    // Set with refresh reads the table again.
+    ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == 3 && !Form->Binder->Busy; }));
+}
+
+TEST_F(IpCtrlAgent, AddChecksRefuseWithTheirMessageAndSendNothing)
+{
+    Open();
+    struct Case {
+        const char *Ip, *Index, *Name, *Mask, *Vlan, *Mode, *Secondary, *Oper;
+        const char *Message;
+    };
+    const Case cases[] = {
+        {"0.0.0.0", "7", "n", "255.0.0.0", "v7", "manual", "false", "up", "Please input valid IP Address."},
+        {"127.0.0.1", "7", "n", "255.0.0.0", "v7", "manual", "false", "up", "Please input valid IP Address."},
+        {"224.0.0.1", "7", "n", "255.0.0.0", "v7", "manual", "false", "up", "Please input valid IP Address."},
+        {"1.2.3", "7", "n", "255.0.0.0", "v7", "manual", "false", "up", "Please input valid IP Address."},
+        {"11.1.1.1", "7", "n", "255.255.255.255", "v7", "manual", "false", "up", "Please input valid Subnet Mask."},
+        {"11.1.1.1", "7", "n", "", "v7", "manual", "false", "up", "Please input valid Subnet Mask."},
+        {"10.90.90.77", "7", "n", "255.255.255.0", "v7", "manual", "false", "up",
+         "There is an same interface, please modify IP or Subnet Mask!"},
+        {"11.1.1.1", "", "n", "255.0.0.0", "v7", "manual", "false", "up", "Please input If Index."},
+        {"11.1.1.1", "2", "n", "255.0.0.0", "v7", "manual", "false", "up", "Please input different If Index."},
+        {"11.1.1.1", "7", "", "255.0.0.0", "v7", "manual", "false", "up", "Please input Interface Name."},
+        {"11.1.1.1", "7", "System", "255.0.0.0", "v7", "manual", "false", "up",
+         "Please input different Interface Name."},
+        {"11.1.1.1", "7", "n", "255.0.0.0", "v7", "manual", "", "up", "Please choose Secondary."},
+        {"11.1.1.1", "7", "n", "255.0.0.0", "VlanName1", "manual", "false", "up",
+         "This vlan has been used to create primary interface.\nPlease choose true in Secondary"},
+        {"11.1.1.1", "7", "n", "255.0.0.0", "VlanName1", "manual", "true", "up",
+         "A VLAN can just create two interface."},
+        {"11.1.1.1", "7", "n", "255.0.0.0", "v7", "manual", "true", "up",
+         "You should create primary interface at first."},
+        {"11.1.1.1", "7", "n", "255.0.0.0", "v7", "", "false", "up", "Please choose Mode"},
+        {"11.1.1.1", "7", "n", "255.0.0.0", "v7", "manual", "false", "", "Please choose Link State"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Message);
+        ScriptedBoxes boxes;
+        bool stayedOpen = false;
+        AfterActivate run(Dlg, [&] {
+            FillAdd(c.Ip, c.Index, c.Name, c.Mask, c.Vlan, c.Mode, c.Secondary, c.Oper);
+            Dlg->btnSet->Click();
+            stayedOpen = Dlg->ModalResult() == mrNone;
+            // What was typed stays in place after the refusal.
+            EXPECT_EQ(Dlg->edtIPAddr->Text(), c.Ip);
+        });
+        Form->btnAdd->Click();
+        ASSERT_TRUE(run.Ran());
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.Message});
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(IpCtrlAgent, WithAnEmptyTableASecondaryIsRefusedAndTheIfIndexNotTested)
+{
+    for (const char *ip : {"10.90.90.1", "10.90.90.2"})
+        for (int column = 2; column <= 9; ++column)
+            Switch->removeSubtree(Col + std::to_string(column) + "." + ip);
+    Form = std::make_unique<TIpCtrlForm>(nullptr);
+    IpCtrlForm = Form.get();
+    ASSERT_TRUE(WaitIdle(Form->Binder));
+    Dlg = IPCtrlEdtForm;
+    ASSERT_EQ(Form->ListView1->Items()->Count(), 0);
+    ScriptedBoxes boxes;
+    AfterActivate run(Dlg, [&] {
+        FillAdd("11.1.1.1", "", "n", "255.0.0.0", "v7", "manual", "true", "up");
+        Dlg->btnSet->Click();
+    });
+    Form->btnAdd->Click();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"You should create primary interface at first."});
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(IpCtrlAgent, EditSendsModeSecondaryAndStateOnly)
+{
+    Open();
+    SelectRow(Form->ListView1, 1);
+    ScriptedBoxes boxes;
+    AfterActivate run(Dlg, [&] {
+        EXPECT_EQ(Dlg->btnSet->Caption(), "Edit");
+        EXPECT_FALSE(Dlg->edtIPAddr->Enabled());
+        EXPECT_FALSE(Dlg->cbxOper->Enabled());
+        EXPECT_TRUE(Dlg->cbxMode->Enabled());
+        Dlg->cbxMode->SetItemIndex(3);  // dhcp
+        Dlg->btnSet->Click();
+    });
+    Form->btnEdit->Click();
+    ASSERT_TRUE(run.Ran());
+    EXPECT_EQ(Dlg->Caption(), "IP Control Table(Edit): 127.0.0.1");
+    ASSERT_TRUE(PumpUntil([&] { return Sets().size() == 3 && !Form->Binder->Busy; }));
+    EXPECT_EQ(Sets(), (std::vector<std::string>{Col + "6.10.90.90.2=4", Col + "7.10.90.90.2=1",
+                                                Col + "8.10.90.90.2=1"}));
+    EXPECT_FALSE(Form->btnEdit->Enabled());
+    EXPECT_FALSE(Form->btnDel->Enabled());
+    // The flags are back: a later add sends every writable column again.
+    for (int i = 0; i < Form->Binder->Request->VarList.GetCount(); ++i)
+        EXPECT_EQ(Form->Binder->Request->VarList.Item(i)->Access, Form->SavedAccessFlags[static_cast<size_t>(i)]);
+}
+
+TEST_F(IpCtrlAgent, DeleteSendsDestroyAloneAndKeepsPrimariesWithASecondary)
+{
+    Open();
+    ScriptedBoxes boxes;
+    // The primary of VlanName1 still carries a secondary.
+    Switch->setValue(Col + "3.10.90.90.1", "string", "Primary");
+    Form->btnRefresh->Click();
+    ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == 2 && !Form->Binder->Busy; }));
+    SelectRow(Form->ListView1, 0);
+    Form->btnDel->Click();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The secondary interface must be deleted first!"});
+    EXPECT_TRUE(Sets().empty());
+
+    SelectRow(Form->ListView1, 1);
+    Form->btnDel->Click();
+    ASSERT_TRUE(PumpUntil([&] { return !Sets().empty() && !Form->Binder->Busy; }));
+    EXPECT_EQ(Sets(), std::vector<std::string>{Col + "8.10.90.90.2=6"});
+    ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == 1 && !Form->Binder->Busy; }));
+    EXPECT_FALSE(Form->btnDel->Enabled());
+}
+
+TEST_F(IpCtrlAgent, AFailedEditShowsItsErrorAndRestoresTheFlags)
+{
+    Open();
+    Form->Binder->Mode = 0;  // so the failure arrives as an exception in the handler
+    Switch->genErrSubtree("1.3.6.1.4.1.32473.11.70.9.3.2.1.1.1");
+    SelectRow(Form->ListView1, 1);
+    ScriptedBoxes boxes;
+    bool stayedOpen = false;
+    AfterActivate run(Dlg, [&] {
+        Dlg->btnSet->Click();
+        stayedOpen = Dlg->ModalResult() == mrNone;
+    });
+    Form->btnEdit->Click();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(Form->stbResult->Panels()->Items(0)->Text().empty());
+    EXPECT_NE(Form->stbResult->Panels()->Items(0)->Text(), "(VtSNMP++) Ok!");
+    for (int i = 0; i < Form->Binder->Request->VarList.GetCount(); ++i)
+        EXPECT_EQ(Form->Binder->Request->VarList.Item(i)->Access, Form->SavedAccessFlags[static_cast<size_t>(i)]);
+}
+
+}  // namespace

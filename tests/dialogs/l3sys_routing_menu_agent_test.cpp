@@ -1,0 +1,137 @@
+// The menu commands of the OSPF host, IPv6 neighbour, relay, DVMRP and route redistribution
+// forms: each is enabled, opens its form captioned with the device address, holds the form and
+// its companion dialog in their globals only while shown, and closes with a read under way.
+#include "dialogs/layer3_system/ARPIPV6ControlFormEditUnit.h"
+#include "dialogs/layer3_system/ARPIPV6ControlFormUnit.h"
+#include "dialogs/layer3_system/BOOTCtrlTableFormUnit.h"
+#include "dialogs/layer3_system/DNSCtrlAddFormUnit.h"
+#include "dialogs/layer3_system/DNSCtrlFormUnit.h"
+#include "dialogs/layer3_system/DvmrpInterfaceEdit.h"
+#include "dialogs/layer3_system/DvmrpInterfaceUnit.h"
+#include "dialogs/layer3_system/HostTableFormEditUnit.h"
+#include "dialogs/layer3_system/HostTableFormUnit.h"
+#include "dialogs/layer3_system/NewBootpCtrlFormUnit.h"
+#include "dialogs/layer3_system/RouteRedistributFormUnit.h"
+#include "main_window/MenuCommands.h"
+#include "main_window/MenuFamilies.h"
+#include "support/L3SysTestSupport.h"
+#include "platform/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+class RoutingMenuAgent : public l3_test::L3Fixture {};
+
+// Runs Body once the form that Held names is shown modally (a synchronous first read pumps
+// messages inside the constructor, before the command holds the form).
+class WhenShown {
+public:
+    WhenShown(std::function<TForm *()> Held, std::function<void(TForm *)> Body)
+        : FTimer(new TTimer(nullptr)), FHeld(std::move(Held)), FBody(std::move(Body))
+    {
+        FTimer->SetInterval(1);
+        FTimer->SetOnTimer([this](TObject *) {
+            TForm *form = FHeld();
+            if (FRan || !form || !form->Modal())
+                return;
+            FRan = true;
+            FTimer->SetEnabled(false);
+            FBody(form);
+        });
+        FTimer->SetEnabled(true);
+    }
+    bool Ran() const { return FRan; }
+
+private:
+    std::unique_ptr<TTimer> FTimer;
+    std::function<TForm *()> FHeld;
+    std::function<void(TForm *)> FBody;
+    bool FRan = false;
+};
+
+TEST_F(RoutingMenuAgent, EachCommandOpensItsFormCaptionedAndHeldWhileShown)
+{
+    struct Case {
+        const char *Item;
+        const char *Caption;
+        std::function<TForm *()> Held;
+        std::function<TForm *()> Companion;  // null for a form without one
+    };
+    const Case cases[] = {
+        {"HostTable1", "Host Table: 127.0.0.1", [] { return HostTableForm; }, [] { return HostTableEditForm; }},
+        {"ARPControlIPv61", "ARP IPV6 Control: 127.0.0.1", [] { return ARPIPV6ControlForm; },
+         [] { return ARPIPv6ControlEditForm; }},
+        {"BOOTPCtrlTable1", "DHCP Ctrl Table: 127.0.0.1", [] { return BOOTCtrlTableForm; },
+         [] { return NewBootpCtrlForm; }},
+        {"DNSCtrlTable1", "DNS Control: 127.0.0.1", [] { return DNSCtrlForm; }, [] { return DNSCtrlAddForm; }},
+        {"DVMRPInterface1", "DVMRP Interface: 127.0.0.1", [] { return DvmrpInterfaceForm; },
+         [] { return DvrmpInterfaceEditForm; }},
+        {"RouteRedistributionTable1", "Route Redistribute: 127.0.0.1", [] { return RouteRedistributForm; },
+         nullptr},
+    };
+    // Slow answers keep each form's first read under way when it is closed.
+    Switch->setDelay(30);
+    l3_test::ScriptedBoxes boxes;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Item);
+        const TMenuCommand &command = MenuCommand(c.Item);
+        ASSERT_TRUE(DedicatedFormAvailable(command));
+        std::string caption;
+        WhenShown modal(c.Held, [&](TForm *form) {
+            caption = form->Caption();
+            if (c.Companion) {
+                EXPECT_NE(c.Companion(), nullptr);
+            }
+            form->Close();
+        });
+        DedicatedFormDialog(Main.get(), command);
+        EXPECT_TRUE(modal.Ran());
+        EXPECT_EQ(caption, c.Caption);
+        EXPECT_EQ(c.Held(), nullptr);
+        if (c.Companion) {
+            EXPECT_EQ(c.Companion(), nullptr);
+        }
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoutingMenuAgent, FormsAndTheirDialogsGrowByAQuarterOnHighDpiScreens)
+{
+    struct Case {
+        const char *Name;
+        std::function<TForm *()> Create;
+    };
+    const Case cases[] = {
+        {"host table", [] { return new THostTableForm(nullptr); }},
+        {"host table dialog", [] { return new THostTableEditForm(nullptr); }},
+        {"IPv6 neighbours", [] { return new TARPIPV6ControlForm(nullptr); }},
+        {"IPv6 neighbour dialog", [] { return new TARPIPv6ControlEditForm(nullptr); }},
+        {"BOOTP relay", [] { return new TBOOTCtrlTableForm(nullptr); }},
+        {"BOOTP relay dialog", [] { return new TNewBootpCtrlForm(nullptr); }},
+        {"DNS relay", [] { return new TDNSCtrlForm(nullptr); }},
+        {"DNS relay dialog", [] { return new TDNSCtrlAddForm(nullptr); }},
+        {"DVMRP", [] { return new TDvmrpInterfaceForm(nullptr); }},
+        {"DVMRP dialog", [] { return new TDvrmpInterfaceEditForm(nullptr); }},
+        {"route redistribution", [] { return new TRouteRedistributForm(nullptr); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<TForm> plain(c.Create());
+        Main->HighDpi = 1;
+        std::unique_ptr<TForm> scaled(c.Create());
+        Main->HighDpi = 0;
+        EXPECT_EQ(scaled->Width(), (plain->Width() * 5 + 2) / 4);
+        EXPECT_EQ(scaled->Height(), (plain->Height() * 5 + 2) / 4);
+    }
+}
+
+}  // namespace

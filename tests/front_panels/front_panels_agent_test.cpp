@@ -1,0 +1,346 @@
+// The start-up sequence and the live front panels against the simulated switch: what the
+// device reports must be what the panels show, and what the port dialogs write must reach it.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialog_kit/GUIConfigForm.h"
+#include "dialog_kit/GUIGenerator.h"
+#include "front_panels/PanelNX711FormUnit.h"
+#include "front_panels/PanelNX812GFormUnit.h"
+#include "main_window/WaitingFormUnit.h"
+#include "mib_catalogue/LedColourMap.h"
+#include "platform/Application.h"
+#include "platform/Menus.h"
+#include "platform/StdCtrls.h"
+#include "platform/Timer.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+#include "snmp_access/VtSNMPRequest2Leds.h"
+#include "support/PanelTestSupport.h"
+
+namespace {
+
+using fp_test::HexBytes;
+using fp_test::PanelWindowTest;
+
+constexpr int32_t Green = LedRgb(0, 255, 0);
+constexpr int32_t Black = LedRgb(0, 0, 0);
+constexpr int32_t Orange = LedRgb(255, 128, 64);
+constexpr int32_t Red = LedRgb(255, 0, 0);
+
+// An LED string: power, console, redundant power, then state and colour of each port.
+std::string LedString(const std::vector<int> &system, const std::vector<std::pair<int, int>> &ports)
+{
+    std::string s;
+    for (int b : system)
+        s += static_cast<char>(b);
+    for (const auto &p : ports) {
+        s += static_cast<char>(p.first);
+        s += static_cast<char>(p.second);
+    }
+    return s;
+}
+
+std::string LinkOid(int port, int medium)
+{
+    return std::string(fp_test::LinkStatusColumn) + "." + std::to_string(port) + "." + std::to_string(medium);
+}
+
+TEST_F(PanelWindowTest, StandaloneSwitchShowsOnePanelWithTheDevicesLeds)
+{
+    StartSwitch("standalone");
+    TMainForm *w = OpenAndActivate();
+    ASSERT_EQ(w->PanelForms->size(), 1u);
+    auto *panel = dynamic_cast<TPanelNX812GForm *>(Panel(0));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->UnitNumber, 1);
+    EXPECT_EQ(panel->Top(), 0);
+    EXPECT_EQ(w->UnitCount, 0);
+    EXPECT_EQ(w->ClientWidth(), 803);
+    EXPECT_EQ(w->ClientHeight(), 90 + w->StatusBar->Height() + 3);
+    EXPECT_EQ(w->PortButtons->size(), 16u);
+    EXPECT_FALSE(w->MenuItem("Unitinformation1")->Visible());
+    EXPECT_EQ(panel->LedPoller->Request->VarList.Instance, "0");
+
+    ASSERT_TRUE(WaitForLeds(panel));
+    panel->LedPoller->PollTimer->SetEnabled(false);
+    panel->LedPoller->BlinkTimer->SetEnabled(false);
+    for (int i = 0; i < 10; ++i)
+        panel->LedPoller->BlinkTick();
+    // Profile: power and console green, ports 1, 2 and 5 green, the others dark.
+    struct Expect {
+        int Key;
+        int32_t Colour;
+    } before[] = {{0, Green}, {1, Green}, {2, LedRgb(255, 255, 255)}, {3, Green}, {5, Green},
+                  {7, Black}, {11, Green}, {19, Black}};
+    for (const Expect &e : before)
+        EXPECT_EQ(LedColour(panel, e.Key), e.Colour) << "key " << e.Key;
+
+    // A changed string shows at the next poll.
+    Sim->setValue(fp_test::StandaloneLedOid, "octet",
+                  HexBytes(LedString({5, 3, 3}, {{0, 5}, {0, 0}, {0, 1}, {0, 3}, {1, 3}, {0, 0}, {0, 0}, {0, 0}})));
+    panel->LedPoller->PollTimer->Fire();
+    ASSERT_TRUE(WaitForLeds(panel));
+    struct Expect after[] = {{0, Red}, {2, Green}, {3, Red}, {5, Black}, {7, Orange}, {9, Green},
+                             // state byte 1: no port there
+                             {11, Black},
+                             // the string ends after port 8: the combo ports are absent
+                             {19, Black}, {25, Black}};
+    for (const Expect &e : after)
+        EXPECT_EQ(LedColour(panel, e.Key), e.Colour) << "key " << e.Key;
+    // Each poll's result line names the list.
+    EXPECT_NE(w->StatusBar->Panels()->Items(0)->Text().find("Request: Led Status."), std::string::npos)
+        << w->StatusBar->Panels()->Items(0)->Text();
+    SavePicture("standalone");
+}
+
+// After each read a blinking LED alternates for seven ticks, then stays lit.
+TEST_F(PanelWindowTest, BlinkingLedAlternatesForSevenTicksAfterARead)
+{
+    StartSwitch("standalone");
+    OpenAndActivate();
+    TFrontPanelForm *panel = Panel(0);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(WaitForLeds(panel));
+    VtSNMPRequest2Leds *leds = panel->LedPoller;
+    leds->PollTimer->SetEnabled(false);
+    leds->BlinkTimer->SetEnabled(false);
+    for (int i = 0; i < 10; ++i)
+        leds->BlinkTimer->Fire();
+    ASSERT_EQ(LedColour(panel, 5), Green);  // port 2: state 0x80, green
+
+    leds->RefreshLeds();
+    ASSERT_TRUE(WaitForLeds(panel));
+    std::vector<int32_t> port2{LedColour(panel, 5)}, port1{LedColour(panel, 3)};
+    for (int i = 0; i < 9; ++i) {
+        leds->BlinkTimer->Fire();
+        port2.push_back(LedColour(panel, 5));
+        port1.push_back(LedColour(panel, 3));
+    }
+    const std::vector<int32_t> blinking{Black, Green, Black, Green, Black, Green, Black, Green, Green, Green};
+    EXPECT_EQ(port2, blinking);
+    EXPECT_EQ(port1, std::vector<int32_t>(10, Green));
+}
+
+// The link probe reads the fiber side of each combo port; the LED goes over the medium that
+// had link and the other host is black. A refresh with a changed device moves it.
+TEST_F(PanelWindowTest, ComboLedFollowsTheFiberLinkAndMovesOnRefresh)
+{
+    StartSwitch("standalone");
+    for (int port = 9; port <= 12; ++port)
+        Sim->setValue(LinkOid(port, 2), "integer", port == 10 ? "2" : "3");
+    TMainForm *w = OpenAndActivate();
+    TFrontPanelForm *panel = Panel(0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(panel->ComboFiberLink, panel->ComboFiberLink + 4),
+              (std::vector<uint8_t>{0, 1, 0, 0}));
+    EXPECT_EQ(LedHostName(panel, 19), "Combo1Panel");
+    EXPECT_EQ(LedHostName(panel, 21), "Port10Panel");
+    EXPECT_EQ(LedHostName(panel, 23), "Combo3Panel");
+    EXPECT_EQ(panel->LedHost("Combo2Panel")->Color(), clBlack);
+    EXPECT_EQ(panel->LedHost("Port9Panel")->Color(), clBlack);
+    EXPECT_EQ(panel->LedHost("Port10Panel")->ControlCount(), 1);
+
+    Sim->setValue(LinkOid(10, 2), "integer", "3");
+    Sim->setValue(LinkOid(9, 2), "integer", "2");
+    int asked = 0;
+    Answer = [&asked](const TMessageBoxRequest &r) {
+        ++asked;
+        EXPECT_EQ(r.Text, "Refresh panel may take a long time. Are you sure?");
+        return IDOK;
+    };
+    w->MenuItem("RefreshPanel2")->Click();
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(w->PanelForms->size(), 1u);
+    EXPECT_EQ(w->PortButtons->size(), 16u);
+    panel = Panel(0);
+    EXPECT_EQ(LedHostName(panel, 19), "Port9Panel");
+    EXPECT_EQ(LedHostName(panel, 21), "Combo2Panel");
+    EXPECT_EQ(panel->LedHost("Combo1Panel")->Color(), clBlack);
+
+    // Cancelled: nothing changes.
+    Answer = [](const TMessageBoxRequest &) { return IDCANCEL; };
+    w->MenuItem("RefreshPanel1")->Click();
+    EXPECT_EQ(Panel(0), panel);
+}
+
+// The probe stops at its first failure: a port 10 with link is never asked when port 9's
+// fiber side does not exist.
+TEST_F(PanelWindowTest, LinkProbeStopsAtTheFirstFailure)
+{
+    StartSwitch("standalone");
+    Sim->setValue(LinkOid(10, 2), "integer", "2");
+    OpenAndActivate();
+    TFrontPanelForm *panel = Panel(0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(panel->ComboFiberLink, panel->ComboFiberLink + 4),
+              (std::vector<uint8_t>{0, 0, 0, 0}));
+    EXPECT_EQ(LedHostName(panel, 21), "Combo2Panel");
+}
+
+// Units 1 and 3 of different models: two panels one under the other, unit 3's ports from
+// 129, and each unit's LEDs from its own row of the stack LED column.
+TEST_F(PanelWindowTest, StackOfUnitsOneAndThreeOfDifferentModels)
+{
+    StartSwitch("stack2");
+    const std::string entry = fp_test::UnitTableEntry;
+    Sim->setValue(entry + ".9.3", "string", "NX-711");
+    // Unit 3: power red, port 13 (key 27) green; unit 1 keeps the profile's string.
+    std::vector<std::pair<int, int>> ports(24, {0, 0});
+    ports[12] = {0, 3};
+    Sim->setValue(std::string(fp_test::StackLedColumn) + ".3", "octet", HexBytes(LedString({5, 3, 0}, ports)));
+    TMainForm *w = OpenAndActivate();
+    ASSERT_EQ(w->PanelForms->size(), 2u);
+    EXPECT_EQ(w->UnitCount, 2);
+    ASSERT_NE(dynamic_cast<TPanelNX812GForm *>(Panel(0)), nullptr);
+    auto *unit3 = dynamic_cast<TPanelNX711Form *>(Panel(1));
+    ASSERT_NE(unit3, nullptr);
+    EXPECT_EQ(unit3->UnitNumber, 3);
+    EXPECT_EQ(unit3->Top(), 91);
+    EXPECT_EQ(w->ClientHeight(), 91 + 89 + w->StatusBar->Height() + 1 + 3);
+    EXPECT_EQ(unit3->SpeedButton(1)->Hint(), "129.1");
+    EXPECT_EQ(unit3->SpeedButton(25)->Hint(), "149.2");
+    ASSERT_EQ(w->PortButtons->size(), 16u + 28u);
+    EXPECT_EQ((*w->PortButtons)[16], unit3->SpeedButton(1));
+    EXPECT_TRUE(w->MenuItem("Unitinformation1")->Visible());
+    EXPECT_EQ(unit3->LedPoller->Request->VarList.Instance, "3");
+
+    ASSERT_TRUE(WaitForLeds(Panel(0)));
+    ASSERT_TRUE(WaitForLeds(unit3));
+    unit3->LedPoller->BlinkTimer->SetEnabled(false);
+    for (int i = 0; i < 10; ++i)
+        unit3->LedPoller->BlinkTick();
+    EXPECT_EQ(LedColour(unit3, 0), Red);
+    EXPECT_EQ(LedColour(unit3, 27), Green);
+    EXPECT_EQ(LedHostName(unit3, 27), "LedPanel2");
+    EXPECT_EQ(LedColour(unit3, 3), Black);
+    EXPECT_EQ(LedColour(Panel(0), 3), Green);  // unit 1: port 1 green
+}
+
+// Five or more units: the scrolling layout. A unit of an unknown model counts but gets no
+// panel, an empty slot neither.
+TEST_F(PanelWindowTest, FiveUnitsSwitchToTheScrollingLayout)
+{
+    StartSwitch("stack2");
+    const std::string entry = fp_test::UnitTableEntry;
+    const std::string led = HexBytes(LedString({3, 3, 0}, std::vector<std::pair<int, int>>(48, {0, 3})));
+    struct Unit {
+        int Id;
+        const char *Model;
+    } units[] = {{2, "NX-730"}, {4, "NX-840"}, {5, "NX-9000"}, {6, "NOT_EXIST"}};
+    for (const Unit &u : units) {
+        const std::string id = std::to_string(u.Id);
+        Sim->setValue(entry + ".1." + id, "integer", id);
+        Sim->setValue(entry + ".2." + id, "octet", "00 11 22 0" + id + " 00 00");
+        Sim->setValue(entry + ".3." + id, "integer", std::to_string((u.Id - 1) * 64 + 1));
+        Sim->setValue(entry + ".4." + id, "integer", "52");
+        Sim->setValue(entry + ".5." + id, "octet", led);
+        Sim->setValue(entry + ".7." + id, "integer", "5");
+        Sim->setValue(entry + ".8." + id, "string", "1.00.010");
+        Sim->setValue(entry + ".9." + id, "string", u.Model);
+    }
+    TMainForm *w = OpenAndActivate();
+    EXPECT_EQ(w->UnitCount, 5);
+    ASSERT_EQ(w->PanelForms->size(), 4u);
+    EXPECT_EQ(w->Top(), 20);
+    EXPECT_EQ(w->Height(), 500);
+    // The scroll box still fills the window above the status bar.
+    EXPECT_EQ(w->ScrollBox1->Height(), w->ClientHeight() - w->StatusBar->Height());
+    EXPECT_EQ(Panel(3)->Top(), 91 + 91 + 91);
+    EXPECT_EQ(w->PortButtons->size(), 16u + 52u + 16u + 52u);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(WaitForLeds(Panel(i)));
+    SavePicture("stack5");
+}
+
+TEST_F(PanelWindowTest, RmonAnd8021xDisabledOnTheDeviceDisableTheirCommands)
+{
+    StartSwitch("standalone");
+    Sim->setValue("1.3.6.1.4.1.32473.11.70.9.2.1.2.4.0", "integer", "2");
+    Sim->setValue("1.0.8802.1.1.1.1.1.1.0", "integer", "2");
+    TMainForm *w = OpenAndActivate();
+    for (const char *item : {"Statistics1", "History1", "AlarmEvent1", "Auth1"})
+        EXPECT_FALSE(w->MenuItem(item)->Enabled()) << item;
+}
+
+TEST_F(PanelWindowTest, DeadDeviceLeavesTheProgramUsable)
+{
+    StartSwitch("standalone");
+    Sim->stop();
+    TMainForm *w = OpenAndActivate();
+    // The stand-alone panel is built from the empty answers, and the status shows a failure.
+    ASSERT_EQ(w->PanelForms->size(), 1u);
+    EXPECT_FALSE(w->StatusBar->Panels()->Items(0)->Text().empty());
+    EXPECT_EQ(WaitingForm, nullptr);
+}
+
+// The port buttons act as one group across panels; a right click opens the port dialogs
+// for the button's instance, and Set Checked writes that instance on the device.
+TEST_F(PanelWindowTest, PortConfigurationWritesAtTheButtonsInstance)
+{
+    StartSwitch("standalone");
+    TMainForm *w = OpenAndActivate();
+    TFrontPanelForm *panel = Panel(0);
+    ASSERT_NE(panel, nullptr);
+    TSpeedButton *copper9 = panel->SpeedButton(13);
+    TSpeedButton *port1 = panel->SpeedButton(1);
+    EXPECT_EQ(copper9->PopupMenu(), w->PortInfoPopupMenu);
+
+    port1->Click();
+    EXPECT_TRUE(port1->Down());
+    copper9->Click();
+    EXPECT_TRUE(copper9->Down());
+    EXPECT_FALSE(port1->Down());
+    copper9->Click();
+    EXPECT_FALSE(copper9->Down());
+    port1->Click();
+
+    std::string caption;
+    bool wrote = false;
+    TTimer driver(nullptr);
+    driver.SetInterval(20);
+    driver.SetOnTimer([&](TObject *) {
+        for (int i = 0; i < Application->ComponentCount(); ++i) {
+            auto *dialog = dynamic_cast<TConfigForm *>(Application->Components(i));
+            if (!dialog || !dialog->Modal() || dialog->Binders.empty())
+                continue;
+            VtSNMPRequest2Edits *binder = dialog->Binders[0];
+            if (binder->Busy || binder->Request->VarList.Item(1)->Value.empty())
+                return;
+            TSNMPEditorPanel *editor = nullptr;
+            for (int k = 0; k < dialog->ComponentCount() && !editor; ++k)
+                editor = dynamic_cast<TSNMPEditorPanel *>(dialog->Components(k));
+            if (!editor)
+                return;
+            driver.SetEnabled(false);
+            caption = dialog->Caption();
+            // Admin State: "disabled" chosen and checked, then Set Checked.
+            const UISnmpVar &admin = editor->EditsPanel->Rows.at(1);
+            auto *combo = dynamic_cast<TComboBox *>(admin.Editor);
+            ASSERT_NE(combo, nullptr);
+            combo->SetItemIndex(combo->Items()->IndexOf("disabled"));
+            admin.CheckBox->SetChecked(true);
+            editor->ApplyClick(nullptr);
+            wrote = true;
+            dialog->Close();
+            return;
+        }
+    });
+    w->PortInfoPopupMenu->SetPopupComponent(copper9);
+    w->MenuItem("PortConfiguration1")->Click();
+    driver.SetEnabled(false);
+    EXPECT_TRUE(wrote);
+    EXPECT_EQ(caption, "Port Configuration : 127.0.0.1 / Port 9");
+    EXPECT_TRUE(copper9->Down());
+    EXPECT_FALSE(port1->Down());
+    bool found = false;
+    for (const auto &r : Sim->setRecord())
+        if (r.oid == "1.3.6.1.4.1.32473.11.70.9.2.3.2.1.4.9.1") {
+            found = true;
+            EXPECT_EQ(r.value, "2");
+        }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace

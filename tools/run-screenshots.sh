@@ -1,0 +1,21 @@
+#!/bin/sh
+# Runs the picture-taking tests in a real X server (Xvfb) so that a person can look at the
+# windows: every test whose name holds "Snapshot", "Screenshot" or "Picture". The PNGs land in
+# the build folder's "screenshots" folder.
+# Usage: tools/run-screenshots.sh [build folder, default build-test]
+set -eu
+cd "$(dirname "$0")/.."
+BUILD=${1:-build-test}
+OUT="$(cd "$BUILD" && pwd)/screenshots"
+mkdir -p "$OUT"
+status=0
+for t in $(find "$BUILD/tests" -maxdepth 2 -type f -name '*_tests' -perm -u+x | sort); do
+  if "$t" --gtest_list_tests 2>/dev/null | grep -Eq 'Snapshot|Screenshot|Picture'; then
+    echo "== $(basename "$t")"
+    QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 VT_SOURCE_DIR="$(pwd)" VT_BINARY_DIR="$OUT" \
+      xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "$t" --gtest_filter='*Snapshot*:*Screenshot*:*Picture*' || status=1
+  fi
+done
+ls "$OUT"/*.png 2>/dev/null || true
+exit $status
