@@ -1,4 +1,5 @@
 #include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormScaling.h"
 
 #include "main_window/MainUnit.h"
 #include "platform/Application.h"
@@ -58,13 +59,7 @@ TListView *PlaceListView(TForm *Form, TWinControl *Parent, const std::string &Na
     return lv;
 }
 
-void ScaleForHighDpi(TForm *Form)
-{
-    if (!MainForm || !MainForm->HighDpi)
-        return;
-    Form->SetWidth(static_cast<int>(std::lround(Form->Width() * 1.25)));
-    Form->SetHeight(static_cast<int>(std::lround(Form->Height() * 1.25)));
-}
+void ScaleForHighDpi(TForm *Form) { ScaleDedicatedForm(Form); }
 
 void ShowInPanel0(TStatusBar *Bar, const std::string &Text)
 {

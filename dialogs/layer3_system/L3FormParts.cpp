@@ -1,4 +1,5 @@
 #include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormScaling.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -133,13 +134,7 @@ TStaticText *CountText(TWinControl *Parent, const std::string &Name, int Left, i
     return text;
 }
 
-void ScaleForScreen(TForm *Form)
-{
-    if (!MainForm || !MainForm->HighDpi)
-        return;
-    Form->SetWidth(static_cast<int>(std::lround(Form->Width() * 1.25)));
-    Form->SetHeight(static_cast<int>(std::lround(Form->Height() * 1.25)));
-}
+void ScaleForScreen(TForm *Form) { ScaleDedicatedForm(Form); }
 
 std::string DeviceAddress() { return MainForm ? MainForm->DeviceIP : std::string(); }
 

@@ -1,4 +1,5 @@
 #include "dialogs/security/AclFormConventions.h"
+#include "dialogs/common/FormScaling.h"
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
@@ -26,8 +27,7 @@ void ScaleAclForm(TForm *Form, bool MovePosition)
 {
     if (!MainForm || !MainForm->HighDpi)
         return;
-    Form->SetWidth(static_cast<int>(Form->Width() * 1.25));
-    Form->SetHeight(static_cast<int>(Form->Height() * 1.25));
+    ScaleDedicatedForm(Form);
     if (MovePosition) {
         Form->SetLeft(static_cast<int>(Form->Left() * 1.25));
         Form->SetTop(static_cast<int>(Form->Top() * 1.25));

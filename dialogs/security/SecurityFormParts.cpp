@@ -1,4 +1,5 @@
 #include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormScaling.h"
 
 #include <cmath>
 
@@ -129,13 +130,7 @@ TStaticText *NewStaticText(TWinControl *Parent, const std::string &Name, const s
     return text;
 }
 
-void ScaleForScreen(TForm *Form)
-{
-    if (!MainForm || !MainForm->HighDpi)
-        return;
-    Form->SetWidth(static_cast<int>(std::lround(Form->Width() * 1.25)));
-    Form->SetHeight(static_cast<int>(std::lround(Form->Height() * 1.25)));
-}
+void ScaleForScreen(TForm *Form) { ScaleDedicatedForm(Form); }
 
 void SetPanelText(TStatusBar *Bar, const std::string &Text)
 {

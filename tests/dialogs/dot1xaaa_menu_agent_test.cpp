@@ -84,8 +84,8 @@ TEST_F(Dot1xAaaMenu, FormsGrowByAQuarterOnHighDpiScreens)
     Main->HighDpi = 1;
     auto scaled = std::make_unique<TRavelinCtrlForm>(nullptr);
     Main->HighDpi = 0;
-    EXPECT_EQ(scaled->Width(), (plain->Width() * 5 + 2) / 4);
-    EXPECT_EQ(scaled->Height(), (plain->Height() * 5 + 2) / 4);
+    EXPECT_EQ(scaled->Width(), (plain->Width() * 5) / 4);
+    EXPECT_EQ(scaled->Height(), (plain->Height() * 5) / 4);
 }
 
 }  // namespace

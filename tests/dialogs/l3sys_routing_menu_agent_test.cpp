@@ -129,8 +129,8 @@ TEST_F(RoutingMenuAgent, FormsAndTheirDialogsGrowByAQuarterOnHighDpiScreens)
         Main->HighDpi = 1;
         std::unique_ptr<TForm> scaled(c.Create());
         Main->HighDpi = 0;
-        EXPECT_EQ(scaled->Width(), (plain->Width() * 5 + 2) / 4);
-        EXPECT_EQ(scaled->Height(), (plain->Height() * 5 + 2) / 4);
+        EXPECT_EQ(scaled->Width(), (plain->Width() * 5) / 4);
+        EXPECT_EQ(scaled->Height(), (plain->Height() * 5) / 4);
     }
 }
 
