@@ -114,11 +114,14 @@ bool ControlEventProxy::eventFilter(QObject *Watched, QEvent *Event)
     if (c->EventsBlocked())
         return false;
     // Positions are in the control's own coordinates, also when a viewport reported them.
+    // A form's positions count from its client area, below its menu bar.
+    auto *form = dynamic_cast<TForm *>(c);
+    QWidget *origin = form ? form->ClientWidget() : c->Widget();
     auto local = [&](QMouseEvent *me) {
         QPoint p = me->position().toPoint();
         if (auto *ww = qobject_cast<QWidget *>(Watched))
-            if (ww != c->Widget())
-                p = ww->mapTo(c->Widget(), p);
+            if (ww != origin)
+                p = ww->mapTo(c->Widget(), p) - origin->mapTo(c->Widget(), QPoint(0, 0));
         return p;
     };
     switch (Event->type()) {
@@ -138,7 +141,7 @@ bool ControlEventProxy::eventFilter(QObject *Watched, QEvent *Event)
         auto *me = static_cast<QMouseEvent *>(Event);
         const QPoint p = local(me);
         FireEvent(c, c->OnMouseUp, c, ButtonOf(me->button()), ShiftOf(me->modifiers(), me->buttons()), p.x(), p.y());
-        if (MouseClicks && me->button() == Qt::LeftButton && !c->EventsBlocked() && c->Widget()->rect().contains(p))
+        if (MouseClicks && me->button() == Qt::LeftButton && !c->EventsBlocked() && origin->rect().contains(p))
             c->Click();
         break;
     }
@@ -456,7 +459,10 @@ TPoint TControl::ClientToScreen(TPoint P) const
 {
     if (!FWidget)
         return P;
-    const QPoint g = FWidget->mapToGlobal(QPoint(P.X, P.Y));
+    const QWidget *origin = FWidget;
+    if (auto *f = dynamic_cast<const TForm *>(this))
+        origin = f->ClientWidget();
+    const QPoint g = origin->mapToGlobal(QPoint(P.X, P.Y));
     return {g.x(), g.y()};
 }
 

@@ -42,9 +42,15 @@ int QtMessageBox(const TMessageBoxRequest &R)
     struct Btn { QMessageBox::StandardButton b; int id; };
     std::vector<Btn> buttons;
     switch (R.Flags & 0xF) {
-    case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_YESNO: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-    default: buttons = {{QMessageBox::Ok, IDOK}}; break;
+    case MB_OKCANCEL:
+        buttons.push_back({QMessageBox::Ok, IDOK});
+        buttons.push_back({QMessageBox::Cancel, IDCANCEL});
+        break;
+    case MB_YESNO:
+        buttons.push_back({QMessageBox::Yes, IDYES});
+        buttons.push_back({QMessageBox::No, IDNO});
+        break;
+    default: buttons.push_back({QMessageBox::Ok, IDOK}); break;
     }
     for (const Btn &b : buttons)
         box.addButton(b.b);

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
@@ -96,8 +98,26 @@ class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm *F) : Form(F) {}
     TForm *Form;
+    // With a main menu: the bar across the top and the client area below it.
+    QPointer<QWidget> Bar;
+    QWidget *Client = nullptr;
+
+    void LayOut()
+    {
+        if (!Client)
+            return;
+        const int bar = Form->MenuBarHeight();
+        if (Bar)
+            Bar->setGeometry(0, 0, width(), bar);
+        Client->setGeometry(0, bar, width(), std::max(0, height() - bar));
+    }
 
 protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QWidget::resizeEvent(e);
+        LayOut();
+    }
     void closeEvent(QCloseEvent *e) override
     {
         e->ignore();
@@ -144,6 +164,48 @@ void TForm::DoCreate() { FireEvent(this, OnCreate, this); }
 
 int TForm::FrameWidth() const { return FBorderStyle == bsNone ? 0 : 8; }
 int TForm::FrameHeight() const { return FBorderStyle == bsNone ? 0 : 27; }
+
+int TForm::MenuBarHeight() const
+{
+    auto *w = static_cast<const FormWidget *>(Widget());
+    return w && w->Client ? MenuBarMetric : 0;
+}
+
+QWidget *TForm::ClientWidget() const
+{
+    auto *w = static_cast<const FormWidget *>(Widget());
+    return w && w->Client ? w->Client : Widget();
+}
+
+void TForm::SetMenuBar(QWidget *Bar)
+{
+    auto *w = static_cast<FormWidget *>(Widget());
+    if (w->Bar && w->Bar != Bar)
+        delete w->Bar.data();
+    w->Bar = Bar;
+    if (!w->Client) {
+        // Children placed so far move into the client area with their coordinates.
+        const QList<QWidget *> children = w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        w->Client = new QWidget(w);
+        for (QWidget *c : children) {
+            if (c == Bar || c->isWindow())
+                continue;
+            const bool shown = !c->isHidden();
+            c->setParent(w->Client);
+            c->setVisible(shown);
+        }
+        w->Client->show();
+        SetBounds(FLeft, FTop, FWidth, FHeight + MenuBarHeight());
+    }
+    if (Bar) {
+        Bar->setParent(w);
+        Bar->show();
+        Bar->raise();
+    }
+    LayOutMenuBar();
+}
+
+void TForm::LayOutMenuBar() { static_cast<FormWidget *>(Widget())->LayOut(); }
 
 void TForm::SetCaption(const std::string &Value)
 {
@@ -203,6 +265,7 @@ void TForm::ApplyBounds()
         return;
     const int fl = FrameWidth() / 2, ft = FrameHeight() - FrameWidth() / 2;
     PlaceWidget(FLeft + fl, FTop + ft, FWidth - FrameWidth(), FHeight - FrameHeight());
+    LayOutMenuBar();
 }
 
 void TForm::WindowGeometryChanged()

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/Controls.h"
 
+#include <algorithm>
 #include <memory>
 
 class QWidget;
@@ -53,9 +54,9 @@ public:
     void SetParent(TWinControl *AParent) override;
 
     int ClientWidth() const override { return FWidth - FrameWidth(); }
-    int ClientHeight() const override { return FHeight - FrameHeight(); }
+    int ClientHeight() const override { return std::max(0, FHeight - FrameHeight() - MenuBarHeight()); }
     void SetClientWidth(int V) override { SetWidth(V + FrameWidth()); }
-    void SetClientHeight(int V) override { SetHeight(V + FrameHeight()); }
+    void SetClientHeight(int V) override { SetHeight(V + FrameHeight() + MenuBarHeight()); }
 
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle Value);
@@ -96,6 +97,14 @@ public:
     // Window frame around the client area by border style (none for bsNone).
     int FrameWidth() const;
     int FrameHeight() const;
+    // Height of the main menu bar above the client area; 0 without a main menu.
+    int MenuBarHeight() const;
+    static constexpr int MenuBarMetric = 24;
+    // Puts a menu bar widget above the client area (replacing an earlier one) and keeps the
+    // client height: the window grows by the bar. Platform code only.
+    void SetMenuBar(QWidget *Bar);
+    // Children go below the menu bar when the form has one.
+    QWidget *ClientWidget() const override;
 
     void WindowGeometryChanged();  // the window system moved or resized the window
     void WindowActivated();         // the window became active
@@ -108,6 +117,7 @@ protected:
 private:
     void ApplyWindowFlags();
     void ApplyPosition();
+    void LayOutMenuBar();
     void CloseModal();
     TFormBorderStyle FBorderStyle = bsSizeable;
     unsigned FBorderIcons = biSystemMenu | biMinimize | biMaximize;

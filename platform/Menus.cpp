@@ -126,13 +126,10 @@ TMenu::~TMenu() = default;
 
 void TMainMenu::AttachTo(TForm *Form)
 {
-    QWidget *w = Form->Widget();
-    auto *bar = new QMenuBar(w);
+    auto *bar = new QMenuBar(Form->Widget());
     for (int i = 0; i < FItems->Count(); ++i)
         bar->addAction(FItems->Items(i)->Action());
-    bar->adjustSize();
-    bar->setGeometry(0, 0, w->width(), bar->sizeHint().height());
-    bar->show();
+    Form->SetMenuBar(bar);
 }
 
 TPopupMenu::~TPopupMenu()

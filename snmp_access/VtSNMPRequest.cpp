@@ -88,8 +88,11 @@ bool VtSNMPRequest::IsEndOfColumn(const std::string &base, const std::string &la
     if (received.size() <= base.size() + 1 || received.compare(0, base.size(), base) != 0 ||
         received[base.size()] != '.')
         return true;
-    // The agent made no progress.
-    return received == last;
+    // The agent made no progress, or went backwards: a walk must move forward or stop.
+    if (received == last)
+        return true;
+    const Oid now(received), before(last);
+    return now.valid() && before.valid() && !(before < now);
 }
 
 std::string VtSNMPRequest::EncodeIndex()
@@ -226,8 +229,15 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
             item->Value = "(NOTDONE)";
             const std::string index = EncodeIndex();
             // Without index columns there is no row to continue from: keep the
-            // identifier that left the column, so the column stays ended.
-            item->LastOID = index.empty() ? received : base + "." + index;
+            // identifier that left the column, so the column stays ended. An index
+            // that does not name the whole instance (fewer key columns than the
+            // table has) would lead back into the column: never step behind what
+            // the agent already answered.
+            std::string next = index.empty() ? received : base + "." + index;
+            const Oid nextOid(next), receivedOid(received);
+            if (nextOid.valid() && receivedOid.valid() && nextOid < receivedOid)
+                next = received;
+            item->LastOID = next;
             ++ended;
             continue;
         }

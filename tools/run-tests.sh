@@ -7,7 +7,9 @@ set -eu
 cd "$(dirname "$0")/.."
 ./tools/setup-deps.sh
 BUILD=${VT_TEST_BUILD_DIR:-build-test}
-cmake -S . -B "$BUILD" -DVT_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# -O1 with line tables keeps the sanitized build quick on two cores and its reports readable.
+cmake -S . -B "$BUILD" -DVT_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 (cd "$BUILD" && ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@")
 if [ $# -eq 0 ]; then

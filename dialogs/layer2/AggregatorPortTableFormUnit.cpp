@@ -1,7 +1,8 @@
 #include "dialogs/layer2/AggregatorPortTableFormUnit.h"
 
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/DateTime.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -31,7 +32,7 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent *AOwner) : TForm(A
     Ready = false;
     TabSheet2->SetTabVisible(false);
     TabSheet4->SetTabVisible(false);
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     DoCreate();
@@ -39,15 +40,15 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent *AOwner) : TForm(A
 
 TAggregatorPortTableForm::~TAggregatorPortTableForm()
 {
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     Binder.reset();
 }
 
 void TAggregatorPortTableForm::BuildLayout()
 {
-    using l2kit::Place;
-    using l2kit::PlaceButton;
-    using l2kit::PlaceLabel;
+    using FormKit::Place;
+    using FormKit::PlaceButton;
+    using FormKit::PlaceLabel;
     Name = "AggregatorPortTableForm";
     SetCaption("Aggregator Port");
     SetBorderStyle(bsDialog);
@@ -55,7 +56,7 @@ void TAggregatorPortTableForm::BuildLayout()
     SetClientWidth(640);
     SetClientHeight(520);
 
-    ListView1 = l2kit::PlaceListView(this, this, "ListView1", 8, 8, 624, 220);
+    ListView1 = FormKit::PlaceListView(this, this, "ListView1", 8, 8, 624, 220);
     ListView1->SetGridLines(true);
     ListView1->OnClick = [this](TObject *Sender) { ListView1Click(Sender); };
     ListView1->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) {
@@ -103,7 +104,7 @@ void TAggregatorPortTableForm::BuildLayout()
     btnEdit->OnClick = [this](TObject *Sender) { btnEditClick(Sender); };
     btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
 
-    Memo1 = l2kit::PlaceMemo(this, this, "Memo1", 8, 430, 624, 82);
+    Memo1 = FormKit::PlaceMemo(this, this, "Memo1", 8, 430, 624, 82);
 }
 
 void TAggregatorPortTableForm::ReadDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &)
@@ -137,7 +138,7 @@ void TAggregatorPortTableForm::FormCreate(TObject *)
         ClearLacpControls();
     } catch (const std::exception &e) {
         ClearLacpControls();
-        l2kit::AddMemoLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
@@ -167,7 +168,7 @@ void TAggregatorPortTableForm::GetBtnClick(TObject *)
         Ready = true;
         btnEdit->SetEnabled(false);
         ClearLacpControls();
-        l2kit::AddMemoLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
@@ -203,7 +204,7 @@ void TAggregatorPortTableForm::btnEditClick(TObject *)
         Ready = true;
         btnEdit->SetEnabled(false);
         ClearLacpControls();
-        l2kit::AddMemoLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
@@ -211,6 +212,6 @@ void TAggregatorPortTableForm::btnCloseClick(TObject *) { Close(); }
 
 void TAggregatorPortTableForm::FormClose(TObject *, TCloseAction &)
 {
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     Binder.reset();
 }

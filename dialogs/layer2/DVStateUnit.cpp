@@ -1,7 +1,8 @@
 #include "dialogs/layer2/DVStateUnit.h"
 
 #include "dialog_kit/Progress2.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibDoubleVlan.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -14,7 +15,7 @@ TDVStateForm *DVStateForm = nullptr;
 
 TDVStateForm::TDVStateForm(TComponent *AOwner) : TForm(AOwner)
 {
-    using namespace l2kit;
+    using namespace FormKit;
     TComponent::Name = "DVStateForm";
     SetCaption("Double VLAN Configuration");
     SetClientWidth(330);
@@ -27,7 +28,7 @@ TDVStateForm::TDVStateForm(TComponent *AOwner) : TForm(AOwner)
     StatusBar1 = PlaceStatusBar(this);
     btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
-    ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -63,7 +64,7 @@ void TDVStateForm::btnGetClick(TObject *)
         if (StateRequest)
             StateRequest->Get();
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }
 
@@ -85,6 +86,6 @@ void TDVStateForm::btnSetClick(TObject *)
         ProgressForm2 = nullptr;
     } catch (const std::exception &e) {
         ProgressForm2 = nullptr;
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }

@@ -2,7 +2,8 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibDoubleVlan.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -19,7 +20,7 @@ TDoubleVLANForm::TDoubleVLANForm(TComponent *AOwner) : TForm(AOwner)
 {
     Name = "DoubleVLANForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -27,15 +28,15 @@ TDoubleVLANForm::TDoubleVLANForm(TComponent *AOwner) : TForm(AOwner)
 
 TDoubleVLANForm::~TDoubleVLANForm()
 {
-    l2kit::StopAndFreeBinder(TableRequest);
-    l2kit::StopAndFreeBinder(StateRequest);
+    FormKit::StopAndFreeBinder(TableRequest);
+    FormKit::StopAndFreeBinder(StateRequest);
     if (DoubleVLANForm == this)
         DoubleVLANForm = nullptr;
 }
 
 void TDoubleVLANForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("Double VLAN");
     SetClientWidth(640);
     SetClientHeight(560);
@@ -160,7 +161,7 @@ void TDoubleVLANForm::FormCreate(TObject *)
 
 void TDoubleVLANForm::FormClose(TObject *, TCloseAction &Action)
 {
-    l2kit::StopAndFreeBinder(TableRequest);
+    FormKit::StopAndFreeBinder(TableRequest);
     delete StateRequest;  // synchronous: nothing outstanding
     StateRequest = nullptr;
     Action = caFree;

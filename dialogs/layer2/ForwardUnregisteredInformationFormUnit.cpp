@@ -2,7 +2,8 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "platform/DateTime.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -20,7 +21,7 @@ TForwardUnregisteredInformationForm::TForwardUnregisteredInformationForm(TCompon
 {
     TComponent::Name = "ForwardUnregisteredInformationForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -30,7 +31,7 @@ TForwardUnregisteredInformationForm::~TForwardUnregisteredInformationForm() { Fr
 
 void TForwardUnregisteredInformationForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("Forward Unregistered Information");
     SetClientWidth(600);
     SetClientHeight(540);
@@ -88,7 +89,7 @@ void TForwardUnregisteredInformationForm::FormCreate(TObject *)
 void TForwardUnregisteredInformationForm::FreeGridsAndBinder()
 {
     // The binder stops before the check boxes it is bound to go away.
-    l2kit::StopAndFreeBinder(ForwardUnregisteredRequest);
+    FormKit::StopAndFreeBinder(ForwardUnregisteredRequest);
     for (TStackingPortUitForm *picker : PortGrids) {
         picker->PortCheckBoxes.clear();
         picker->UnitPages.clear();

@@ -1,6 +1,7 @@
 #include "dialogs/layer2/GARPFormUnit.h"
 
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "main_window/Unit1.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -11,7 +12,7 @@ TGARPForm *GARPForm = nullptr;
 
 TGARPForm::TGARPForm(TComponent *AOwner) : TForm(AOwner)
 {
-    using namespace l2kit;
+    using namespace FormKit;
     Name = "GARPForm";
     SetCaption("GARP");
     SetClientWidth(520);
@@ -46,7 +47,7 @@ TGARPForm::TGARPForm(TComponent *AOwner) : TForm(AOwner)
     };
     RefreshBtn->OnClick = [this](TObject *Sender) { RefreshBtnClick(Sender); };
     SetBtn->OnClick = [this](TObject *Sender) { SetBtnClick(Sender); };
-    ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -55,7 +56,7 @@ TGARPForm::TGARPForm(TComponent *AOwner) : TForm(AOwner)
 TGARPForm::~TGARPForm()
 {
     // The close handler only stops the binder; it is freed with the dialog.
-    l2kit::StopAndFreeBinder(GarpRequest);
+    FormKit::StopAndFreeBinder(GarpRequest);
     if (GARPForm == this)
         GARPForm = nullptr;
 }
@@ -85,7 +86,7 @@ void TGARPForm::FormCreate(TObject *)
 
 void TGARPForm::FormClose(TObject *, TCloseAction &Action)
 {
-    l2kit::StopBinder(GarpRequest);
+    FormKit::StopBinder(GarpRequest);
     Action = caFree;
 }
 

@@ -2,7 +2,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer2/IpLimitedMulticastUnit.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
@@ -17,14 +18,14 @@ TIpLimitedMulticastEditForm::TIpLimitedMulticastEditForm(TComponent *AOwner) : T
 {
     TComponent::Name = "IpLimitedMulticastEditForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
 }
 
 TIpLimitedMulticastEditForm::~TIpLimitedMulticastEditForm() = default;
 
 void TIpLimitedMulticastEditForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("IP Limited Multicast(Edit)");
     SetBorderStyle(bsDialog);
     SetClientWidth(320);
@@ -85,7 +86,7 @@ void TIpLimitedMulticastEditForm::btnSetClick(TObject *)
         TExcludedColumns out(binder, {ItemDeleteState}, VtAccess::readonly);
         binder->Set(1, 1);
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(MainDialog->Memo1, e.what());
+        FormKit::AddMemoLine(MainDialog->Memo1, e.what());
     }
     Close();
 }

@@ -2,7 +2,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer2/IpLimitedMulticastEditUnit.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "main_window/MainUnit.h"
 #include "mib_catalogue/MibSwitch.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -20,7 +21,7 @@ TIpLimitedMulticastForm::TIpLimitedMulticastForm(TComponent *AOwner) : TForm(AOw
 {
     TComponent::Name = "IpLimitedMulticastForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     btnEdit->SetEnabled(false);
     btnDefault->SetEnabled(false);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
@@ -32,7 +33,7 @@ TIpLimitedMulticastForm::~TIpLimitedMulticastForm() { FreeBinderAndEditForm(); }
 
 void TIpLimitedMulticastForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("IP Limited Multicast");
     SetClientWidth(560);
     SetClientHeight(400);
@@ -72,13 +73,13 @@ void TIpLimitedMulticastForm::FormCreate(TObject *)
         LimitedMulticastRequest->SetMessageTarget(Memo1);
         LimitedMulticastRequest->Get();
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
 void TIpLimitedMulticastForm::FreeBinderAndEditForm()
 {
-    l2kit::StopAndFreeBinder(LimitedMulticastRequest);
+    FormKit::StopAndFreeBinder(LimitedMulticastRequest);
     if (EditForm) {
         if (IpLimitedMulticastEditForm == EditForm)
             IpLimitedMulticastEditForm = nullptr;
@@ -104,7 +105,7 @@ void TIpLimitedMulticastForm::btnRefreshClick(TObject *)
     try {
         LimitedMulticastRequest->Get();
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
@@ -135,6 +136,6 @@ void TIpLimitedMulticastForm::btnDefaultClick(TObject *)
         EditForm->cbxDelState->SetItemIndex(DeleteStateValid);
         LimitedMulticastRequest->Set(1, 1);
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }

@@ -1,7 +1,8 @@
 #include "dialogs/layer2/Layer2ControlUnit.h"
 
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "main_window/MainUnit.h"
 #include "mib_catalogue/MibSwitch.h"
 #include "platform/Dialogs.h"
@@ -32,7 +33,7 @@ TLayer2ControlForm::TLayer2ControlForm(TComponent *AOwner) : TForm(AOwner)
 {
     Name = "Layer2ControlForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnCloseQuery = [this](TObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
@@ -41,16 +42,16 @@ TLayer2ControlForm::TLayer2ControlForm(TComponent *AOwner) : TForm(AOwner)
 
 TLayer2ControlForm::~TLayer2ControlForm()
 {
-    l2kit::StopAndFreeBinder(ScalarRequest);
-    l2kit::StopAndFreeBinder(WebPortRequest);
-    l2kit::StopAndFreeBinder(TelnetPortRequest);
+    FormKit::StopAndFreeBinder(ScalarRequest);
+    FormKit::StopAndFreeBinder(WebPortRequest);
+    FormKit::StopAndFreeBinder(TelnetPortRequest);
     if (Layer2ControlForm == this)
         Layer2ControlForm = nullptr;
 }
 
 void TLayer2ControlForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("Layer2 Control");
     SetClientWidth(520);
     SetClientHeight(560);
@@ -184,7 +185,7 @@ void TLayer2ControlForm::ReadAll()
         if (TelStateComBo->Text() == "enabled")
             TelnetPortRequest->Get();
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
@@ -196,9 +197,9 @@ bool TLayer2ControlForm::AnyBusy() const
 
 void TLayer2ControlForm::FormCloseQuery(TObject *, bool &)
 {
-    l2kit::StopAndFreeBinder(ScalarRequest);
-    l2kit::StopAndFreeBinder(WebPortRequest);
-    l2kit::StopAndFreeBinder(TelnetPortRequest);
+    FormKit::StopAndFreeBinder(ScalarRequest);
+    FormKit::StopAndFreeBinder(WebPortRequest);
+    FormKit::StopAndFreeBinder(TelnetPortRequest);
 }
 
 void TLayer2ControlForm::FormClose(TObject *, TCloseAction &Action)
@@ -273,7 +274,7 @@ void TLayer2ControlForm::SendCheckedScalars()
         RestoreAccessFlags(ScalarRequest, saved);
     } catch (const std::exception &e) {
         RestoreAccessFlags(ScalarRequest, saved);
-        l2kit::AddMemoLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
@@ -288,7 +289,7 @@ void TLayer2ControlForm::WritePort(TComboBox *State, TCheckBox *PortCheck, VtSNM
         try {
             Binder->Set(1, 1);
         } catch (const std::exception &e) {
-            l2kit::AddMemoLine(Memo1, e.what());
+            FormKit::AddMemoLine(Memo1, e.what());
         }
         Binder->Get();
     } else {

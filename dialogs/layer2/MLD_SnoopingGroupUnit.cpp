@@ -2,7 +2,8 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibMld.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -12,7 +13,7 @@ TMLD_SnoopingGroupForm *MLD_SnoopingGroupForm = nullptr;
 
 TMLD_SnoopingGroupForm::TMLD_SnoopingGroupForm(TComponent *AOwner) : TForm(AOwner)
 {
-    using namespace l2kit;
+    using namespace FormKit;
     Name = "MLD_SnoopingGroupForm";
     SetCaption("MLD Snooping Group Information");
     SetClientWidth(620);
@@ -36,7 +37,7 @@ TMLD_SnoopingGroupForm::TMLD_SnoopingGroupForm(TComponent *AOwner) : TForm(AOwne
 
     ListView1->OnClick = [this](TObject *Sender) { ListView1Click(Sender); };
     btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
-    ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -44,7 +45,7 @@ TMLD_SnoopingGroupForm::TMLD_SnoopingGroupForm(TComponent *AOwner) : TForm(AOwne
 
 TMLD_SnoopingGroupForm::~TMLD_SnoopingGroupForm()
 {
-    l2kit::StopAndFreeBinder(GroupRequest);
+    FormKit::StopAndFreeBinder(GroupRequest);
     if (MLD_SnoopingGroupForm == this)
         MLD_SnoopingGroupForm = nullptr;
 }
@@ -69,13 +70,13 @@ void TMLD_SnoopingGroupForm::FormCreate(TObject *)
         GroupRequest->SetMessageTarget(StatusBar1);
         GroupRequest->Get();
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }
 
 void TMLD_SnoopingGroupForm::FormClose(TObject *, TCloseAction &Action)
 {
-    l2kit::StopAndFreeBinder(GroupRequest);
+    FormKit::StopAndFreeBinder(GroupRequest);
     Action = caFree;
 }
 
@@ -96,7 +97,7 @@ void TMLD_SnoopingGroupForm::btnGetClick(TObject *)
         GroupRequest->Get();
         ClearGroupEntry();
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
         ClearGroupEntry();
     }
 }

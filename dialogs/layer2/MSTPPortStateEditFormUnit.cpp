@@ -1,7 +1,8 @@
 #include "dialogs/layer2/MSTPPortStateEditFormUnit.h"
 
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer2/MSTPPortStateFormUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -15,7 +16,7 @@ constexpr int ItemAdminHelloTime = 2;
 
 TMSTPPortStateEditForm::TMSTPPortStateEditForm(TComponent *AOwner) : TForm(AOwner)
 {
-    using namespace l2kit;
+    using namespace FormKit;
     Name = "MSTPPortStateEditForm";
     SetCaption("Port State Information(Edit)");
     SetBorderStyle(bsDialog);
@@ -49,7 +50,7 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(TComponent *AOwner) : TForm(AOwne
     btnEdit->OnClick = [this](TObject *Sender) { btnEditClick(Sender); };
     btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
@@ -95,7 +96,7 @@ void TMSTPPortStateEditForm::btnEditClick(TObject *)
             binder->Set(1, 1);
         }
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(parent->memMsg, e.what());
+        FormKit::AddMemoLine(parent->memMsg, e.what());
     }
     Close();
 }

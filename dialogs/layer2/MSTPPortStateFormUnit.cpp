@@ -1,7 +1,8 @@
 #include "dialogs/layer2/MSTPPortStateFormUnit.h"
 
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer2/MSTPPortStateEditFormUnit.h"
 #include "main_window/MainUnit.h"
 #include "mib_catalogue/MibSwitch.h"
@@ -13,7 +14,7 @@ TMSTPPortStateForm *MSTPPortStateForm = nullptr;
 
 TMSTPPortStateForm::TMSTPPortStateForm(TComponent *AOwner) : TForm(AOwner)
 {
-    using namespace l2kit;
+    using namespace FormKit;
     Name = "MSTPPortStateForm";
     SetCaption("MSTP Port State Information");
     SetClientWidth(640);
@@ -36,7 +37,7 @@ TMSTPPortStateForm::TMSTPPortStateForm(TComponent *AOwner) : TForm(AOwner)
     btnRefresh->OnClick = [this](TObject *Sender) { btnRefreshClick(Sender); };
     btnEdit->OnClick = [this](TObject *Sender) { btnEditClick(Sender); };
     btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
-    ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -82,14 +83,14 @@ void TMSTPPortStateForm::FormCreate(TObject *)
         VersionRequest->Get();
         PortRequest->Get();
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(memMsg, e.what());
+        FormKit::AddMemoLine(memMsg, e.what());
     }
 }
 
 void TMSTPPortStateForm::ReleaseAll()
 {
-    l2kit::StopAndFreeBinder(VersionRequest);
-    l2kit::StopAndFreeBinder(PortRequest);
+    FormKit::StopAndFreeBinder(VersionRequest);
+    FormKit::StopAndFreeBinder(PortRequest);
     if (MSTPPortStateEditForm && MSTPPortStateEditForm->Owner() == this) {
         delete MSTPPortStateEditForm;
         MSTPPortStateEditForm = nullptr;
@@ -113,7 +114,7 @@ void TMSTPPortStateForm::btnRefreshClick(TObject *)
                 PortRequest->Get();
         }
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(memMsg, e.what());
+        FormKit::AddMemoLine(memMsg, e.what());
     }
 }
 
@@ -139,13 +140,13 @@ void TMSTPPortStateForm::OpenEditDialog()
             MSTPPortStateEditForm->ShowModal();
         }
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(memMsg, e.what());
+        FormKit::AddMemoLine(memMsg, e.what());
     }
     btnEdit->SetEnabled(false);
     try {
         if (VersionRequest && !VersionRequest->Busy)
             VersionRequest->Get();
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(memMsg, e.what());
+        FormKit::AddMemoLine(memMsg, e.what());
     }
 }

@@ -3,7 +3,8 @@
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
@@ -24,7 +25,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent *AOw
 {
     TComponent::Name = "MulticastFilterInformationForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -34,7 +35,7 @@ TMulticastFilterInformationForm::~TMulticastFilterInformationForm() { FreeGridsA
 
 void TMulticastFilterInformationForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("Multicast Filter Information");
     SetClientWidth(600);
     SetClientHeight(540);
@@ -118,7 +119,7 @@ void TMulticastFilterInformationForm::FormCreate(TObject *)
 void TMulticastFilterInformationForm::FreeGridsAndBinder()
 {
     // The binder stops before the check boxes it is bound to go away.
-    l2kit::StopAndFreeBinder(MulticastRequest);
+    FormKit::StopAndFreeBinder(MulticastRequest);
     for (TStackingPortUitForm *picker : PortGrids) {
         picker->PortCheckBoxes.clear();
         picker->UnitPages.clear();

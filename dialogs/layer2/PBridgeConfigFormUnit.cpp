@@ -1,6 +1,7 @@
 #include "dialogs/layer2/PBridgeConfigFormUnit.h"
 
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -10,7 +11,7 @@ TPBridgeConfigForm *PBridgeConfigForm = nullptr;
 
 TPBridgeConfigForm::TPBridgeConfigForm(TComponent *AOwner) : TForm(AOwner)
 {
-    using namespace l2kit;
+    using namespace FormKit;
     Name = "PBridgeConfigForm";
     SetCaption("802.1P Basic Configure");
     SetClientWidth(420);
@@ -34,7 +35,7 @@ TPBridgeConfigForm::TPBridgeConfigForm(TComponent *AOwner) : TForm(AOwner)
 
     BT_Get->OnClick = [this](TObject *Sender) { BT_GetClick(Sender); };
     BT_Set->OnClick = [this](TObject *Sender) { BT_SetClick(Sender); };
-    ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -43,8 +44,8 @@ TPBridgeConfigForm::TPBridgeConfigForm(TComponent *AOwner) : TForm(AOwner)
 TPBridgeConfigForm::~TPBridgeConfigForm()
 {
     // The close handler only stops the binders; they are freed with the dialog.
-    l2kit::StopAndFreeBinder(CapabilitiesRequest);
-    l2kit::StopAndFreeBinder(TrafficClassRequest);
+    FormKit::StopAndFreeBinder(CapabilitiesRequest);
+    FormKit::StopAndFreeBinder(TrafficClassRequest);
     if (PBridgeConfigForm == this)
         PBridgeConfigForm = nullptr;
 }
@@ -75,8 +76,8 @@ void TPBridgeConfigForm::FormCreate(TObject *)
 
 void TPBridgeConfigForm::FormClose(TObject *, TCloseAction &Action)
 {
-    l2kit::StopBinder(CapabilitiesRequest);
-    l2kit::StopBinder(TrafficClassRequest);
+    FormKit::StopBinder(CapabilitiesRequest);
+    FormKit::StopBinder(TrafficClassRequest);
     Action = caFree;
 }
 

@@ -2,7 +2,8 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -18,7 +19,7 @@ constexpr int ItemStormTrap = 1;
 TPacketStormControlForm::TPacketStormControlForm(TComponent *AOwner) : TForm(AOwner)
 {
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     DoCreate();
@@ -26,14 +27,14 @@ TPacketStormControlForm::TPacketStormControlForm(TComponent *AOwner) : TForm(AOw
 
 TPacketStormControlForm::~TPacketStormControlForm()
 {
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     Binder.reset();
 }
 
 void TPacketStormControlForm::BuildLayout()
 {
-    using l2kit::Place;
-    using l2kit::PlaceButton;
+    using FormKit::Place;
+    using FormKit::PlaceButton;
     Name = "PacketStormControlForm";
     SetCaption("Packet Storm Control");
     SetBorderStyle(bsDialog);
@@ -43,7 +44,7 @@ void TPacketStormControlForm::BuildLayout()
 
     StackingPortPanel = Place<TPanel>(this, this, "StackingPortPanel", 8, 8, 544, 210);
     StackingPortPanel->SetBevelOuter(bvLowered);
-    Label1 = l2kit::PlaceLabel(this, StackingPortPanel, "Packet Storm Recover", 8, 4);
+    Label1 = FormKit::PlaceLabel(this, StackingPortPanel, "Packet Storm Recover", 8, 4);
     gbStackingPort = Place<TPanel>(this, StackingPortPanel, "gbStackingPort", 8, 22, 528, 180);
     gbStackingPort->SetBevelOuter(bvNone);
 
@@ -58,7 +59,7 @@ void TPacketStormControlForm::BuildLayout()
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
     btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
 
-    StatusBar1 = l2kit::PlaceStatusBar(this);
+    StatusBar1 = FormKit::PlaceStatusBar(this);
     StatusBar1->Panels()->Items(0)->SetWidth(560);
 }
 
@@ -81,7 +82,7 @@ void TPacketStormControlForm::FormCreate(TObject *)
         Binder->BindRadioGroup(ItemStormTrap, rgPktStromTrapCtrl, 4);
         Binder->Get();
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }
 
@@ -92,7 +93,7 @@ void TPacketStormControlForm::btnGetClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }
 
@@ -103,7 +104,7 @@ void TPacketStormControlForm::btnSetClick(TObject *)
     try {
         Binder->Set(1, 1);
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }
 
@@ -116,6 +117,6 @@ void TPacketStormControlForm::FormClose(TObject *, TCloseAction &)
         Binder->Unbind(ItemStormRecover);
     delete PortGrid;
     PortGrid = nullptr;
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     Binder.reset();
 }

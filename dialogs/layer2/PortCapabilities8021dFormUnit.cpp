@@ -1,6 +1,7 @@
 #include "dialogs/layer2/PortCapabilities8021dFormUnit.h"
 
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "main_window/Unit1.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -11,7 +12,7 @@ TPortCapabilities8021dForm *PortCapabilities8021dForm = nullptr;
 
 TPortCapabilities8021dForm::TPortCapabilities8021dForm(TComponent *AOwner) : TForm(AOwner)
 {
-    using namespace l2kit;
+    using namespace FormKit;
     Name = "PortCapabilities8021dForm";
     SetCaption("Port Capability Form");
     SetClientWidth(520);
@@ -31,7 +32,7 @@ TPortCapabilities8021dForm::TPortCapabilities8021dForm(TComponent *AOwner) : TFo
         LV_dot1dPortCapabilitiesEntryChanging(Sender, Item, Change);
     };
     RefreshBtn->OnClick = [this](TObject *Sender) { RefreshBtnClick(Sender); };
-    ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -40,7 +41,7 @@ TPortCapabilities8021dForm::TPortCapabilities8021dForm(TComponent *AOwner) : TFo
 TPortCapabilities8021dForm::~TPortCapabilities8021dForm()
 {
     // The close handler only stops the binder; it is freed with the dialog.
-    l2kit::StopAndFreeBinder(CapabilitiesRequest);
+    FormKit::StopAndFreeBinder(CapabilitiesRequest);
     if (PortCapabilities8021dForm == this)
         PortCapabilities8021dForm = nullptr;
 }
@@ -67,7 +68,7 @@ void TPortCapabilities8021dForm::FormCreate(TObject *)
 
 void TPortCapabilities8021dForm::FormClose(TObject *, TCloseAction &Action)
 {
-    l2kit::StopBinder(CapabilitiesRequest);
+    FormKit::StopBinder(CapabilitiesRequest);
     Action = caFree;
 }
 

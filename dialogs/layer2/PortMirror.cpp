@@ -1,7 +1,8 @@
 #include "dialogs/layer2/PortMirror.h"
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer2/PortFormSupport.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/DateTime.h"
@@ -34,7 +35,7 @@ const char *const PortRefusal = "set valid master port";
 TPortMirrorForm::TPortMirrorForm(TComponent *AOwner) : TForm(AOwner)
 {
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     DoCreate();
@@ -42,17 +43,17 @@ TPortMirrorForm::TPortMirrorForm(TComponent *AOwner) : TForm(AOwner)
 
 TPortMirrorForm::~TPortMirrorForm()
 {
-    l2kit::StopBinder(MirrorBinder.get());
+    FormKit::StopBinder(MirrorBinder.get());
     MirrorBinder.reset();
-    l2kit::StopBinder(TrunkBinder.get());
+    FormKit::StopBinder(TrunkBinder.get());
     TrunkBinder.reset();
 }
 
 void TPortMirrorForm::BuildLayout()
 {
-    using l2kit::Place;
-    using l2kit::PlaceButton;
-    using l2kit::PlaceLabel;
+    using FormKit::Place;
+    using FormKit::PlaceButton;
+    using FormKit::PlaceLabel;
     Name = "PortMirrorForm";
     SetCaption("Port Mirror");
     SetBorderStyle(bsDialog);
@@ -96,14 +97,14 @@ void TPortMirrorForm::BuildLayout()
     btnSetstatus = PlaceButton(this, this, "btnSetstatus", "Set", 40, 486);
     btnSetstatus->SetVisible(false);
 
-    LV_PortTrunk = l2kit::PlaceListView(this, this, "LV_PortTrunk", 0, 0, 200, 100);
+    LV_PortTrunk = FormKit::PlaceListView(this, this, "LV_PortTrunk", 0, 0, 200, 100);
     LV_PortTrunk->SetVisible(false);
     ED_MasterPort = Place<TEdit>(this, this, "ED_MasterPort", 0, 0, 40, 21);
     ED_MasterPort->SetVisible(false);
     StackingPortPanel = Place<TPanel>(this, this, "StackingPortPanel", 0, 0, 200, 100);
     StackingPortPanel->SetVisible(false);
 
-    StatusBar1 = l2kit::PlaceStatusBar(this);
+    StatusBar1 = FormKit::PlaceStatusBar(this);
     StatusBar1->Panels()->Items(0)->SetWidth(560);
 }
 
@@ -166,9 +167,9 @@ void TPortMirrorForm::FormClose(TObject *, TCloseAction &)
     IngressGrid = nullptr;
     delete EgressGrid;
     EgressGrid = nullptr;
-    l2kit::StopBinder(MirrorBinder.get());
+    FormKit::StopBinder(MirrorBinder.get());
     MirrorBinder.reset();
-    l2kit::StopBinder(TrunkBinder.get());
+    FormKit::StopBinder(TrunkBinder.get());
     TrunkBinder.reset();
 }
 
@@ -222,7 +223,7 @@ bool TPortMirrorForm::CheckMirrorPort(int Unit, int Port)
 {
     if (Port <= 0) {
         ShowMessage(PortRefusal);
-        FocusIfEnabled(PortEdit);
+        FormKit::FocusIfEnabled(PortEdit);
         return false;
     }
     if (UnitInformationMirrorList.Empty()) {
@@ -259,14 +260,14 @@ bool TPortMirrorForm::CheckMirrorTarget()
     const int unit = TypedNumber(UnitEdit->Text());
     if (!IsMirrorUnitPresent(unit)) {
         ShowMessage(TargetRefusal);
-        FocusIfEnabled(UnitEdit);
+        FormKit::FocusIfEnabled(UnitEdit);
         return false;
     }
     // A port text that is not a number fails here, reported as the action's failure.
     const int port = StrToInt(PortEdit->Text());
     if (!CheckMirrorPort(unit, port)) {
         ShowMessage(TargetRefusal);
-        FocusIfEnabled(PortEdit);
+        FormKit::FocusIfEnabled(PortEdit);
         return false;
     }
     if (!CheckTargetNotTrunkMember(unit, port))
@@ -283,7 +284,7 @@ bool TPortMirrorForm::CheckMirrorTarget()
 void TPortMirrorForm::BT_SetClick(TObject *)
 {
     if (NoPortChecked(IngressGrid) && NoPortChecked(EgressGrid)) {
-        ShowWarning(this, "Ingress Ports and Egress Ports can not be empty.");
+        FormKit::ShowWarning(this, "Ingress Ports and Egress Ports can not be empty.");
         return;
     }
     // The target port is always taken on unit 1.

@@ -1,7 +1,8 @@
 #include "dialogs/layer2/PortSercurityDeleteFormUnit.h"
 
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer2/PortFormSupport.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/DateTime.h"
@@ -30,7 +31,7 @@ constexpr int UnknownUnitPorts = 50;
 TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(TComponent *AOwner) : TForm(AOwner)
 {
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     DoCreate();
@@ -38,15 +39,15 @@ TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(TComponent *AOwner) : TForm(AOwner)
 
 TPrtSecDelCtrlForm::~TPrtSecDelCtrlForm()
 {
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     Binder.reset();
 }
 
 void TPrtSecDelCtrlForm::BuildLayout()
 {
-    using l2kit::Place;
-    using l2kit::PlaceButton;
-    using l2kit::PlaceLabel;
+    using FormKit::Place;
+    using FormKit::PlaceButton;
+    using FormKit::PlaceLabel;
     Name = "PrtSecDelCtrlForm";
     SetCaption("Port Security Delete");
     SetBorderStyle(bsDialog);
@@ -77,7 +78,7 @@ void TPrtSecDelCtrlForm::BuildLayout()
     btnRefresh->OnClick = [this](TObject *Sender) { btnRefreshClick(Sender); };
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
 
-    StatusBar1 = l2kit::PlaceStatusBar(this);
+    StatusBar1 = FormKit::PlaceStatusBar(this);
     StatusBar1->Panels()->Items(0)->SetWidth(320);
 }
 
@@ -130,18 +131,18 @@ bool TPrtSecDelCtrlForm::CheckDeletePort()
 {
     const int unit = TypedNumber(UnitEdit->Text());
     if (unit <= 0) {
-        FocusIfEnabled(UnitEdit);
+        FormKit::FocusIfEnabled(UnitEdit);
         return false;
     }
     if (unit > StackUnits) {
         UnitEdit->SetText("0");
         PortEdit->SetText("0");
-        FocusIfEnabled(UnitEdit);
+        FormKit::FocusIfEnabled(UnitEdit);
         return false;
     }
     const int port = TypedNumber(PortEdit->Text());
     if (port <= 0) {
-        FocusIfEnabled(PortEdit);
+        FormKit::FocusIfEnabled(PortEdit);
         return false;
     }
     int count = UnitPortCount(unit);
@@ -153,7 +154,7 @@ bool TPrtSecDelCtrlForm::CheckDeletePort()
     }
     UnitEdit->SetText("0");
     PortEdit->SetText("0");
-    FocusIfEnabled(PortEdit);
+    FormKit::FocusIfEnabled(PortEdit);
     return false;
 }
 
@@ -190,7 +191,7 @@ void TPrtSecDelCtrlForm::btnSetClick(TObject *)
 
 void TPrtSecDelCtrlForm::FormClose(TObject *, TCloseAction &)
 {
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     SecurityEreaseLockUnitInfoList.Clear();
     Binder.reset();
 }

@@ -2,7 +2,8 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer2/PortFormSupport.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/DateTime.h"
@@ -38,7 +39,7 @@ TPortTrunkForm::TPortTrunkForm(TComponent *AOwner) : TForm(AOwner)
     BuildLayout();
     MemberBytes = new VtBinaryString;
     ActiveBytes = new VtBinaryString;
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     DoCreate();
@@ -46,7 +47,7 @@ TPortTrunkForm::TPortTrunkForm(TComponent *AOwner) : TForm(AOwner)
 
 TPortTrunkForm::~TPortTrunkForm()
 {
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     Binder.reset();
     delete MemberBytes;
     delete ActiveBytes;
@@ -54,9 +55,9 @@ TPortTrunkForm::~TPortTrunkForm()
 
 void TPortTrunkForm::BuildLayout()
 {
-    using l2kit::Place;
-    using l2kit::PlaceButton;
-    using l2kit::PlaceLabel;
+    using FormKit::Place;
+    using FormKit::PlaceButton;
+    using FormKit::PlaceLabel;
     Name = "PortTrunkForm";
     SetCaption("Port Trunk");
     SetBorderStyle(bsDialog);
@@ -64,7 +65,7 @@ void TPortTrunkForm::BuildLayout()
     SetClientWidth(600);
     SetClientHeight(560);
 
-    LV_PortTrunk = l2kit::PlaceListView(this, this, "LV_PortTrunk", 8, 8, 584, 150);
+    LV_PortTrunk = FormKit::PlaceListView(this, this, "LV_PortTrunk", 8, 8, 584, 150);
     LV_PortTrunk->OnClick = [this](TObject *Sender) { LV_PortTrunkClick(Sender); };
 
     Label1 = PlaceLabel(this, this, "Index", 8, 172);
@@ -127,7 +128,7 @@ void TPortTrunkForm::BuildLayout()
     BT_Delete->OnClick = [this](TObject *Sender) { BT_DeleteClick(Sender); };
     BT_Close->OnClick = [this](TObject *Sender) { BT_CloseClick(Sender); };
 
-    StatusBar1 = l2kit::PlaceStatusBar(this);
+    StatusBar1 = FormKit::PlaceStatusBar(this);
     StatusBar1->Panels()->Items(0)->SetWidth(600);
 }
 
@@ -170,7 +171,7 @@ void TPortTrunkForm::FormClose(TObject *, TCloseAction &)
         Binder->Unbind(ItemMemberPorts);
     delete MemberGrid;
     MemberGrid = nullptr;
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     Binder.reset();
 }
 
@@ -211,7 +212,7 @@ void TPortTrunkForm::CommonFailure(const std::string &Message)
     SetBtn->SetEnabled(false);
     BT_Delete->SetEnabled(false);
     BT_Set->SetEnabled(true);
-    l2kit::ShowInPanel0(StatusBar1, Message);
+    FormKit::ShowInPanel0(StatusBar1, Message);
 }
 
 void TPortTrunkForm::BT_GetClick(TObject *)
@@ -258,23 +259,23 @@ bool TPortTrunkForm::CheckTrunkMasterPort(int Unit, int Port)
     const char *const refusal = "set valid master port";
     if (Port <= 0) {
         ShowMessage(refusal);
-        FocusIfEnabled(PortEdit);
+        FormKit::FocusIfEnabled(PortEdit);
         return false;
     }
     if (UnitInformationTrunkList.Empty()) {
         ShowMessage(refusal);
-        FocusIfEnabled(UnitEdit);
+        FormKit::FocusIfEnabled(UnitEdit);
         return false;
     }
     if (const TUnitInformation *node = UnitInformationTrunkList.Find(Unit)) {
         if (Port <= node->PortCount)
             return true;
         ShowMessage(refusal);
-        FocusIfEnabled(PortEdit);
+        FormKit::FocusIfEnabled(PortEdit);
         return false;
     }
     ShowMessage(refusal);
-    FocusIfEnabled(UnitEdit);
+    FormKit::FocusIfEnabled(UnitEdit);
     return false;
 }
 
@@ -334,22 +335,22 @@ void TPortTrunkForm::BT_SetClick(TObject *)
     UnitEdit->SetText("1");
     if (ED_Index->Text().empty()) {
         ShowMessage("The index should not be empty.");
-        FocusIfEnabled(ED_Index);
+        FormKit::FocusIfEnabled(ED_Index);
         return;
     }
     if (IsListedIndex(ED_Index->Text())) {
         ShowMessage("The Index must be different!");
-        FocusIfEnabled(ED_Index);
+        FormKit::FocusIfEnabled(ED_Index);
         return;
     }
     if (UnitEdit->Text().empty()) {
         ShowMessage("The Unit should not be empty.");
-        FocusIfEnabled(UnitEdit);
+        FormKit::FocusIfEnabled(UnitEdit);
         return;
     }
     if (PortEdit->Text().empty()) {
         ShowMessage("The Port should not be empty.");
-        FocusIfEnabled(PortEdit);
+        FormKit::FocusIfEnabled(PortEdit);
         return;
     }
     const int unit = TypedNumber(UnitEdit->Text());
@@ -358,19 +359,19 @@ void TPortTrunkForm::BT_SetClick(TObject *)
         return;
     if (Combo_Type->ItemIndex() < 0) {
         ShowMessage("Please choose trunk type.");
-        FocusIfEnabled(Combo_Type);
+        FormKit::FocusIfEnabled(Combo_Type);
         return;
     }
     try {
         const int master = UnitPortToGlobalPort(unit, port);
         if (IsListedMasterPort(master)) {
             ShowMessage("The master port must be different!");
-            FocusIfEnabled(UnitEdit);
+            FormKit::FocusIfEnabled(UnitEdit);
             return;
         }
         if (!MemberChecked(master)) {
             ShowMessage("Master port must be checked.");
-            FocusIfEnabled(PortEdit);
+            FormKit::FocusIfEnabled(PortEdit);
             return;
         }
         ED_MasterPort->SetText(IntToStr(master));
@@ -398,12 +399,12 @@ void TPortTrunkForm::SetBtnClick(TObject *)
     }
     if (UnitEdit->Text().empty()) {
         ShowMessage("The Unit Edit should not be empty");
-        FocusIfEnabled(UnitEdit);
+        FormKit::FocusIfEnabled(UnitEdit);
         return;
     }
     if (PortEdit->Text().empty()) {
         ShowMessage("The Port Edit should not be empty");
-        FocusIfEnabled(PortEdit);
+        FormKit::FocusIfEnabled(PortEdit);
         return;
     }
     try {
@@ -418,7 +419,7 @@ void TPortTrunkForm::SetBtnClick(TObject *)
         ED_MasterPort->SetText(IntToStr(master));
         if (!MemberChecked(master)) {
             ShowMessage("Master port must be checked.");
-            FocusIfEnabled(PortEdit);
+            FormKit::FocusIfEnabled(PortEdit);
             return;
         }
         if (!CheckTrunkMemberCount(unit))
@@ -440,7 +441,7 @@ void TPortTrunkForm::BT_DeleteClick(TObject *)
 {
     if (ED_Index->Text().empty()) {
         ShowMessage("Please select trunk group.");
-        FocusIfEnabled(ED_Index);
+        FormKit::FocusIfEnabled(ED_Index);
         return;
     }
     try {

@@ -1,7 +1,8 @@
 #include "dialogs/layer2/ProtcolVlanUnit.h"
 
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibProtocolVlan.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -20,7 +21,7 @@ TProtocolVlanForm::TProtocolVlanForm(TComponent *AOwner) : TForm(AOwner)
 {
     TComponent::Name = "ProtocolVlanForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -29,12 +30,12 @@ TProtocolVlanForm::TProtocolVlanForm(TComponent *AOwner) : TForm(AOwner)
 TProtocolVlanForm::~TProtocolVlanForm()
 {
     // Freed without a close: the binder still stops first.
-    l2kit::StopAndFreeBinder(ProtocolVlanRequest);
+    FormKit::StopAndFreeBinder(ProtocolVlanRequest);
 }
 
 void TProtocolVlanForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("Protocol VLAN");
     SetClientWidth(560);
     SetClientHeight(400);
@@ -106,13 +107,13 @@ void TProtocolVlanForm::FormCreate(TObject *)
         Add->SetEnabled(true);
         Delete->SetEnabled(false);
         ClearEdits();
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }
 
 void TProtocolVlanForm::FormClose(TObject *, TCloseAction &Action)
 {
-    l2kit::StopAndFreeBinder(ProtocolVlanRequest);
+    FormKit::StopAndFreeBinder(ProtocolVlanRequest);
     Action = caFree;
 }
 
@@ -149,7 +150,7 @@ void TProtocolVlanForm::ShowFailure(const std::string &Message)
     RestoreFlags();
     ClearEdits();
     ProtocolTypeChange(this);
-    l2kit::ShowInPanel0(StatusBar1, Message);
+    FormKit::ShowInPanel0(StatusBar1, Message);
 }
 
 void TProtocolVlanForm::GetClick(TObject *)
@@ -161,7 +162,7 @@ void TProtocolVlanForm::GetClick(TObject *)
         ResetControls();
     } catch (const std::exception &e) {
         ResetControls();
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
@@ -11,7 +12,7 @@ TRouterPortsFormBase::TRouterPortsFormBase(TComponent *AOwner, const char *FormN
                                            bool Memo, const char *VlanLabel, TPosition Position)
     : TForm(AOwner), FTable(Table)
 {
-    using namespace l2kit;
+    using namespace FormKit;
     Name = FormName;
     SetClientWidth(620);
     SetClientHeight(Memo ? 520 : 460);
@@ -47,7 +48,7 @@ TRouterPortsFormBase::TRouterPortsFormBase(TComponent *AOwner, const char *FormN
     ListView1->OnClick = [this](TObject *Sender) { ListView1Click(Sender); };
     btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
-    ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     // The derived twin runs DoCreate once its part is built.
@@ -58,9 +59,9 @@ TRouterPortsFormBase::~TRouterPortsFormBase() { ReleaseAll(); }
 void TRouterPortsFormBase::ReportFailure(const std::string &Message)
 {
     if (Memo1)
-        l2kit::AddMemoLine(Memo1, Message);
+        FormKit::AddMemoLine(Memo1, Message);
     else
-        l2kit::ShowInPanel0(StatusBar1, Message);
+        FormKit::ShowInPanel0(StatusBar1, Message);
 }
 
 void RouterPortsGetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &)
@@ -109,7 +110,7 @@ void TRouterPortsFormBase::FormCreate(TObject *)
 
 void TRouterPortsFormBase::ReleaseAll()
 {
-    l2kit::StopAndFreeBinder(RouterPortsRequest);
+    FormKit::StopAndFreeBinder(RouterPortsRequest);
     for (TStackingPortUitForm **grid : {&StaticGrid, &DynamicGrid, &ForbiddenGrid}) {
         delete *grid;
         *grid = nullptr;

@@ -1,7 +1,7 @@
 #include "dialogs/layer2/STPInfo.h"
 
 #include "dialog_kit/Progress2.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
 #include "main_window/MainUnit.h"
 #include "mib_catalogue/MibSwitch.h"
 #include "platform/Application.h"
@@ -35,16 +35,16 @@ TSTP_Info::TSTP_Info(TComponent *AOwner) : TForm(AOwner)
 TSTP_Info::~TSTP_Info()
 {
     // The dialog has no close handler: its synchronous binders have nothing outstanding here.
-    l2kit::StopAndFreeBinder(MstpRequest);
-    l2kit::StopAndFreeBinder(StateRequest);
-    l2kit::StopAndFreeBinder(ParameterRequest);
+    FormKit::StopAndFreeBinder(MstpRequest);
+    FormKit::StopAndFreeBinder(StateRequest);
+    FormKit::StopAndFreeBinder(ParameterRequest);
     if (STP_Info == this)
         STP_Info = nullptr;
 }
 
 void TSTP_Info::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("Spanning Tree Information");
     SetBorderStyle(bsDialog);
     SetClientWidth(430);
@@ -99,10 +99,10 @@ void TSTP_Info::ShowFailure(const std::string &Message)
     if (ParameterRequest)
         ParameterRequest->ShowResult(Message);
     else
-        l2kit::ShowInPanel0(StatusBar1, Message);  // the creation failed before that binder was made
+        FormKit::ShowInPanel0(StatusBar1, Message);  // the creation failed before that binder was made
 }
 
-void TSTP_Info::ValidationMessage(const std::string &Text) { l2kit::ShowInPanel0(StatusBar1, Text); }
+void TSTP_Info::ValidationMessage(const std::string &Text) { FormKit::ShowInPanel0(StatusBar1, Text); }
 
 void TSTP_Info::FormCreate(TObject *)
 {

@@ -1,6 +1,7 @@
 #include "dialogs/layer2/SpanningTreeAlgorithmUnit.h"
 
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibSwitch.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -20,7 +21,7 @@ TStatusBar *SpanningTreeStatusBar(TSpanningTreeAlgorithmForm *Form) { return For
 
 TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(TComponent *AOwner) : TForm(AOwner)
 {
-    using namespace l2kit;
+    using namespace FormKit;
     TComponent::Name = "SpanningTreeAlgorithmForm";
     SetCaption("Spanning Tree Algorithm");
     SetClientWidth(360);
@@ -33,7 +34,7 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(TComponent *AOwner) : TFo
     StatusBar1 = PlaceStatusBar(this);
     GetButton->OnClick = [this](TObject *Sender) { GetButtonClick(Sender); };
     SetButton->OnClick = [this](TObject *Sender) { SetButtonClick(Sender); };
-    ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -69,7 +70,7 @@ void TSpanningTreeAlgorithmForm::GetButtonClick(TObject *)
         if (AlgorithmRequest)
             AlgorithmRequest->Get();
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }
 
@@ -82,7 +83,7 @@ void TSpanningTreeAlgorithmForm::SetButtonClick(TObject *)
         try {
             AlgorithmRequest->Set(1, 1);
         } catch (const std::exception &e) {
-            l2kit::ShowInPanel0(StatusBar1, e.what());
+            FormKit::ShowInPanel0(StatusBar1, e.what());
         }
     } else if (state == "enabled") {
         try {
@@ -99,7 +100,7 @@ void TSpanningTreeAlgorithmForm::SetButtonClick(TObject *)
             }
         } catch (const std::exception &e) {
             ProgressForm = nullptr;
-            l2kit::ShowInPanel0(StatusBar1, e.what());
+            FormKit::ShowInPanel0(StatusBar1, e.what());
         }
     } else {
         return;  // nothing chosen
@@ -107,6 +108,6 @@ void TSpanningTreeAlgorithmForm::SetButtonClick(TObject *)
     try {
         AlgorithmRequest->Get();
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }

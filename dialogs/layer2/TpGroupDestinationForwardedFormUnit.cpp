@@ -2,7 +2,8 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -19,7 +20,7 @@ TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(TComponent *A
 {
     TComponent::Name = "TpGroupDestinationForwardedForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -29,7 +30,7 @@ TTpGroupDestinationForwardedForm::~TTpGroupDestinationForwardedForm() { FreeGrid
 
 void TTpGroupDestinationForwardedForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("Tp Group Destination Forwarded");
     SetClientWidth(600);
     SetClientHeight(540);
@@ -86,7 +87,7 @@ void TTpGroupDestinationForwardedForm::FormCreate(TObject *)
 void TTpGroupDestinationForwardedForm::FreeGridsAndBinder()
 {
     // The binder stops before the check boxes it is bound to go away.
-    l2kit::StopAndFreeBinder(TpGroupRequest);
+    FormKit::StopAndFreeBinder(TpGroupRequest);
     for (TStackingPortUitForm *picker : PortGrids) {
         picker->PortCheckBoxes.clear();
         picker->UnitPages.clear();

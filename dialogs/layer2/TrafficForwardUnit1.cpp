@@ -2,7 +2,8 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer2/PortFormSupport.h"
 #include "main_window/MainUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
@@ -21,7 +22,7 @@ const char *const NotReady = "Refresh not complete";
 TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent *AOwner) : TForm(AOwner)
 {
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     DoCreate();
@@ -29,15 +30,15 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent *AOwner) : TForm(A
 
 TTrafficSegmentationForm::~TTrafficSegmentationForm()
 {
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     Binder.reset();
 }
 
 void TTrafficSegmentationForm::BuildLayout()
 {
-    using l2kit::Place;
-    using l2kit::PlaceButton;
-    using l2kit::PlaceLabel;
+    using FormKit::Place;
+    using FormKit::PlaceButton;
+    using FormKit::PlaceLabel;
     Name = "TrafficSegmentationForm";
     // The menu sets the main window's form title before it creates the form.
     SetCaption(MainForm ? MainForm->FormTitle : std::string("Traffic Segmentation Table"));
@@ -46,7 +47,7 @@ void TTrafficSegmentationForm::BuildLayout()
     SetClientWidth(764);
     SetClientHeight(420);
 
-    LV_TrafficForward = l2kit::PlaceListView(this, this, "LV_TrafficForward", 8, 8, 220, 340);
+    LV_TrafficForward = FormKit::PlaceListView(this, this, "LV_TrafficForward", 8, 8, 220, 340);
     LV_TrafficForward->OnClick = [this](TObject *Sender) { LV_TrafficForwardClick(Sender); };
     LV_TrafficForward->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) {
         LV_TrafficForwardChange(Sender, Item, Change);
@@ -74,7 +75,7 @@ void TTrafficSegmentationForm::BuildLayout()
     BT_Set->OnClick = [this](TObject *Sender) { BT_SetClick(Sender); };
     StopBtn->OnClick = [this](TObject *Sender) { StopBtnClick(Sender); };
 
-    StatusBar1 = l2kit::PlaceStatusBar(this);
+    StatusBar1 = FormKit::PlaceStatusBar(this);
     StatusBar1->Panels()->Items(0)->SetWidth(764);
 }
 
@@ -106,7 +107,7 @@ void TTrafficSegmentationForm::FormCreate(TObject *)
         Binder->Get();
         BT_Set->SetEnabled(false);
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
     }
 }
 
@@ -140,7 +141,7 @@ void TTrafficSegmentationForm::BT_GetClick(TObject *)
         Combo_Port->SetText("");
         BT_Set->SetEnabled(false);
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
         Ready = true;
     }
 }
@@ -179,7 +180,7 @@ void TTrafficSegmentationForm::BT_SetClick(TObject *)
         Combo_Unit->SetText("");
         Combo_Port->SetText("");
     } catch (const std::exception &e) {
-        l2kit::ShowInPanel0(StatusBar1, e.what());
+        FormKit::ShowInPanel0(StatusBar1, e.what());
         BT_Set->SetEnabled(false);
         ClearSegmentPorts();
         Combo_Unit->SetText("");
@@ -201,6 +202,6 @@ void TTrafficSegmentationForm::FormClose(TObject *, TCloseAction &)
         Binder->Unbind(ItemForwardPorts);
     delete PortGrid;
     PortGrid = nullptr;
-    l2kit::StopBinder(Binder.get());
+    FormKit::StopBinder(Binder.get());
     Binder.reset();
 }

@@ -3,8 +3,8 @@
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
-#include "dialogs/layer2/PortFormSupport.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
@@ -25,7 +25,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent *AOwner)
 {
     TComponent::Name = "UnicastFilterInformationForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -35,7 +35,7 @@ TUnicastFilterInformationForm::~TUnicastFilterInformationForm() { FreeGridsAndBi
 
 void TUnicastFilterInformationForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("Unicast Filter Information");
     SetClientWidth(600);
     SetClientHeight(540);
@@ -104,7 +104,7 @@ void TUnicastFilterInformationForm::FormCreate(TObject *)
 void TUnicastFilterInformationForm::FreeGridsAndBinder()
 {
     // The binder stops before the check boxes it is bound to go away.
-    l2kit::StopAndFreeBinder(UnicastRequest);
+    FormKit::StopAndFreeBinder(UnicastRequest);
     for (TStackingPortUitForm *picker : PortGrids) {
         picker->PortCheckBoxes.clear();
         picker->UnitPages.clear();
@@ -188,7 +188,7 @@ void TUnicastFilterInformationForm::SetBtnClick(TObject *)
     try {
         UnicastRequest->Set(1, 1);
     } catch (const std::exception &e) {
-        l2kit::AddMemoLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     ClearUnicastEntry();
 }
@@ -198,7 +198,7 @@ void TUnicastFilterInformationForm::DeleteBtnClick(TObject *)
     if (!UnicastRequest)
         return;
     if (ED_UnicastVID->Text().empty() || UnicastAddress->Text().empty()) {
-        ShowWarning(this, "Please select which entry you want to delete.");
+        FormKit::ShowWarning(this, "Please select which entry you want to delete.");
         return;
     }
     if (UnicastRequest->Busy) {

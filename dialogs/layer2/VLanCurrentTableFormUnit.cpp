@@ -2,7 +2,8 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "platform/DateTime.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -19,7 +20,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(TComponent *AOwner) : TForm(AOwner)
 {
     TComponent::Name = "VLanCurrentTableForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -29,7 +30,7 @@ TVLanCurrentTableForm::~TVLanCurrentTableForm() { FreeGridsAndBinders(); }
 
 void TVLanCurrentTableForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("VLAN Current");
     SetClientWidth(600);
     SetClientHeight(520);
@@ -111,8 +112,8 @@ void TVLanCurrentTableForm::FormCreate(TObject *)
 void TVLanCurrentTableForm::FreeGridsAndBinders()
 {
     // The binders stop before the check boxes they are bound to go away.
-    l2kit::StopAndFreeBinder(VlanCurrentRequest);
-    l2kit::StopAndFreeBinder(VlanNumDeletesRequest);
+    FormKit::StopAndFreeBinder(VlanCurrentRequest);
+    FormKit::StopAndFreeBinder(VlanNumDeletesRequest);
     for (TStackingPortUitForm *picker : PortGrids) {
         picker->PortCheckBoxes.clear();
         picker->UnitPages.clear();

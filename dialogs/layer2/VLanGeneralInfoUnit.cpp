@@ -1,6 +1,7 @@
 #include "dialogs/layer2/VLanGeneralInfoUnit.h"
 
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -16,17 +17,17 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(TComponent *AOwner) : TForm(AOwner)
 {
     TComponent::Name = "VLanGeneralInfoForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
 }
 
-TVLanGeneralInfoForm::~TVLanGeneralInfoForm() { l2kit::StopAndFreeBinder(VlanGeneralRequest); }
+TVLanGeneralInfoForm::~TVLanGeneralInfoForm() { FormKit::StopAndFreeBinder(VlanGeneralRequest); }
 
 void TVLanGeneralInfoForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("802.1Q Basic Configure");
     SetClientWidth(400);
     SetClientHeight(300);
@@ -69,7 +70,7 @@ void TVLanGeneralInfoForm::FormCreate(TObject *)
     }
 }
 
-void TVLanGeneralInfoForm::FormClose(TObject *, TCloseAction &) { l2kit::StopAndFreeBinder(VlanGeneralRequest); }
+void TVLanGeneralInfoForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinder(VlanGeneralRequest); }
 
 void TVLanGeneralInfoForm::RefreshBtnClick(TObject *)
 {

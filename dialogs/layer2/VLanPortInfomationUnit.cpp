@@ -1,6 +1,7 @@
 #include "dialogs/layer2/VLanPortInfomationUnit.h"
 
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
@@ -19,17 +20,17 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(TComponent *AOwner) : TForm(AOw
 {
     TComponent::Name = "VLanPortInfomationForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
 }
 
-TVLanPortInfomationForm::~TVLanPortInfomationForm() { l2kit::StopAndFreeBinder(PortVlanRequest); }
+TVLanPortInfomationForm::~TVLanPortInfomationForm() { FormKit::StopAndFreeBinder(PortVlanRequest); }
 
 void TVLanPortInfomationForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("VLAN Port Information Form");
     SetClientWidth(600);
     SetClientHeight(440);
@@ -80,7 +81,7 @@ void TVLanPortInfomationForm::FormCreate(TObject *)
     }
 }
 
-void TVLanPortInfomationForm::FormClose(TObject *, TCloseAction &) { l2kit::StopAndFreeBinder(PortVlanRequest); }
+void TVLanPortInfomationForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinder(PortVlanRequest); }
 
 void TVLanPortInfomationForm::UpdateCount() { ST_Count->SetCaption(IntToStr(LV_dot1qPortVlanEntry->Items()->Count())); }
 

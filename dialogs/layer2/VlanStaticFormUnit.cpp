@@ -3,7 +3,8 @@
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/layer2/Layer2FormKit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "platform/DateTime.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -21,7 +22,7 @@ TVlanStaticForm::TVlanStaticForm(TComponent *AOwner) : TForm(AOwner)
 {
     TComponent::Name = "VlanStaticForm";
     BuildLayout();
-    l2kit::ScaleForHighDpi(this);
+    ScaleDedicatedForm(this);
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
@@ -31,7 +32,7 @@ TVlanStaticForm::~TVlanStaticForm() { FreeGridsAndBinders(); }
 
 void TVlanStaticForm::BuildLayout()
 {
-    using namespace l2kit;
+    using namespace FormKit;
     SetCaption("VLAN Static");
     SetClientWidth(600);
     SetClientHeight(560);
@@ -127,8 +128,8 @@ void TVlanStaticForm::FormCreate(TObject *)
 void TVlanStaticForm::FreeGridsAndBinders()
 {
     // The binders stop before the check boxes they are bound to go away.
-    l2kit::StopAndFreeBinder(VlanStaticRequest);
-    l2kit::StopAndFreeBinder(NextFreeIndexRequest);
+    FormKit::StopAndFreeBinder(VlanStaticRequest);
+    FormKit::StopAndFreeBinder(NextFreeIndexRequest);
     for (TStackingPortUitForm *picker : PortGrids) {
         picker->PortCheckBoxes.clear();
         picker->UnitPages.clear();

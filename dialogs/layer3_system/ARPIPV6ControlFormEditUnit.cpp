@@ -5,7 +5,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/ARPIPV6ControlFormUnit.h"
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -19,7 +20,7 @@ const char *const NeighbourIfIndex = "5121";
 bool Refuse(const std::string &Message, TWinControl *Field)
 {
     ShowMessage(Message);
-    L3::FocusIfEnabled(Field);
+    FormKit::FocusIfEnabled(Field);
     return false;
 }
 
@@ -36,19 +37,19 @@ TARPIPv6ControlEditForm::TARPIPv6ControlEditForm(TComponent *AOwner) : TForm(AOw
 
     const char *const captions[] = {"Index", "IPV6 Address", "MAC Address", "Type"};
     for (int i = 0; i < 4; ++i)
-        L3::Label(this, captions[i], 16, 19 + 28 * i);
-    edtIndex = L3::Edit(this, "edtIndex", 100, 16, 260);
-    edtAddress = L3::Edit(this, "edtAddress", 100, 44, 260);
-    edtMac = L3::Edit(this, "edtMac", 100, 72, 260);
-    cbxType = L3::DropDownList(this, "cbxType", 100, 100, 260);
+        FormKit::Label(this, captions[i], 16, 19 + 28 * i);
+    edtIndex = FormKit::Edit(this, "edtIndex", 100, 16, 260);
+    edtAddress = FormKit::Edit(this, "edtAddress", 100, 44, 260);
+    edtMac = FormKit::Edit(this, "edtMac", 100, 72, 260);
+    cbxType = FormKit::DropDownList(this, "cbxType", 100, 100, 260);
     cbxType->SetEnabled(false);
-    btnSet = L3::Button(this, "btnSet", "Set", 100, 140);
-    btnClose = L3::Button(this, "btnClose", "Close", 205, 140);
+    btnSet = FormKit::Button(this, "btnSet", "Set", 100, 140);
+    btnClose = FormKit::Button(this, "btnClose", "Close", 205, 140);
 
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
     btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
 }
 
 TARPIPv6ControlEditForm::~TARPIPv6ControlEditForm()
@@ -74,13 +75,13 @@ bool TARPIPv6ControlEditForm::CheckNeighbour()
     if (edtAddress->Text().empty())
         return Refuse("Please Set IPV6Address", edtAddress);
     if (!IsValidHexText(edtAddress->Text(), 32, "Please input a valid IPv6 address")) {
-        L3::FocusIfEnabled(edtAddress);
+        FormKit::FocusIfEnabled(edtAddress);
         return false;
     }
     if (edtMac->Text().empty())
         return Refuse("Please Set MAC Address", edtMac);
     if (!IsValidMacText(edtMac->Text())) {
-        L3::FocusIfEnabled(edtMac);
+        FormKit::FocusIfEnabled(edtMac);
         return false;
     }
     return true;
@@ -96,7 +97,7 @@ void TARPIPv6ControlEditForm::btnSetClick(TObject *)
             table->Binder->Set(0, 1);
             table->Binder->Get();
         } catch (const std::exception &e) {
-            L3::AddLine(table->Memo1, e.what());
+            FormKit::AddMemoLine(table->Memo1, e.what());
         }
     }
     Close();

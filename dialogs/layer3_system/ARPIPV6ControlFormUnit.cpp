@@ -6,6 +6,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/ARPIPV6ControlFormEditUnit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
@@ -27,14 +29,14 @@ TARPIPV6ControlForm::TARPIPV6ControlForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(560);
     SetClientHeight(380);
 
-    ButtonPanel = L3::Panel(this, "ButtonPanel", alBottom, 41);
-    Memo1 = L3::Memo(this, "Memo1", alBottom, 80);
-    ListView1 = L3::ListView(this, "ListView1", alClient);
-    StaticText1 = L3::CountText(ButtonPanel, "StaticText1", 12, 10, 50);
-    btnGet = L3::Button(ButtonPanel, "btnGet", "Refresh", 80, 8);
-    btnAdd = L3::Button(ButtonPanel, "btnAdd", "Add", 165, 8);
-    btnDelete = L3::Button(ButtonPanel, "btnDelete", "Delete", 250, 8);
-    btnClose = L3::Button(ButtonPanel, "btnClose", "Close", 335, 8);
+    ButtonPanel = FormKit::Panel(this, "ButtonPanel", alBottom, 41);
+    Memo1 = FormKit::Memo(this, "Memo1", alBottom, 80);
+    ListView1 = FormKit::ListView(this, "ListView1", alClient, true);
+    StaticText1 = FormKit::CountText(ButtonPanel, "StaticText1", 12, 10, 50);
+    btnGet = FormKit::Button(ButtonPanel, "btnGet", "Refresh", 80, 8);
+    btnAdd = FormKit::Button(ButtonPanel, "btnAdd", "Add", 165, 8);
+    btnDelete = FormKit::Button(ButtonPanel, "btnDelete", "Delete", 250, 8);
+    btnClose = FormKit::Button(ButtonPanel, "btnClose", "Close", 335, 8);
 
     btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
     btnAdd->OnClick = [this](TObject *Sender) { btnAddClick(Sender); };
@@ -43,14 +45,14 @@ TARPIPV6ControlForm::TARPIPV6ControlForm(TComponent *AOwner) : TForm(AOwner)
     ListView1->OnClick = [this](TObject *Sender) { ListView1Click(Sender); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TARPIPV6ControlForm::~TARPIPV6ControlForm()
 {
     // The binder holds the list view and the dialog's controls: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (ARPIPV6ControlForm == this)
         ARPIPV6ControlForm = nullptr;
 }
@@ -73,7 +75,7 @@ void TARPIPV6ControlForm::FormCreate(TObject *)
         btnDelete->SetEnabled(false);
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
         btnDelete->SetEnabled(false);
     }
 }
@@ -81,7 +83,7 @@ void TARPIPV6ControlForm::FormCreate(TObject *)
 void TARPIPV6ControlForm::FormClose(TObject *, TCloseAction &)
 {
     // The binder holds the dialog's controls: it goes before the dialog.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     delete ARPIPv6ControlEditForm;
     ARPIPv6ControlEditForm = nullptr;
 }
@@ -95,7 +97,7 @@ void TARPIPV6ControlForm::btnGetClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     btnDelete->SetEnabled(false);
 }
@@ -129,7 +131,7 @@ void TARPIPV6ControlForm::btnDeleteClick(TObject *)
         Binder->Get();
     } catch (const std::exception &e) {
         RestoreAccessFlags(Binder, saved);
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     btnDelete->SetEnabled(false);
     if (ListView1->Items()->Count() == 0)

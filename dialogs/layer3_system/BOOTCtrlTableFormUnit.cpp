@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "dialogs/layer3_system/NewBootpCtrlFormUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
@@ -17,16 +19,16 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(520);
     SetClientHeight(330);
 
-    Panel1 = L3::Panel(this, "Panel1", alRight, 100);
-    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
-    RefreshBtn = L3::BitButton(Panel1, "RefreshBtn", "Refresh", 12, 16);
-    DeleteBtn = L3::BitButton(Panel1, "DeleteBtn", "Delete", 12, 52);
-    AddBtn = L3::BitButton(Panel1, "AddBtn", "Add", 12, 88);
-    CloseBtn = L3::BitButton(Panel1, "CloseBtn", "Close", 12, 124);
-    ComboBox1 = L3::DropDownList(Panel1, "ComboBox1", 12, 160, 75);
+    Panel1 = FormKit::Panel(this, "Panel1", alRight, 100);
+    Panel2 = FormKit::Panel(this, "Panel2", alClient, 0);
+    RefreshBtn = FormKit::BitButton(Panel1, "RefreshBtn", "Refresh", 12, 16);
+    DeleteBtn = FormKit::BitButton(Panel1, "DeleteBtn", "Delete", 12, 52);
+    AddBtn = FormKit::BitButton(Panel1, "AddBtn", "Add", 12, 88);
+    CloseBtn = FormKit::BitButton(Panel1, "CloseBtn", "Close", 12, 124);
+    ComboBox1 = FormKit::DropDownList(Panel1, "ComboBox1", 12, 160, 75);
     ComboBox1->SetVisible(false);
-    Memo1 = L3::Memo(Panel2, "Memo1", alBottom, 80);
-    ListView1 = L3::ListView(Panel2, "ListView1", alClient);
+    Memo1 = FormKit::Memo(Panel2, "Memo1", alBottom, 80);
+    ListView1 = FormKit::ListView(Panel2, "ListView1", alClient, true);
 
     RefreshBtn->OnClick = [this](TObject *Sender) { RefreshBtnClick(Sender); };
     DeleteBtn->OnClick = [this](TObject *Sender) { DeleteBtnClick(Sender); };
@@ -34,14 +36,14 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(TComponent *AOwner) : TForm(AOwner)
     CloseBtn->OnClick = [this](TObject *Sender) { CloseBtnClick(Sender); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TBOOTCtrlTableForm::~TBOOTCtrlTableForm()
 {
     // The binder holds the list view and the dialog's edits: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (BOOTCtrlTableForm == this)
         BOOTCtrlTableForm = nullptr;
 }
@@ -66,7 +68,7 @@ void TBOOTCtrlTableForm::FormCreate(TObject *)
 void TBOOTCtrlTableForm::FormClose(TObject *, TCloseAction &)
 {
     // No result may arrive once the form is gone: stop and free the binder now.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
 }
 
 void TBOOTCtrlTableForm::RefreshBtnClick(TObject *)

@@ -3,7 +3,8 @@
 #include <exception>
 
 #include "dialogs/layer3_system/DNSCtrlFormUnit.h"
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 TDNSCtrlAddForm *DNSCtrlAddForm = nullptr;
@@ -17,19 +18,19 @@ TDNSCtrlAddForm::TDNSCtrlAddForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(300);
     SetClientHeight(145);
 
-    L3::Label(this, "Domain Name", 16, 19);
-    edtName = L3::Edit(this, "edtName", 110, 16, 170);
-    L3::Label(this, "IP Address", 16, 47);
-    edtIP = L3::Edit(this, "edtIP", 110, 44, 170);
-    L3::Label(this, "State", 16, 75);
-    cbxState = L3::DropDownList(this, "cbxState", 110, 72, 170);
-    btnAdd = L3::Button(this, "btnAdd", "Add", 60, 110);
-    btnClose = L3::Button(this, "btnClose", "Close", 165, 110);
+    FormKit::Label(this, "Domain Name", 16, 19);
+    edtName = FormKit::Edit(this, "edtName", 110, 16, 170);
+    FormKit::Label(this, "IP Address", 16, 47);
+    edtIP = FormKit::Edit(this, "edtIP", 110, 44, 170);
+    FormKit::Label(this, "State", 16, 75);
+    cbxState = FormKit::DropDownList(this, "cbxState", 110, 72, 170);
+    btnAdd = FormKit::Button(this, "btnAdd", "Add", 60, 110);
+    btnClose = FormKit::Button(this, "btnClose", "Close", 165, 110);
 
     btnAdd->OnClick = [this](TObject *Sender) { btnAddClick(Sender); };
     btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
 }
 
 TDNSCtrlAddForm::~TDNSCtrlAddForm()

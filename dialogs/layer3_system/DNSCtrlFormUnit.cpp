@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "dialogs/layer3_system/DNSCtrlAddFormUnit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -17,14 +19,14 @@ TDNSCtrlForm::TDNSCtrlForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(520);
     SetClientHeight(320);
 
-    Panel2 = L3::Panel(this, "Panel2", alRight, 100);
-    Panel1 = L3::Panel(this, "Panel1", alClient, 0);
-    StatusBar1 = L3::StatusBar(Panel1, "StatusBar1", 0);
-    ListView1 = L3::ListView(Panel1, "ListView1", alClient);
-    btnGet = L3::Button(Panel2, "btnGet", "Refresh", 12, 16);
-    btnAdd = L3::Button(Panel2, "btnAdd", "Add", 12, 52);
-    btnDelete = L3::Button(Panel2, "btnDelete", "Delete", 12, 88);
-    btnClose = L3::Button(Panel2, "btnClose", "Close", 12, 124);
+    Panel2 = FormKit::Panel(this, "Panel2", alRight, 100);
+    Panel1 = FormKit::Panel(this, "Panel1", alClient, 0);
+    StatusBar1 = FormKit::StatusBar(Panel1, "StatusBar1", 0);
+    ListView1 = FormKit::ListView(Panel1, "ListView1", alClient, true);
+    btnGet = FormKit::Button(Panel2, "btnGet", "Refresh", 12, 16);
+    btnAdd = FormKit::Button(Panel2, "btnAdd", "Add", 12, 52);
+    btnDelete = FormKit::Button(Panel2, "btnDelete", "Delete", 12, 88);
+    btnClose = FormKit::Button(Panel2, "btnClose", "Close", 12, 124);
 
     btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
     btnAdd->OnClick = [this](TObject *Sender) { btnAddClick(Sender); };
@@ -35,14 +37,14 @@ TDNSCtrlForm::TDNSCtrlForm(TComponent *AOwner) : TForm(AOwner)
     };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TDNSCtrlForm::~TDNSCtrlForm()
 {
     // The binder holds the list view and the dialog's controls: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (DNSCtrlForm == this)
         DNSCtrlForm = nullptr;
 }
@@ -69,7 +71,7 @@ void TDNSCtrlForm::FormCreate(TObject *)
 void TDNSCtrlForm::FormClose(TObject *, TCloseAction &)
 {
     // The binder holds the dialog's controls: it goes before the dialog.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     delete DNSCtrlAddForm;
     DNSCtrlAddForm = nullptr;
 }
@@ -111,7 +113,7 @@ void TDNSCtrlForm::btnDeleteClick(TObject *)
     try {
         if (Binder->Busy) {
             Binder->Request->Alive = 0;
-            L3::WaitWhileBusy(Binder);
+            FormKit::WaitWhileBusy(Binder);
         }
         Binder->Request->Alive = 1;
         DNSCtrlAddForm->cbxState->SetItemIndex(0);  // invalid

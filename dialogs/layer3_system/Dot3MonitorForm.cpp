@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "dialogs/common/FormKit.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -22,22 +23,22 @@ TDot3MonitorForm::TDot3MonitorForm(TComponent *AOwner, const std::string &Name, 
     SetClientWidth(600);
     SetClientHeight(420);
 
-    Panel1 = L3::Panel(this, "Panel1", alRight, 110);
-    btnGet = L3::Button(Panel1, "btnGet", "Refresh", 16, 12);
-    btnClose = L3::Button(Panel1, "btnClose", "Close", 16, 44);
-    Label2 = L3::Label(Panel1, "Interval Time", 16, 120);
-    cbxInterval = L3::DropDownList(Panel1, "cbxInterval", 16, 138, 80);
+    Panel1 = FormKit::Panel(this, "Panel1", alRight, 110);
+    btnGet = FormKit::Button(Panel1, "btnGet", "Refresh", 16, 12);
+    btnClose = FormKit::Button(Panel1, "btnClose", "Close", 16, 44);
+    Label2 = FormKit::Label(Panel1, "Interval Time", 16, 120);
+    cbxInterval = FormKit::DropDownList(Panel1, "cbxInterval", 16, 138, 80);
     for (const char *item : {"none", "2s", "5s", "10s", "30s", "1m"})
         cbxInterval->Items()->Add(item);
-    lvChart = L3::ListView(Panel1, "lvChart", alNone);
+    lvChart = FormKit::ListView(Panel1, "lvChart", alNone, true);
     lvChart->SetVisible(false);
 
-    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
-    ListView1 = L3::ListView(Panel2, "ListView1", alTop);
+    Panel2 = FormKit::Panel(this, "Panel2", alClient, 0);
+    ListView1 = FormKit::ListView(Panel2, "ListView1", alTop, true);
     ListView1->SetHeight(170);
-    Memo1 = L3::Memo(Panel2, "Memo1", alBottom, 80);
-    Panel4 = L3::Panel(Panel2, "Panel4", alClient, 0);
-    ListView2 = L3::ListView(Panel4, "ListView2", alLeft);
+    Memo1 = FormKit::Memo(Panel2, "Memo1", alBottom, 80);
+    Panel4 = FormKit::Panel(Panel2, "Panel4", alClient, 0);
+    ListView2 = FormKit::ListView(Panel4, "ListView2", alLeft, true);
     ListView2->SetWidth(240);
     ListView2->Columns()->Add()->SetCaption("Name");
     ListView2->Columns()->Items(0)->SetWidth(140);
@@ -66,8 +67,8 @@ TDot3MonitorForm::~TDot3MonitorForm()
     // A read that ends while the form goes away must not reach the half-destroyed form.
     if (TableBinder)
         TableBinder->OnGetDone = VtSNMPDoneClosure();
-    L3::FreeBinderWhenIdle(TableBinder);
-    L3::FreeBinderWhenIdle(CounterBinder);
+    FormKit::DetachAndFreeBinder(TableBinder);
+    FormKit::DetachAndFreeBinder(CounterBinder);
 }
 
 void TDot3MonitorForm::FormCreate(TObject *)
@@ -87,7 +88,7 @@ void TDot3MonitorForm::FormCreate(TObject *)
         CounterBinder->SetMessageTarget(Memo1);
         TableBinder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     AfterFormCreate();
 }
@@ -95,8 +96,8 @@ void TDot3MonitorForm::FormCreate(TObject *)
 void TDot3MonitorForm::FormClose(TObject *, TCloseAction &)
 {
     Timer1->SetEnabled(false);
-    L3::FreeBinderWhenIdle(TableBinder);
-    L3::FreeBinderWhenIdle(CounterBinder);
+    FormKit::DetachAndFreeBinder(TableBinder);
+    FormKit::DetachAndFreeBinder(CounterBinder);
 }
 
 void TDot3MonitorForm::btnGetClick(TObject *)
@@ -109,7 +110,7 @@ void TDot3MonitorForm::btnGetClick(TObject *)
         TableBinder->Get();
     } catch (const std::exception &e) {
         Ready = true;
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
@@ -146,7 +147,7 @@ void TDot3MonitorForm::ListView1Click(TObject *)
             Timer1->SetEnabled(true);
         }
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     AfterRowClick();
 }
@@ -160,14 +161,14 @@ void TDot3MonitorForm::Timer1Timer(TObject *)
         CounterBinder->Get();
         ShowDot3Counters();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
 void TDot3MonitorForm::ShowDot3Counters()
 {
     if (lvChart->Items()->Count() == 0) {
-        L3::AddLine(Memo1, "Get data not completed!");
+        FormKit::AddMemoLine(Memo1, "Get data not completed!");
         ClearDot3Monitor();
         return;
     }

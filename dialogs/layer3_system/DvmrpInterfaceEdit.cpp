@@ -1,7 +1,8 @@
 #include "dialogs/layer3_system/DvmrpInterfaceEdit.h"
 
 #include "dialogs/layer3_system/DvmrpInterfaceUnit.h"
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -19,16 +20,16 @@ TDvrmpInterfaceEditForm::TDvrmpInterfaceEditForm(TComponent *AOwner) : TForm(AOw
     const char *const captions[] = {"Interface Index", "Local Address", "Metric", "Probe", "Neighbor Timeout",
                                     "State", "Bad Packets Received", "Bad Routes Received"};
     for (int i = 0; i < 8; ++i)
-        L3::Label(this, captions[i], 16, 19 + 28 * i);
-    InterfaceIndexEdit = L3::Edit(this, "InterfaceIndexEdit", 150, 16, 150);
-    AddressEdit = L3::Edit(this, "AddressEdit", 150, 44, 150);
-    MetricEdit = L3::Edit(this, "MetricEdit", 150, 72, 150);
-    ProbeEdit = L3::Edit(this, "ProbeEdit", 150, 100, 150);
-    TimeoutEdit = L3::Edit(this, "TimeoutEdit", 150, 128, 150);
-    StateComboBox = L3::DropDownList(this, "StateComboBox", 150, 156, 150);
-    BadPacketsEdit = L3::Edit(this, "BadPacketsEdit", 150, 184, 150);
-    BadRoutesEdit = L3::Edit(this, "BadRoutesEdit", 150, 212, 150);
-    ButtonSet = L3::Button(this, "ButtonSet", "Set", 122, 252);
+        FormKit::Label(this, captions[i], 16, 19 + 28 * i);
+    InterfaceIndexEdit = FormKit::Edit(this, "InterfaceIndexEdit", 150, 16, 150);
+    AddressEdit = FormKit::Edit(this, "AddressEdit", 150, 44, 150);
+    MetricEdit = FormKit::Edit(this, "MetricEdit", 150, 72, 150);
+    ProbeEdit = FormKit::Edit(this, "ProbeEdit", 150, 100, 150);
+    TimeoutEdit = FormKit::Edit(this, "TimeoutEdit", 150, 128, 150);
+    StateComboBox = FormKit::DropDownList(this, "StateComboBox", 150, 156, 150);
+    BadPacketsEdit = FormKit::Edit(this, "BadPacketsEdit", 150, 184, 150);
+    BadRoutesEdit = FormKit::Edit(this, "BadRoutesEdit", 150, 212, 150);
+    ButtonSet = FormKit::Button(this, "ButtonSet", "Set", 122, 252);
     InterfaceIndexEdit->SetEnabled(false);
     InterfaceIndexEdit->SetReadOnly(true);
     AddressEdit->SetReadOnly(true);
@@ -39,7 +40,7 @@ TDvrmpInterfaceEditForm::TDvrmpInterfaceEditForm(TComponent *AOwner) : TForm(AOw
 
     ButtonSet->OnClick = [this](TObject *Sender) { ButtonSetClick(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
 }
 
 TDvrmpInterfaceEditForm::~TDvrmpInterfaceEditForm()
@@ -60,7 +61,7 @@ void TDvrmpInterfaceEditForm::ButtonSetClick(TObject *)
 {
     if (MetricEdit->Text().empty()) {
         ShowMessage("Metric can not be null");
-        L3::FocusIfEnabled(MetricEdit);
+        FormKit::FocusIfEnabled(MetricEdit);
         return;
     }
     TDvmrpInterfaceForm *table = DvmrpInterfaceForm;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "dialogs/layer3_system/DvmrpInterfaceEdit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -18,13 +20,13 @@ TDvmrpInterfaceForm::TDvmrpInterfaceForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(600);
     SetClientHeight(360);
 
-    Panel1 = L3::Panel(this, "Panel1", alRight, 100);
-    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
-    GetButton = L3::Button(Panel1, "GetButton", "Refresh", 12, 16);
-    ButtonEdit = L3::Button(Panel1, "ButtonEdit", "Edit", 12, 52);
-    StaticText1 = L3::CountText(Panel1, "StaticText1", 12, 92, 75);
-    Memo1 = L3::Memo(Panel2, "Memo1", alBottom, 80);
-    ListView1 = L3::ListView(Panel2, "ListView1", alClient);
+    Panel1 = FormKit::Panel(this, "Panel1", alRight, 100);
+    Panel2 = FormKit::Panel(this, "Panel2", alClient, 0);
+    GetButton = FormKit::Button(Panel1, "GetButton", "Refresh", 12, 16);
+    ButtonEdit = FormKit::Button(Panel1, "ButtonEdit", "Edit", 12, 52);
+    StaticText1 = FormKit::CountText(Panel1, "StaticText1", 12, 92, 75);
+    Memo1 = FormKit::Memo(Panel2, "Memo1", alBottom, 80);
+    ListView1 = FormKit::ListView(Panel2, "ListView1", alClient, true);
     ButtonEdit->SetEnabled(false);
 
     GetButton->OnClick = [this](TObject *Sender) { GetButtonClick(Sender); };
@@ -38,14 +40,14 @@ TDvmrpInterfaceForm::TDvmrpInterfaceForm(TComponent *AOwner) : TForm(AOwner)
     };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnCloseQuery = [this](TObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TDvmrpInterfaceForm::~TDvmrpInterfaceForm()
 {
     // The binder holds the list view and the dialog's controls: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (DvmrpInterfaceForm == this)
         DvmrpInterfaceForm = nullptr;
 }
@@ -69,14 +71,14 @@ void TDvmrpInterfaceForm::FormCreate(TObject *)
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
 void TDvmrpInterfaceForm::FormCloseQuery(TObject *, bool &)
 {
     // The binder holds the dialog's controls: it goes before the dialog.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     delete DvrmpInterfaceEditForm;
     DvrmpInterfaceEditForm = nullptr;
 }
@@ -88,7 +90,7 @@ void TDvmrpInterfaceForm::GetButtonClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     ButtonEdit->SetEnabled(false);
 }
@@ -111,7 +113,7 @@ void TDvmrpInterfaceForm::OpenEditDialog()
         DvrmpInterfaceEditForm->SetCaption("DVRMP Interface Edit: " + L3::DeviceAddress());
         DvrmpInterfaceEditForm->ShowModal();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 

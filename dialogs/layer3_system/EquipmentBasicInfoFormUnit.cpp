@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "main_window/MainUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -17,7 +18,7 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent *AOwner) : TForm(AOw
     SetClientWidth(470);
     SetClientHeight(220);
 
-    Panel1 = L3::Panel(this, "Panel1", alRight, 100);
+    Panel1 = FormKit::Panel(this, "Panel1", alRight, 100);
     BitBtn1 = new TBitBtn(this);
     BitBtn1->Name = "BitBtn1";
     BitBtn1->SetParent(Panel1);
@@ -29,27 +30,27 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent *AOwner) : TForm(AOw
     bbtnSet->SetCaption("Set");
     bbtnSet->SetBounds(12, 44, 75, 25);
 
-    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
-    Panel3 = L3::Panel(Panel2, "Panel3", alBottom, 80);
-    Memo1 = L3::Memo(Panel3, "Memo1", alClient, 80);
-    Panel4 = L3::Panel(Panel2, "Panel4", alClient, 0);
-    Label1 = L3::Label(Panel4, "Equipment Capacity", 16, 19);
-    Edit1 = L3::Edit(Panel4, "Edit1", 140, 16, 210);
+    Panel2 = FormKit::Panel(this, "Panel2", alClient, 0);
+    Panel3 = FormKit::Panel(Panel2, "Panel3", alBottom, 80);
+    Memo1 = FormKit::Memo(Panel3, "Memo1", alClient, 80);
+    Panel4 = FormKit::Panel(Panel2, "Panel4", alClient, 0);
+    Label1 = FormKit::Label(Panel4, "Equipment Capacity", 16, 19);
+    Edit1 = FormKit::Edit(Panel4, "Edit1", 140, 16, 210);
     Edit1->SetText("Fan, Redundant Power and Stacking");
-    Label5 = L3::Label(Panel4, "Stack Mode", 16, 49);
-    cbxStackMode = L3::DropDownList(Panel4, "cbxStackMode", 140, 46, 210);
+    Label5 = FormKit::Label(Panel4, "Stack Mode", 16, 49);
+    cbxStackMode = FormKit::DropDownList(Panel4, "cbxStackMode", 140, 46, 210);
     cbxStackMode->SetEnabled(false);
     // Kept in the layout, never shown nor bound.
     const char *const unused[] = {"Max Supported Units", "Number Of Unit", "Stacking Version"};
     for (int i = 0; i < 3; ++i) {
-        L3::Label(Panel4, unused[i], 16, 79 + 30 * i)->SetVisible(false);
-        L3::Edit(Panel4, std::string(), 140, 76 + 30 * i, 210)->SetVisible(false);
+        FormKit::Label(Panel4, unused[i], 16, 79 + 30 * i)->SetVisible(false);
+        FormKit::Edit(Panel4, std::string(), 140, 76 + 30 * i, 210)->SetVisible(false);
     }
 
     BitBtn1->OnClick = [this](TObject *Sender) { BitBtn1Click(Sender); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
     bbtnSet->SetEnabled(true);
     bbtnSet->SetVisible(false);
@@ -57,7 +58,7 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent *AOwner) : TForm(AOw
 
 TEquipmentBasicInfoForm::~TEquipmentBasicInfoForm()
 {
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (EquipmentBasicInfoForm == this)
         EquipmentBasicInfoForm = nullptr;
 }

@@ -3,7 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -16,22 +17,22 @@ TExpandIPForm::TExpandIPForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(700);
     SetClientHeight(420);
 
-    StatusBar1 = L3::StatusBar(this, "StatusBar1", 1);
-    IndexPanel = L3::Panel(this, "IndexPanel", alBottom, 70);
-    ButtonPanel = L3::Panel(this, "ButtonPanel", alRight, 100);
-    ListPanel = L3::Panel(this, "ListPanel", alClient, 0);
-    ListView1 = L3::ListView(ListPanel, "ListView1", alNone);
-    StaticText1 = L3::CountText(ButtonPanel, "StaticText1", 12, 16, 75);
+    StatusBar1 = FormKit::StatusBar(this, "StatusBar1", 1);
+    IndexPanel = FormKit::Panel(this, "IndexPanel", alBottom, 70);
+    ButtonPanel = FormKit::Panel(this, "ButtonPanel", alRight, 100);
+    ListPanel = FormKit::Panel(this, "ListPanel", alClient, 0);
+    ListView1 = FormKit::ListView(ListPanel, "ListView1", alNone, true);
+    StaticText1 = FormKit::CountText(ButtonPanel, "StaticText1", 12, 16, 75);
     StaticText1->SetCaption("0");
-    GetButton = L3::Button(ButtonPanel, "GetButton", "Refresh", 12, 48);
-    L3::Label(IndexPanel, "Destination IP", 12, 10);
-    L3::Label(IndexPanel, "NetMask", 182, 10);
-    L3::Label(IndexPanel, "TOS", 352, 10);
-    L3::Label(IndexPanel, "Next Hop", 452, 10);
-    IPEdit = L3::Edit(IndexPanel, "IPEdit", 12, 30, 160);
-    NetMaskEdit = L3::Edit(IndexPanel, "NetMaskEdit", 182, 30, 160);
-    TOSEdit = L3::Edit(IndexPanel, "TOSEdit", 352, 30, 90);
-    NextHopEdit = L3::Edit(IndexPanel, "NextHopEdit", 452, 30, 160);
+    GetButton = FormKit::Button(ButtonPanel, "GetButton", "Refresh", 12, 48);
+    FormKit::Label(IndexPanel, "Destination IP", 12, 10);
+    FormKit::Label(IndexPanel, "NetMask", 182, 10);
+    FormKit::Label(IndexPanel, "TOS", 352, 10);
+    FormKit::Label(IndexPanel, "Next Hop", 452, 10);
+    IPEdit = FormKit::Edit(IndexPanel, "IPEdit", 12, 30, 160);
+    NetMaskEdit = FormKit::Edit(IndexPanel, "NetMaskEdit", 182, 30, 160);
+    TOSEdit = FormKit::Edit(IndexPanel, "TOSEdit", 352, 30, 90);
+    NextHopEdit = FormKit::Edit(IndexPanel, "NextHopEdit", 452, 30, 160);
 
     GetButton->OnClick = [this](TObject *Sender) { GetButtonClick(Sender); };
     ListView1->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) {
@@ -39,14 +40,14 @@ TExpandIPForm::TExpandIPForm(TComponent *AOwner) : TForm(AOwner)
     };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TExpandIPForm::~TExpandIPForm()
 {
     // The binder holds the list view and the edits: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (ExpandIPForm == this)
         ExpandIPForm = nullptr;
 }
@@ -66,11 +67,11 @@ void TExpandIPForm::FormCreate(TObject *)
         Binder->SetMessageTarget(StatusBar1->Panels()->Items(0));
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
-void TExpandIPForm::FormClose(TObject *, TCloseAction &) { L3::FreeBinderWhenIdle(Binder); }
+void TExpandIPForm::FormClose(TObject *, TCloseAction &) { FormKit::DetachAndFreeBinder(Binder); }
 
 void TExpandIPForm::ListView1Change(TObject *, TListItem *, TItemChange)
 {

@@ -4,6 +4,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/HostTableFormUnit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -19,7 +21,7 @@ constexpr int itemAreaId = 3;
 bool Refuse(const std::string &Message, TWinControl *Field)
 {
     ShowMessage(Message);
-    L3::FocusIfEnabled(Field);
+    FormKit::FocusIfEnabled(Field);
     return false;
 }
 
@@ -34,20 +36,20 @@ THostTableEditForm::THostTableEditForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(330);
     SetClientHeight(215);
 
-    CheckBox1 = L3::CheckBox(this, "CheckBox1", "IP Address", 16, 18, 120);
-    CheckBox2 = L3::CheckBox(this, "CheckBox2", "Type Of Service", 16, 46, 120);
-    CheckBox3 = L3::CheckBox(this, "CheckBox3", "Metric", 16, 74, 120);
-    CheckBox4 = L3::CheckBox(this, "CheckBox4", "AreaID", 16, 102, 120);
-    CheckBox5 = L3::CheckBox(this, "CheckBox5", "Status", 16, 130, 120);
-    IpEdit = L3::Edit(this, "IpEdit", 150, 16, 160);
-    TypeEdit = L3::Edit(this, "TypeEdit", 150, 44, 160);
-    MetricEdit = L3::Edit(this, "MetricEdit", 150, 72, 160);
-    AreaIdEdit = L3::Edit(this, "AreaIdEdit", 150, 100, 160);
-    StatusComboBox = L3::DropDownList(this, "StatusComboBox", 150, 128, 160);
-    SetButton = L3::Button(this, "SetButton", "Set Checked", 8, 172, 75);
-    CheckAllButton = L3::Button(this, "CheckAllButton", "CheckAll", 88, 172, 75);
-    ClearButton = L3::Button(this, "ClearButton", "Clear Checked", 168, 172, 75);
-    CloseButton = L3::Button(this, "CloseButton", "Close", 248, 172, 75);
+    CheckBox1 = FormKit::CheckBox(this, "CheckBox1", "IP Address", 16, 18, 120);
+    CheckBox2 = FormKit::CheckBox(this, "CheckBox2", "Type Of Service", 16, 46, 120);
+    CheckBox3 = FormKit::CheckBox(this, "CheckBox3", "Metric", 16, 74, 120);
+    CheckBox4 = FormKit::CheckBox(this, "CheckBox4", "AreaID", 16, 102, 120);
+    CheckBox5 = FormKit::CheckBox(this, "CheckBox5", "Status", 16, 130, 120);
+    IpEdit = FormKit::Edit(this, "IpEdit", 150, 16, 160);
+    TypeEdit = FormKit::Edit(this, "TypeEdit", 150, 44, 160);
+    MetricEdit = FormKit::Edit(this, "MetricEdit", 150, 72, 160);
+    AreaIdEdit = FormKit::Edit(this, "AreaIdEdit", 150, 100, 160);
+    StatusComboBox = FormKit::DropDownList(this, "StatusComboBox", 150, 128, 160);
+    SetButton = FormKit::Button(this, "SetButton", "Set Checked", 8, 172, 75);
+    CheckAllButton = FormKit::Button(this, "CheckAllButton", "CheckAll", 88, 172, 75);
+    ClearButton = FormKit::Button(this, "ClearButton", "Clear Checked", 168, 172, 75);
+    CloseButton = FormKit::Button(this, "CloseButton", "Close", 248, 172, 75);
 
     // Address, type of service and status always go with an add.
     for (TCheckBox *box : {CheckBox1, CheckBox2, CheckBox5}) {
@@ -63,7 +65,7 @@ THostTableEditForm::THostTableEditForm(TComponent *AOwner) : TForm(AOwner)
     ClearButton->OnClick = [this](TObject *Sender) { ClearButtonClick(Sender); };
     CloseButton->OnClick = [this](TObject *Sender) { CloseButtonClick(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
 }
 
 THostTableEditForm::~THostTableEditForm()
@@ -141,7 +143,7 @@ bool THostTableEditForm::CheckAreaId(const std::string &EmptyMessage)
     if (AreaIdEdit->Text().empty())
         return Refuse(EmptyMessage, AreaIdEdit);
     if (!IsValidIpText(AreaIdEdit->Text())) {
-        L3::FocusIfEnabled(AreaIdEdit);
+        FormKit::FocusIfEnabled(AreaIdEdit);
         return false;
     }
     return true;
@@ -166,7 +168,7 @@ bool THostTableEditForm::CheckAddInput()
     if (address.empty())
         return Refuse("IP Address can't be empty", IpEdit);
     if (!CheckHostAddress(address) || !IsValidIpText(address)) {
-        L3::FocusIfEnabled(IpEdit);
+        FormKit::FocusIfEnabled(IpEdit);
         return false;
     }
     if (CheckBox3->Checked() && MetricEdit->Text().empty())
@@ -195,7 +197,7 @@ void THostTableEditForm::SetButtonClick(TObject *)
         RestoreAccessFlags(binder, SavedAccessFlags);
         binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(table->Memo1, e.what());
+        FormKit::AddMemoLine(table->Memo1, e.what());
         RestoreAccessFlags(binder, SavedAccessFlags);
     }
     Close();

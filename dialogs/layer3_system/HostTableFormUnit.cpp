@@ -5,7 +5,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/HostTableFormEditUnit.h"
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -28,16 +29,16 @@ THostTableForm::THostTableForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(560);
     SetClientHeight(380);
 
-    ButtonPanel = L3::Panel(this, "ButtonPanel", alBottom, 41);
-    Memo1 = L3::Memo(this, "Memo1", alBottom, 80);
-    ListView1 = L3::ListView(this, "ListView1", alClient);
-    Label1 = L3::Label(ButtonPanel, "Samples", 12, 14);
-    StaticText1 = L3::CountText(ButtonPanel, "StaticText1", 60, 10, 40);
-    GetButton = L3::Button(ButtonPanel, "GetButton", "Refresh", 110, 8);
-    EditButton = L3::Button(ButtonPanel, "EditButton", "Edit", 195, 8);
-    AddButton = L3::Button(ButtonPanel, "AddButton", "Add", 280, 8);
-    DeleteButton = L3::Button(ButtonPanel, "DeleteButton", "Delete", 365, 8);
-    CloseButton = L3::Button(ButtonPanel, "CloseButton", "Close", 450, 8);
+    ButtonPanel = FormKit::Panel(this, "ButtonPanel", alBottom, 41);
+    Memo1 = FormKit::Memo(this, "Memo1", alBottom, 80);
+    ListView1 = FormKit::ListView(this, "ListView1", alClient, true);
+    Label1 = FormKit::Label(ButtonPanel, "Samples", 12, 14);
+    StaticText1 = FormKit::CountText(ButtonPanel, "StaticText1", 60, 10, 40);
+    GetButton = FormKit::Button(ButtonPanel, "GetButton", "Refresh", 110, 8);
+    EditButton = FormKit::Button(ButtonPanel, "EditButton", "Edit", 195, 8);
+    AddButton = FormKit::Button(ButtonPanel, "AddButton", "Add", 280, 8);
+    DeleteButton = FormKit::Button(ButtonPanel, "DeleteButton", "Delete", 365, 8);
+    CloseButton = FormKit::Button(ButtonPanel, "CloseButton", "Close", 450, 8);
 
     GetButton->OnClick = [this](TObject *Sender) { GetButtonClick(Sender); };
     EditButton->OnClick = [this](TObject *Sender) { EditButtonClick(Sender); };
@@ -53,14 +54,14 @@ THostTableForm::THostTableForm(TComponent *AOwner) : TForm(AOwner)
     };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnCloseQuery = [this](TObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 THostTableForm::~THostTableForm()
 {
     // The binder holds the list view and the dialog's controls: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (HostTableForm == this)
         HostTableForm = nullptr;
 }
@@ -82,7 +83,7 @@ void THostTableForm::FormCreate(TObject *)
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);
@@ -91,7 +92,7 @@ void THostTableForm::FormCreate(TObject *)
 void THostTableForm::FormCloseQuery(TObject *, bool &)
 {
     // The binder holds the dialog's controls: it goes before the dialog.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     delete HostTableEditForm;
     HostTableEditForm = nullptr;
 }
@@ -121,7 +122,7 @@ void THostTableForm::GetButtonClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     NoSelection();
 }
@@ -134,7 +135,7 @@ void THostTableForm::ShowDialog(int Mode, const std::string &Title)
         try {
             HostTableEditForm->ShowModal();
         } catch (const std::exception &e) {
-            L3::AddLine(Memo1, e.what());
+            FormKit::AddMemoLine(Memo1, e.what());
         }
     }
     ListView1->SetSelected(nullptr);

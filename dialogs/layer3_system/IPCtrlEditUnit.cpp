@@ -5,6 +5,8 @@
 
 #include "dialogs/layer3_system/HostAddressCheck.h"
 #include "dialogs/layer3_system/IPCtrlUnit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -55,24 +57,24 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TComponent *AOwner) : TForm(AOwner)
     const char *const captions[] = {"IP Address", "IF Index", "Interface Name", "Subnet Mask", "VLAN Name",
                                     "Mode",       "Secondary", "Oper State",    "State"};
     for (int i = 0; i < 9; ++i)
-        L3::Label(this, captions[i], 16, 19 + 28 * i);
-    edtIPAddr = L3::Edit(this, "edtIPAddr", 120, 16, 160);
-    edtIndex = L3::Edit(this, "edtIndex", 120, 44, 160);
-    edtInterface = L3::Edit(this, "edtInterface", 120, 72, 160);
-    edtMask = L3::Edit(this, "edtMask", 120, 100, 160);
-    edtVlan = L3::Edit(this, "edtVlan", 120, 128, 160);
-    cbxMode = L3::DropDownList(this, "cbxMode", 120, 156, 160);
-    cbxSecondary = L3::DropDownList(this, "cbxSecondary", 120, 184, 160);
-    cbxOper = L3::DropDownList(this, "cbxOper", 120, 212, 160);
-    cbxState = L3::DropDownList(this, "cbxState", 120, 240, 160);
-    btnSet = L3::Button(this, "btnSet", "Set", 60, 284);
-    btnClose = L3::Button(this, "btnClose", "Close", 165, 284);
-    stbResult = L3::StatusBar(this, "stbResult", 1);
+        FormKit::Label(this, captions[i], 16, 19 + 28 * i);
+    edtIPAddr = FormKit::Edit(this, "edtIPAddr", 120, 16, 160);
+    edtIndex = FormKit::Edit(this, "edtIndex", 120, 44, 160);
+    edtInterface = FormKit::Edit(this, "edtInterface", 120, 72, 160);
+    edtMask = FormKit::Edit(this, "edtMask", 120, 100, 160);
+    edtVlan = FormKit::Edit(this, "edtVlan", 120, 128, 160);
+    cbxMode = FormKit::DropDownList(this, "cbxMode", 120, 156, 160);
+    cbxSecondary = FormKit::DropDownList(this, "cbxSecondary", 120, 184, 160);
+    cbxOper = FormKit::DropDownList(this, "cbxOper", 120, 212, 160);
+    cbxState = FormKit::DropDownList(this, "cbxState", 120, 240, 160);
+    btnSet = FormKit::Button(this, "btnSet", "Set", 60, 284);
+    btnClose = FormKit::Button(this, "btnClose", "Close", 165, 284);
+    stbResult = FormKit::StatusBar(this, "stbResult", 1);
 
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
     btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
 }
 
 TIPCtrlEdtForm::~TIPCtrlEdtForm()
@@ -127,7 +129,7 @@ void TIPCtrlEdtForm::btnSetClick(TObject *)
             binder->Get();
         }
     } catch (const std::exception &e) {
-        L3::SetPanelText(table->stbResult, e.what());
+        FormKit::SetPanelText(table->stbResult, e.what());
         table->RestoreFlags();
         return;
     }

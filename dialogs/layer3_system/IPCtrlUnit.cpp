@@ -4,6 +4,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/IPCtrlEditUnit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Application.h"
@@ -36,17 +38,17 @@ TIpCtrlForm::TIpCtrlForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(640);
     SetClientHeight(400);
 
-    stbResult = L3::StatusBar(this, "stbResult", 1);
+    stbResult = FormKit::StatusBar(this, "stbResult", 1);
     stbResult->SetSimplePanel(false);
-    pnlBtn = L3::Panel(this, "pnlBtn", alBottom, 41);
-    pnlData = L3::Panel(this, "pnlData", alClient, 0);
-    ListView1 = L3::ListView(pnlData, "ListView1", alClient);
-    btnRefresh = L3::Button(pnlBtn, "btnRefresh", "Refresh", 16, 8);
-    btnEdit = L3::Button(pnlBtn, "btnEdit", "Edit", 116, 8);
-    btnAdd = L3::Button(pnlBtn, "btnAdd", "Add", 216, 8);
-    btnDel = L3::Button(pnlBtn, "btnDel", "Delete", 316, 8);
-    btnStop = L3::Button(pnlBtn, "btnStop", "Stop", 416, 8);
-    btnClose = L3::Button(pnlBtn, "btnClose", "Close", 516, 8);
+    pnlBtn = FormKit::Panel(this, "pnlBtn", alBottom, 41);
+    pnlData = FormKit::Panel(this, "pnlData", alClient, 0);
+    ListView1 = FormKit::ListView(pnlData, "ListView1", alClient, true);
+    btnRefresh = FormKit::Button(pnlBtn, "btnRefresh", "Refresh", 16, 8);
+    btnEdit = FormKit::Button(pnlBtn, "btnEdit", "Edit", 116, 8);
+    btnAdd = FormKit::Button(pnlBtn, "btnAdd", "Add", 216, 8);
+    btnDel = FormKit::Button(pnlBtn, "btnDel", "Delete", 316, 8);
+    btnStop = FormKit::Button(pnlBtn, "btnStop", "Stop", 416, 8);
+    btnClose = FormKit::Button(pnlBtn, "btnClose", "Close", 516, 8);
 
     btnRefresh->OnClick = [this](TObject *Sender) { btnRefreshClick(Sender); };
     btnEdit->OnClick = [this](TObject *Sender) { btnEditClick(Sender); };
@@ -65,14 +67,14 @@ TIpCtrlForm::TIpCtrlForm(TComponent *AOwner) : TForm(AOwner)
     btnEdit->SetEnabled(false);
     btnRefresh->SetEnabled(true);
     btnAdd->SetEnabled(true);
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TIpCtrlForm::~TIpCtrlForm()
 {
     // The binder holds the list view and the dialog's controls: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (IpCtrlForm == this)
         IpCtrlForm = nullptr;
 }
@@ -101,20 +103,20 @@ void TIpCtrlForm::FormCreate(TObject *)
         Binder->OnGetDone.Set(&TIpCtrlForm::GetDone, this);
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::SetPanelText(stbResult, e.what());
+        FormKit::SetPanelText(stbResult, e.what());
         if (Binder)
             SaveAccessFlags(Binder, SavedAccessFlags);
     }
 }
 
-void TIpCtrlForm::FormClose(TObject *, TCloseAction &) { L3::FreeBinderWhenIdle(Binder); }
+void TIpCtrlForm::FormClose(TObject *, TCloseAction &) { FormKit::DetachAndFreeBinder(Binder); }
 
 void TIpCtrlForm::GetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)
 {
     auto *form = static_cast<TIpCtrlForm *>(Context);
     form->btnAdd->SetEnabled(true);
     form->btnDel->SetEnabled(false);
-    L3::SetPanelText(form->stbResult, Result.Message);
+    FormKit::SetPanelText(form->stbResult, Result.Message);
 }
 
 void TIpCtrlForm::ListView1SelectItem(TObject *, TListItem *, bool)
@@ -141,7 +143,7 @@ void TIpCtrlForm::btnRefreshClick(TObject *)
             return;
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::SetPanelText(stbResult, e.what());
+        FormKit::SetPanelText(stbResult, e.what());
     }
 }
 
@@ -162,7 +164,7 @@ void TIpCtrlForm::btnAddClick(TObject *)
         IPCtrlEdtForm->EditMode = 0;
         IPCtrlEdtForm->ShowModal();
     } catch (const std::exception &e) {
-        L3::SetPanelText(stbResult, e.what());
+        FormKit::SetPanelText(stbResult, e.what());
     }
 }
 
@@ -179,7 +181,7 @@ void TIpCtrlForm::OpenEditDialog()
     try {
         IPCtrlEdtForm->ShowModal();
     } catch (const std::exception &e) {
-        L3::SetPanelText(stbResult, e.what());
+        FormKit::SetPanelText(stbResult, e.what());
     }
     ListView1->SetSelected(nullptr);
     btnEdit->SetEnabled(false);
@@ -234,7 +236,7 @@ void TIpCtrlForm::btnDelClick(TObject *)
             if (CanDeleteSelected()) {
                 if (Binder->Busy) {
                     Binder->Request->Alive = 0;
-                    L3::WaitWhileBusy(Binder);
+                    FormKit::WaitWhileBusy(Binder);
                     Binder->Request->Alive = 1;
                 }
                 ExcludeAllButState();
@@ -248,7 +250,7 @@ void TIpCtrlForm::btnDelClick(TObject *)
             }
         } catch (const std::exception &e) {
             RestoreFlags();
-            L3::SetPanelText(stbResult, e.what());
+            FormKit::SetPanelText(stbResult, e.what());
         }
     }
     btnDel->SetEnabled(false);

@@ -5,6 +5,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/IpStaticRouteEditUnit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
@@ -20,15 +22,15 @@ TIpStaticRouteForm::TIpStaticRouteForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(600);
     SetClientHeight(400);
 
-    ButtonPanel = L3::Panel(this, "ButtonPanel", alBottom, 41);
-    Memo1 = L3::Memo(this, "Memo1", alBottom, 80);
-    ListView1 = L3::ListView(this, "ListView1", alClient);
-    StaticText1 = L3::CountText(ButtonPanel, "StaticText1", 12, 10, 50);
-    btnDefaultRoute = L3::Button(ButtonPanel, "btnDefaultRoute", "Add Default Route", 72, 8, 120);
-    DeleteButton = L3::Button(ButtonPanel, "DeleteButton", "Delete", 202, 8);
-    GetButton = L3::Button(ButtonPanel, "GetButton", "Refresh", 287, 8);
-    AddButton = L3::Button(ButtonPanel, "AddButton", "Add", 372, 8);
-    CloseButton = L3::Button(ButtonPanel, "CloseButton", "Close", 457, 8);
+    ButtonPanel = FormKit::Panel(this, "ButtonPanel", alBottom, 41);
+    Memo1 = FormKit::Memo(this, "Memo1", alBottom, 80);
+    ListView1 = FormKit::ListView(this, "ListView1", alClient, true);
+    StaticText1 = FormKit::CountText(ButtonPanel, "StaticText1", 12, 10, 50);
+    btnDefaultRoute = FormKit::Button(ButtonPanel, "btnDefaultRoute", "Add Default Route", 72, 8, 120);
+    DeleteButton = FormKit::Button(ButtonPanel, "DeleteButton", "Delete", 202, 8);
+    GetButton = FormKit::Button(ButtonPanel, "GetButton", "Refresh", 287, 8);
+    AddButton = FormKit::Button(ButtonPanel, "AddButton", "Add", 372, 8);
+    CloseButton = FormKit::Button(ButtonPanel, "CloseButton", "Close", 457, 8);
 
     btnDefaultRoute->OnClick = [this](TObject *Sender) { btnDefaultRouteClick(Sender); };
     DeleteButton->OnClick = [this](TObject *Sender) { DeleteButtonClick(Sender); };
@@ -43,14 +45,14 @@ TIpStaticRouteForm::TIpStaticRouteForm(TComponent *AOwner) : TForm(AOwner)
     };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnCloseQuery = [this](TObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TIpStaticRouteForm::~TIpStaticRouteForm()
 {
     // The binder holds the list view and the dialog's controls: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (IpStaticRouteForm == this)
         IpStaticRouteForm = nullptr;
 }
@@ -76,14 +78,14 @@ void TIpStaticRouteForm::FormCreate(TObject *)
         DeleteButton->SetEnabled(false);
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
 void TIpStaticRouteForm::FormCloseQuery(TObject *, bool &)
 {
     // The binder holds the dialog's controls: it goes before the dialog.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     delete IpStaticRouteEditForm;
     IpStaticRouteEditForm = nullptr;
 }
@@ -119,7 +121,7 @@ void TIpStaticRouteForm::GetButtonClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     DeleteButton->SetEnabled(false);
 }
@@ -133,7 +135,7 @@ void TIpStaticRouteForm::ShowDialog(int Mode, const std::string &Suffix)
     try {
         IpStaticRouteEditForm->ShowModal();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     ListView1->SetSelected(nullptr);
     DeleteButton->SetEnabled(false);

@@ -4,6 +4,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/IPStaticRouteUnit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -19,7 +21,7 @@ constexpr int itemMetric = 4;
 bool Refuse(const std::string &Message, TWinControl *Field)
 {
     ShowMessage(Message);
-    L3::FocusIfEnabled(Field);
+    FormKit::FocusIfEnabled(Field);
     return false;
 }
 
@@ -42,20 +44,20 @@ TIpStaticRouteEditForm::TIpStaticRouteEditForm(TComponent *AOwner) : TForm(AOwne
 
     const char *const captions[] = {"Destination", "Mask", "Bakeup State", "Next Hop", "Metric", "Status"};
     for (int i = 0; i < 6; ++i)
-        L3::Label(this, captions[i], 16, 19 + 28 * i);
-    DesEdit = L3::Edit(this, "DesEdit", 110, 16, 160);
-    MaskEdit = L3::Edit(this, "MaskEdit", 110, 44, 160);
-    BakeupComboBox = L3::DropDownList(this, "BakeupComboBox", 110, 72, 160);
-    NextHopEdit = L3::Edit(this, "NextHopEdit", 110, 100, 160);
-    MetricEdit = L3::Edit(this, "MetricEdit", 110, 128, 160);
-    StatusComboBox = L3::DropDownList(this, "StatusComboBox", 110, 156, 160);
-    SetButton = L3::Button(this, "SetButton", "Set", 55, 195);
-    CloseButton = L3::Button(this, "CloseButton", "Close", 160, 195);
+        FormKit::Label(this, captions[i], 16, 19 + 28 * i);
+    DesEdit = FormKit::Edit(this, "DesEdit", 110, 16, 160);
+    MaskEdit = FormKit::Edit(this, "MaskEdit", 110, 44, 160);
+    BakeupComboBox = FormKit::DropDownList(this, "BakeupComboBox", 110, 72, 160);
+    NextHopEdit = FormKit::Edit(this, "NextHopEdit", 110, 100, 160);
+    MetricEdit = FormKit::Edit(this, "MetricEdit", 110, 128, 160);
+    StatusComboBox = FormKit::DropDownList(this, "StatusComboBox", 110, 156, 160);
+    SetButton = FormKit::Button(this, "SetButton", "Set", 55, 195);
+    CloseButton = FormKit::Button(this, "CloseButton", "Close", 160, 195);
 
     SetButton->OnClick = [this](TObject *Sender) { SetButtonClick(Sender); };
     CloseButton->OnClick = [this](TObject *Sender) { CloseButtonClick(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
 }
 
 TIpStaticRouteEditForm::~TIpStaticRouteEditForm()
@@ -102,7 +104,7 @@ void TIpStaticRouteEditForm::SetButtonClick(TObject *)
             RestoreAccessFlags(binder, SavedAccessFlags);
             binder->Get();
         } catch (const std::exception &e) {
-            L3::AddLine(table->Memo1, e.what());
+            FormKit::AddMemoLine(table->Memo1, e.what());
             RestoreAccessFlags(binder, SavedAccessFlags);
         }
     }
@@ -129,7 +131,7 @@ bool TIpStaticRouteEditForm::CheckNextHopAndMetric()
     if (hop == L3::DeviceAddress())
         return Refuse("Next Hop can not be itself", NextHopEdit);
     if (!IsValidIpText(hop)) {
-        L3::FocusIfEnabled(NextHopEdit);
+        FormKit::FocusIfEnabled(NextHopEdit);
         return false;
     }
     const std::string metric = MetricEdit->Text();
@@ -154,13 +156,13 @@ bool TIpStaticRouteEditForm::CheckAddRoute()
         if (answer == IDOK)
             Close();
         else
-            L3::FocusIfEnabled(DesEdit);
+            FormKit::FocusIfEnabled(DesEdit);
         return false;
     }
     if (dest == "255.255.255.255")
         return Refuse("Destination ip can not be 255.255.255.255", DesEdit);
     if (!IsValidIpText(dest)) {
-        L3::FocusIfEnabled(DesEdit);
+        FormKit::FocusIfEnabled(DesEdit);
         return false;
     }
     const std::string mask = MaskEdit->Text();
@@ -169,7 +171,7 @@ bool TIpStaticRouteEditForm::CheckAddRoute()
     if (mask.size() > 16)
         return Refuse("Ip should be 16 bit", MaskEdit);
     if (!IsClassfulMask(mask)) {
-        L3::FocusIfEnabled(MaskEdit);
+        FormKit::FocusIfEnabled(MaskEdit);
         return false;
     }
     return CheckNextHopAndMetric();

@@ -4,6 +4,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/Ipv6StaticRouteUnit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -19,7 +21,7 @@ const char *const BadIpv6 = "Please input a valid IPv6 address";
 bool Refuse(const std::string &Message, TWinControl *Field)
 {
     ShowMessage(Message);
-    L3::FocusIfEnabled(Field);
+    FormKit::FocusIfEnabled(Field);
     return false;
 }
 
@@ -36,20 +38,20 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TComponent *AOwner) : TForm(A
 
     const char *const captions[] = {"Destination", "Mask", "Next Hop", "Metric", "Status"};
     for (int i = 0; i < 5; ++i)
-        L3::Label(this, captions[i], 16, 19 + 28 * i);
-    edtDst = L3::Edit(this, "edtDst", 100, 16, 260);
-    edtMask = L3::Edit(this, "edtMask", 100, 44, 260);
-    edtNextHop = L3::Edit(this, "edtNextHop", 100, 72, 260);
-    edtMetric = L3::Edit(this, "edtMetric", 100, 100, 260);
-    cbxStatus = L3::DropDownList(this, "cbxStatus", 100, 128, 260);
+        FormKit::Label(this, captions[i], 16, 19 + 28 * i);
+    edtDst = FormKit::Edit(this, "edtDst", 100, 16, 260);
+    edtMask = FormKit::Edit(this, "edtMask", 100, 44, 260);
+    edtNextHop = FormKit::Edit(this, "edtNextHop", 100, 72, 260);
+    edtMetric = FormKit::Edit(this, "edtMetric", 100, 100, 260);
+    cbxStatus = FormKit::DropDownList(this, "cbxStatus", 100, 128, 260);
     cbxStatus->SetEnabled(false);
-    btnSet = L3::Button(this, "btnSet", "Set", 100, 168);
-    btnClose = L3::Button(this, "btnClose", "Close", 205, 168);
+    btnSet = FormKit::Button(this, "btnSet", "Set", 100, 168);
+    btnClose = FormKit::Button(this, "btnClose", "Close", 205, 168);
 
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
     btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
 }
 
 TIpv6StaticRouteEditForm::~TIpv6StaticRouteEditForm()
@@ -93,7 +95,7 @@ void TIpv6StaticRouteEditForm::btnSetClick(TObject *)
             RestoreAccessFlags(binder, SavedAccessFlags);
             binder->Get();
         } catch (const std::exception &e) {
-            L3::AddLine(table->Memo1, e.what());
+            FormKit::AddMemoLine(table->Memo1, e.what());
             RestoreAccessFlags(binder, SavedAccessFlags);
         }
     }
@@ -121,13 +123,13 @@ bool TIpv6StaticRouteEditForm::CheckIpv6Route()
         if (edtDst->Text().empty())
             return Refuse("Please Set Destination Address", edtDst);
         if (!IsValidHexText(edtDst->Text(), 32, BadIpv6)) {
-            L3::FocusIfEnabled(edtDst);
+            FormKit::FocusIfEnabled(edtDst);
             return false;
         }
         if (edtMask->Text().empty())
             return Refuse("Please Set Mask", edtMask);
         if (!IsValidIpv6MaskText(edtMask->Text())) {
-            L3::FocusIfEnabled(edtMask);
+            FormKit::FocusIfEnabled(edtMask);
             return false;
         }
     }
@@ -135,7 +137,7 @@ bool TIpv6StaticRouteEditForm::CheckIpv6Route()
     if (hop.empty())
         return Refuse("Please Set Next Hop Address", edtNextHop);
     if (!IsValidHexText(hop, 32, BadIpv6)) {
-        L3::FocusIfEnabled(edtNextHop);
+        FormKit::FocusIfEnabled(edtNextHop);
         return false;
     }
     if (hop == edtDst->Text())

@@ -6,6 +6,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/Ipv6StaticRouteEditUnit.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
@@ -21,15 +23,15 @@ TIpv6StaticRouteForm::TIpv6StaticRouteForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(640);
     SetClientHeight(400);
 
-    ButtonPanel = L3::Panel(this, "ButtonPanel", alBottom, 41);
-    Memo1 = L3::Memo(this, "Memo1", alBottom, 80);
-    ListView1 = L3::ListView(this, "ListView1", alClient);
-    StaticText1 = L3::CountText(ButtonPanel, "StaticText1", 12, 10, 50);
-    btnGet = L3::Button(ButtonPanel, "btnGet", "Refresh", 80, 8);
-    btnAdd = L3::Button(ButtonPanel, "btnAdd", "Add", 165, 8);
-    btnAddDefault = L3::Button(ButtonPanel, "btnAddDefault", "Add Default", 250, 8);
-    btnDelete = L3::Button(ButtonPanel, "btnDelete", "Delete", 335, 8);
-    btnClose = L3::Button(ButtonPanel, "btnClose", "Close", 420, 8);
+    ButtonPanel = FormKit::Panel(this, "ButtonPanel", alBottom, 41);
+    Memo1 = FormKit::Memo(this, "Memo1", alBottom, 80);
+    ListView1 = FormKit::ListView(this, "ListView1", alClient, true);
+    StaticText1 = FormKit::CountText(ButtonPanel, "StaticText1", 12, 10, 50);
+    btnGet = FormKit::Button(ButtonPanel, "btnGet", "Refresh", 80, 8);
+    btnAdd = FormKit::Button(ButtonPanel, "btnAdd", "Add", 165, 8);
+    btnAddDefault = FormKit::Button(ButtonPanel, "btnAddDefault", "Add Default", 250, 8);
+    btnDelete = FormKit::Button(ButtonPanel, "btnDelete", "Delete", 335, 8);
+    btnClose = FormKit::Button(ButtonPanel, "btnClose", "Close", 420, 8);
 
     btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
     btnAdd->OnClick = [this](TObject *Sender) { btnAddClick(Sender); };
@@ -41,14 +43,14 @@ TIpv6StaticRouteForm::TIpv6StaticRouteForm(TComponent *AOwner) : TForm(AOwner)
     };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TIpv6StaticRouteForm::~TIpv6StaticRouteForm()
 {
     // The binder holds the list view and the dialog's controls: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (Ipv6StaticRouteForm == this)
         Ipv6StaticRouteForm = nullptr;
 }
@@ -72,7 +74,7 @@ void TIpv6StaticRouteForm::FormCreate(TObject *)
         btnDelete->SetEnabled(false);
         StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
         btnDelete->SetEnabled(false);
     }
 }
@@ -80,7 +82,7 @@ void TIpv6StaticRouteForm::FormCreate(TObject *)
 void TIpv6StaticRouteForm::FormClose(TObject *, TCloseAction &)
 {
     // The binder holds the dialog's controls: it goes before the dialog.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     delete Ipv6StaticRouteEditForm;
     Ipv6StaticRouteEditForm = nullptr;
 }
@@ -97,7 +99,7 @@ void TIpv6StaticRouteForm::btnGetClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     btnDelete->SetEnabled(false);
 }
@@ -142,7 +144,7 @@ void TIpv6StaticRouteForm::btnDeleteClick(TObject *)
         Binder->Get();
     } catch (const std::exception &e) {
         RestoreAccessFlags(Binder, saved);
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     btnDelete->SetEnabled(false);
     if (ListView1->Items()->Count() == 0)

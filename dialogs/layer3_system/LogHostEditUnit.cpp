@@ -5,6 +5,8 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/HostAddressCheck.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "dialogs/layer3_system/SystemLogHostUnit.h"
 #include "platform/Dialogs.h"
@@ -39,21 +41,21 @@ TLogHostEditForm::TLogHostEditForm(TComponent *AOwner) : TForm(AOwner)
     const char *const captions[] = {"Server Index",      "Server Facility", "Server Severity",  "Server UDP Port",
                                     "Server IP Address", "Server State",    "Server Row Status"};
     for (int i = 0; i < 7; ++i)
-        L3::Label(this, captions[i], 16, 19 + 30 * i);
-    cbxIndex = L3::DropDownList(this, "cbxIndex", 140, 16, 170);
-    FacComboBox = L3::DropDownList(this, "FacComboBox", 140, 46, 170);
-    SevComboBox = L3::DropDownList(this, "SevComboBox", 140, 76, 170);
-    PortEdit = L3::Edit(this, "PortEdit", 140, 106, 170);
-    IPAddrEdit = L3::Edit(this, "IPAddrEdit", 140, 136, 170);
-    StateComboBox = L3::DropDownList(this, "StateComboBox", 140, 166, 170);
-    RowComboBox = L3::DropDownList(this, "RowComboBox", 140, 196, 170);
-    SetButton = L3::Button(this, "SetButton", "Set", 80, 240);
-    CloseButton = L3::Button(this, "CloseButton", "Close", 175, 240);
+        FormKit::Label(this, captions[i], 16, 19 + 30 * i);
+    cbxIndex = FormKit::DropDownList(this, "cbxIndex", 140, 16, 170);
+    FacComboBox = FormKit::DropDownList(this, "FacComboBox", 140, 46, 170);
+    SevComboBox = FormKit::DropDownList(this, "SevComboBox", 140, 76, 170);
+    PortEdit = FormKit::Edit(this, "PortEdit", 140, 106, 170);
+    IPAddrEdit = FormKit::Edit(this, "IPAddrEdit", 140, 136, 170);
+    StateComboBox = FormKit::DropDownList(this, "StateComboBox", 140, 166, 170);
+    RowComboBox = FormKit::DropDownList(this, "RowComboBox", 140, 196, 170);
+    SetButton = FormKit::Button(this, "SetButton", "Set", 80, 240);
+    CloseButton = FormKit::Button(this, "CloseButton", "Close", 175, 240);
 
     SetButton->OnClick = [this](TObject *Sender) { SetButtonClick(Sender); };
     CloseButton->OnClick = [this](TObject *Sender) { CloseButtonClick(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
 }
 
 TLogHostEditForm::~TLogHostEditForm()
@@ -97,7 +99,7 @@ bool TLogHostEditForm::IsAcceptableHostIp() { return IsAcceptableHostIpText(IPAd
 bool TLogHostEditForm::Refuse(const std::string &Message, TWinControl *Focus)
 {
     ShowMessage(Message);
-    L3::FocusIfEnabled(Focus);
+    FormKit::FocusIfEnabled(Focus);
     return false;
 }
 
@@ -193,7 +195,7 @@ void TLogHostEditForm::SetButtonClick(TObject *)
         binder->Get();
     } catch (const std::exception &e) {
         RestoreAccessFlags(binder, SavedAccessFlags);
-        L3::AddLine(SystemLogHostForm->Memo1, e.what());
+        FormKit::AddMemoLine(SystemLogHostForm->Memo1, e.what());
     }
     Close();
 }

@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "dialog_kit/Progress2.h"
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/MultiConfigControlFormUnit.h"
 #include "platform/Application.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -20,17 +21,17 @@ TMultiConfigControlEditForm::TMultiConfigControlEditForm(TComponent *AOwner) : T
     SetClientWidth(300);
     SetClientHeight(130);
 
-    Label1 = L3::Label(this, "Config Control ID", 16, 19);
-    cbxCtrlID = L3::DropDownList(this, "cbxCtrlID", 130, 16, 150);
-    Label2 = L3::Label(this, "Config Action", 16, 49);
-    cbxCfgAction = L3::DropDownList(this, "cbxCfgAction", 130, 46, 150);
-    btnSet = L3::Button(this, "btnSet", "Set", 60, 90);
-    btnClose = L3::Button(this, "btnClose", "Close", 165, 90);
+    Label1 = FormKit::Label(this, "Config Control ID", 16, 19);
+    cbxCtrlID = FormKit::DropDownList(this, "cbxCtrlID", 130, 16, 150);
+    Label2 = FormKit::Label(this, "Config Action", 16, 49);
+    cbxCfgAction = FormKit::DropDownList(this, "cbxCfgAction", 130, 46, 150);
+    btnSet = FormKit::Button(this, "btnSet", "Set", 60, 90);
+    btnClose = FormKit::Button(this, "btnClose", "Close", 165, 90);
 
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
     btnClose->OnClick = [this](TObject *Sender) { btnCloseClick(Sender); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
@@ -63,7 +64,7 @@ void TMultiConfigControlEditForm::btnSetClick(TObject *)
     } catch (const std::exception &e) {
         ProgressForm2 = nullptr;
         if (table)
-            L3::AddLine(table->Memo1, e.what());
+            FormKit::AddMemoLine(table->Memo1, e.what());
     }
     Close();
 }

@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/MultiConfigControlEditFormUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -17,13 +18,13 @@ TMultipleConfigControlForm::TMultipleConfigControlForm(TComponent *AOwner) : TFo
     SetClientWidth(480);
     SetClientHeight(280);
 
-    Panel3 = L3::Panel(this, "Panel3", alRight, 100);
-    btnEdit = L3::Button(Panel3, "btnEdit", "Edit", 12, 12);
-    btnGet = L3::Button(Panel3, "btnGet", "Refresh", 12, 44);
-    btnClose = L3::Button(Panel3, "btnClose", "Close", 12, 76);
-    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
-    Memo1 = L3::Memo(Panel2, "Memo1", alBottom, 80);
-    ListView1 = L3::ListView(Panel2, "ListView1", alClient);
+    Panel3 = FormKit::Panel(this, "Panel3", alRight, 100);
+    btnEdit = FormKit::Button(Panel3, "btnEdit", "Edit", 12, 12);
+    btnGet = FormKit::Button(Panel3, "btnGet", "Refresh", 12, 44);
+    btnClose = FormKit::Button(Panel3, "btnClose", "Close", 12, 76);
+    Panel2 = FormKit::Panel(this, "Panel2", alClient, 0);
+    Memo1 = FormKit::Memo(Panel2, "Memo1", alBottom, 80);
+    ListView1 = FormKit::ListView(Panel2, "ListView1", alClient, true);
 
     btnEdit->OnClick = [this](TObject *Sender) { btnEditClick(Sender); };
     btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
@@ -32,14 +33,14 @@ TMultipleConfigControlForm::TMultipleConfigControlForm(TComponent *AOwner) : TFo
     ListView1->OnDblClick = [this](TObject *Sender) { ListView1DblClick(Sender); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnCloseQuery = [this](TObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TMultipleConfigControlForm::~TMultipleConfigControlForm()
 {
     // The binder holds the list view and the dialog's combos: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (MultipleConfigControlForm == this)
         MultipleConfigControlForm = nullptr;
 }
@@ -58,14 +59,14 @@ void TMultipleConfigControlForm::FormCreate(TObject *)
         btnEdit->SetEnabled(false);
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
 void TMultipleConfigControlForm::FormCloseQuery(TObject *, bool &)
 {
     // The binder holds the dialog's combos: it goes before the dialog.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     delete MultiConfigControlEditForm;
     MultiConfigControlEditForm = nullptr;
 }
@@ -77,7 +78,7 @@ void TMultipleConfigControlForm::btnGetClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     btnEdit->SetEnabled(false);
 }
@@ -99,7 +100,7 @@ void TMultipleConfigControlForm::btnEditClick(TObject *)
     try {
         MultiConfigControlEditForm->ShowModal();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 

@@ -3,7 +3,8 @@
 #include <exception>
 
 #include "dialogs/layer3_system/BOOTCtrlTableFormUnit.h"
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -26,17 +27,17 @@ TNewBootpCtrlForm::TNewBootpCtrlForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(300);
     SetClientHeight(120);
 
-    L3::Label(this, "Interface Name", 16, 19);
-    Edit1 = L3::Edit(this, "Edit1", 120, 16, 160);
-    L3::Label(this, "DHCP Server IP", 16, 47);
-    Edit2 = L3::Edit(this, "Edit2", 120, 44, 160);
-    DeleteBtn = L3::BitButton(this, "DeleteBtn", "Set", 60, 84);
-    BitBtn1 = L3::BitButton(this, "BitBtn1", "Close", 165, 84);
+    FormKit::Label(this, "Interface Name", 16, 19);
+    Edit1 = FormKit::Edit(this, "Edit1", 120, 16, 160);
+    FormKit::Label(this, "DHCP Server IP", 16, 47);
+    Edit2 = FormKit::Edit(this, "Edit2", 120, 44, 160);
+    DeleteBtn = FormKit::BitButton(this, "DeleteBtn", "Set", 60, 84);
+    BitBtn1 = FormKit::BitButton(this, "BitBtn1", "Close", 165, 84);
 
     DeleteBtn->OnClick = [this](TObject *Sender) { DeleteBtnClick(Sender); };
     BitBtn1->OnClick = [this](TObject *Sender) { BitBtn1Click(Sender); };
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
 }
 
 TNewBootpCtrlForm::~TNewBootpCtrlForm()
@@ -69,8 +70,7 @@ void TNewBootpCtrlForm::DeleteBtnClick(TObject *)
             if (rows->Items(i)->Caption() != Edit1->Text())
                 continue;
             if (++servers >= ServersPerInterface) {
-                MessageBox(this, "One interface can support four bootp servers at most.",
-                           Application ? Application->Title : ExeFileName(), MB_OK | MB_ICONWARNING);
+                FormKit::ShowWarning(this, "One interface can support four bootp servers at most.");
                 return;
             }
         }

@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 TStaticText *ValueText(TWinControl *Parent, const std::string &Name, int Top)
 {
-    TStaticText *text = L3::CountText(Parent, Name, 140, Top, 300);
+    TStaticText *text = FormKit::CountText(Parent, Name, 140, Top, 300);
     text->SetAlignment(taLeftJustify);
     return text;
 }
@@ -28,25 +29,25 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent *AOwner) : TFo
     SetClientWidth(560);
     SetClientHeight(180);
 
-    Panel1 = L3::Panel(this, "Panel1", alRight, 100);
-    btnGet = L3::Button(Panel1, "btnGet", "Refresh", 12, 12);
-    btnSet = L3::Button(Panel1, "btnSet", "Set", 12, 44);
-    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
-    StatusBar1 = L3::StatusBar(Panel2, "StatusBar1", 0);
+    Panel1 = FormKit::Panel(this, "Panel1", alRight, 100);
+    btnGet = FormKit::Button(Panel1, "btnGet", "Refresh", 12, 12);
+    btnSet = FormKit::Button(Panel1, "btnSet", "Set", 12, 44);
+    Panel2 = FormKit::Panel(this, "Panel2", alClient, 0);
+    StatusBar1 = FormKit::StatusBar(Panel2, "StatusBar1", 0);
     const char *const captions[] = {"Capabilities", "Software Revision", "Hardware Revision", "Reset Control"};
     for (int i = 0; i < 4; ++i)
-        L3::Label(Panel2, captions[i], 16, 19 + 30 * i);
+        FormKit::Label(Panel2, captions[i], 16, 19 + 30 * i);
     stCap = ValueText(Panel2, "stCap", 16);
     stSoftware = ValueText(Panel2, "stSoftware", 46);
     stHardware = ValueText(Panel2, "stHardware", 76);
-    cbxReset = L3::DropDownList(Panel2, "cbxReset", 140, 106, 150);
-    edtCap = L3::Edit(Panel2, "edtCap", 300, 106, 100);
+    cbxReset = FormKit::DropDownList(Panel2, "cbxReset", 140, 106, 150);
+    edtCap = FormKit::Edit(Panel2, "edtCap", 300, 106, 100);
     edtCap->SetVisible(false);
 
     btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
     ProbeCapabilitiesText = "etherStats,historyControl,etherHistory,alarm,event,probeConfig";
     stCap->SetCaption(ProbeCapabilitiesText);
@@ -54,7 +55,7 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent *AOwner) : TFo
 
 TProbeBasicInformationForm::~TProbeBasicInformationForm()
 {
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (ProbeBasicInformationForm == this)
         ProbeBasicInformationForm = nullptr;
 }

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
@@ -43,39 +45,39 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(560);
     SetClientHeight(440);
 
-    Panel1 = L3::Panel(this, "Panel1", alRight, 100);
-    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
-    RefreshBtn = L3::BitButton(Panel1, "RefreshBtn", "Refresh", 12, 16);
-    EditBtn = L3::BitButton(Panel1, "EditBtn", "Set", 12, 52);
-    AddBtn = L3::BitButton(Panel1, "AddBtn", "Add", 12, 88);
-    DeleteBtn = L3::BitButton(Panel1, "DeleteBtn", "Delete", 12, 124);
-    CloseBtn = L3::BitButton(Panel1, "CloseBtn", "Close", 12, 160);
+    Panel1 = FormKit::Panel(this, "Panel1", alRight, 100);
+    Panel2 = FormKit::Panel(this, "Panel2", alClient, 0);
+    RefreshBtn = FormKit::BitButton(Panel1, "RefreshBtn", "Refresh", 12, 16);
+    EditBtn = FormKit::BitButton(Panel1, "EditBtn", "Set", 12, 52);
+    AddBtn = FormKit::BitButton(Panel1, "AddBtn", "Add", 12, 88);
+    DeleteBtn = FormKit::BitButton(Panel1, "DeleteBtn", "Delete", 12, 124);
+    CloseBtn = FormKit::BitButton(Panel1, "CloseBtn", "Close", 12, 160);
 
-    ListView1 = L3::ListView(Panel2, "ListView1", alTop);
+    ListView1 = FormKit::ListView(Panel2, "ListView1", alTop, true);
     ListView1->SetHeight(160);
-    Memo1 = L3::Memo(Panel2, "Memo1", alBottom, 70);
+    Memo1 = FormKit::Memo(Panel2, "Memo1", alBottom, 70);
     ScrollBox1 = new TScrollBox(this);
     ScrollBox1->Name = "ScrollBox1";
     ScrollBox1->SetParent(Panel2);
     ScrollBox1->SetAlign(alClient);
 
-    GroupBox1 = L3::Panel(ScrollBox1, "GroupBox1", alNone, 0);
+    GroupBox1 = FormKit::Panel(ScrollBox1, "GroupBox1", alNone, 0);
     GroupBox1->SetBounds(8, 8, 200, 180);
     GroupBox1->SetCaption("");
-    Label1 = L3::Label(GroupBox1, "Source Protocol", 12, 12);
-    ComboBox1 = L3::DropDownList(GroupBox1, "ComboBox1", 12, 30, 170);
-    Label2 = L3::Label(GroupBox1, "Destination Protocol", 12, 60);
-    ComboBox2 = L3::DropDownList(GroupBox1, "ComboBox2", 12, 78, 170);
-    Label3 = L3::Label(GroupBox1, "Metric", 12, 108);
-    Edit1 = L3::Edit(GroupBox1, "Edit1", 12, 126, 80);
-    Label5 = L3::Label(GroupBox1, "[0..16777214]", 100, 130);
-    StComboBox = L3::DropDownList(GroupBox1, "StComboBox", 12, 152, 100);
+    Label1 = FormKit::Label(GroupBox1, "Source Protocol", 12, 12);
+    ComboBox1 = FormKit::DropDownList(GroupBox1, "ComboBox1", 12, 30, 170);
+    Label2 = FormKit::Label(GroupBox1, "Destination Protocol", 12, 60);
+    ComboBox2 = FormKit::DropDownList(GroupBox1, "ComboBox2", 12, 78, 170);
+    Label3 = FormKit::Label(GroupBox1, "Metric", 12, 108);
+    Edit1 = FormKit::Edit(GroupBox1, "Edit1", 12, 126, 80);
+    Label5 = FormKit::Label(GroupBox1, "[0..16777214]", 100, 130);
+    StComboBox = FormKit::DropDownList(GroupBox1, "StComboBox", 12, 152, 100);
     StComboBox->SetVisible(false);
 
-    GroupBox2 = L3::Panel(ScrollBox1, "GroupBox2", alNone, 0);
+    GroupBox2 = FormKit::Panel(ScrollBox1, "GroupBox2", alNone, 0);
     GroupBox2->SetBounds(216, 8, 220, 180);
     GroupBox2->SetCaption("");
-    L3::Label(GroupBox2, "Type", 8, 4);
+    FormKit::Label(GroupBox2, "Type", 8, 4);
     for (int i = 0; i < TypeCount; ++i) {
         auto *button = new TRadioButton(this);
         button->Name = "RadioButton" + std::to_string(i + 1);
@@ -85,7 +87,7 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent *AOwner) : TForm(AOwner)
         button->OnClick = [this](TObject *Sender) { RadioButton1Click(Sender); };
         RadioButtons[i] = button;
     }
-    ComboBox3 = L3::DropDownList(GroupBox2, "ComboBox3", 12, 150, 100);
+    ComboBox3 = FormKit::DropDownList(GroupBox2, "ComboBox3", 12, 150, 100);
     ComboBox3->SetVisible(false);
 
     RefreshBtn->OnClick = [this](TObject *Sender) { RefreshBtnClick(Sender); };
@@ -98,14 +100,14 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent *AOwner) : TForm(AOwner)
     ComboBox2->OnChange = [this](TObject *Sender) { ComboBox1Change(Sender); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TRouteRedistributForm::~TRouteRedistributForm()
 {
     // The binder holds the list view and the controls: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (RouteRedistributForm == this)
         RouteRedistributForm = nullptr;
 }
@@ -131,7 +133,7 @@ void TRouteRedistributForm::FormCreate(TObject *)
     DeleteBtn->SetEnabled(false);
 }
 
-void TRouteRedistributForm::FormClose(TObject *, TCloseAction &) { L3::FreeBinderWhenIdle(Binder); }
+void TRouteRedistributForm::FormClose(TObject *, TCloseAction &) { FormKit::DetachAndFreeBinder(Binder); }
 
 void TRouteRedistributForm::NoSelection()
 {
@@ -214,19 +216,19 @@ void TRouteRedistributForm::ComboBox1Change(TObject *)
 bool TRouteRedistributForm::CheckMetric()
 {
     if (Edit1->Text().empty()) {
-        L3::FocusIfEnabled(Edit1);
+        FormKit::FocusIfEnabled(Edit1);
         return false;
     }
     const long long metric = MetricValue(Edit1->Text());
     const std::string destination = ComboBox2->Text();
     if (destination == "rip" && (metric < 0 || metric > RipMetricMax)) {
         ShowMessage("Metric out of Bound [0..16]");
-        L3::FocusIfEnabled(Edit1);
+        FormKit::FocusIfEnabled(Edit1);
         return false;
     }
     if (destination == "ospf" && (metric < 0 || metric > OspfMetricMax)) {
         ShowMessage("Metric out of Bound [0..16777214]");
-        L3::FocusIfEnabled(Edit1);
+        FormKit::FocusIfEnabled(Edit1);
         return false;
     }
     return true;

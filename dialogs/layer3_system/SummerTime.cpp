@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog_kit/GUIGenerator.h"
+#include "dialogs/common/FormKit.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
@@ -118,13 +119,13 @@ void TSummerTimeForm::BuildDateRow(int Row)
 
     const int width = panel->Width();
     auto combo = [&](int Left, int Width, VtOptionList *Options, int Offset, int32_t Syntax) {
-        TComboBox *c = L3::DropDownList(panel, std::string(), Left, 0, Width);
+        TComboBox *c = FormKit::DropDownList(panel, std::string(), Left, 0, Width);
         parts->Add(c);
         Binder->BindPart(Row, Offset, Syntax, Options, c);
         return c;
     };
     auto edit = [&](int Left, int Width, const std::string &Hint, int Offset) {
-        TEdit *e = L3::Edit(panel, std::string(), Left, 0, Width);
+        TEdit *e = FormKit::Edit(panel, std::string(), Left, 0, Width);
         e->SetHint(Hint);
         e->SetShowHint(true);
         parts->Add(e);
@@ -146,7 +147,7 @@ void TSummerTimeForm::BuildDateRow(int Row)
         hour = edit(2 * quarter + 4, quarter - 4, "Hour", 2);
         edit(3 * quarter + 4, quarter - 4, "Minute", 3);
     }
-    TLabel *colon = L3::Label(panel, ":", hour->Left() + hour->Width(), 2);
+    TLabel *colon = FormKit::Label(panel, ":", hour->Left() + hour->Width(), 2);
     colon->Font()->SetStyle(fsBold);
 }
 
@@ -365,7 +366,7 @@ void TSummerTimeForm::FreeParts()
 {
     if (Binder) {
         Binder->Request->Alive = 0;
-        L3::FreeBinderWhenIdle(Binder);
+        FormKit::DetachAndFreeBinder(Binder);
     }
     delete EditorPanel;
     EditorPanel = nullptr;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "dialogs/common/TextValidators.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "dialogs/layer3_system/LogHostEditUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
@@ -27,15 +29,15 @@ TSystemLogHostForm::TSystemLogHostForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(620);
     SetClientHeight(330);
 
-    Panel1 = L3::Panel(this, "Panel1", alRight, 105);
-    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
-    Memo1 = L3::Memo(Panel2, "Memo1", alBottom, 80);
-    ListView1 = L3::ListView(Panel2, "ListView1", alClient);
-    GetButton = L3::Button(Panel1, "GetButton", "Refresh", 15, 12);
-    EditButton = L3::Button(Panel1, "EditButton", "Edit", 15, 44);
-    AddButton = L3::Button(Panel1, "AddButton", "Add", 15, 76);
-    DeleteButton = L3::Button(Panel1, "DeleteButton", "Delete", 15, 108);
-    StaticText1 = L3::CountText(Panel1, "StaticText1", 15, 148, 75);
+    Panel1 = FormKit::Panel(this, "Panel1", alRight, 105);
+    Panel2 = FormKit::Panel(this, "Panel2", alClient, 0);
+    Memo1 = FormKit::Memo(Panel2, "Memo1", alBottom, 80);
+    ListView1 = FormKit::ListView(Panel2, "ListView1", alClient, true);
+    GetButton = FormKit::Button(Panel1, "GetButton", "Refresh", 15, 12);
+    EditButton = FormKit::Button(Panel1, "EditButton", "Edit", 15, 44);
+    AddButton = FormKit::Button(Panel1, "AddButton", "Add", 15, 76);
+    DeleteButton = FormKit::Button(Panel1, "DeleteButton", "Delete", 15, 108);
+    StaticText1 = FormKit::CountText(Panel1, "StaticText1", 15, 148, 75);
 
     GetButton->OnClick = [this](TObject *Sender) { GetButtonClick(Sender); };
     EditButton->OnClick = [this](TObject *Sender) { EditButtonClick(Sender); };
@@ -53,14 +55,14 @@ TSystemLogHostForm::TSystemLogHostForm(TComponent *AOwner) : TForm(AOwner)
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
     OnCloseQuery = [this](TObject *Sender, bool &CanClose) { FormCloseQuery(Sender, CanClose); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TSystemLogHostForm::~TSystemLogHostForm()
 {
     // The binder holds the list view and the dialog's controls: it goes first.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (SystemLogHostForm == this)
         SystemLogHostForm = nullptr;
 }
@@ -84,7 +86,7 @@ void TSystemLogHostForm::FormCreate(TObject *)
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);
@@ -95,12 +97,12 @@ void TSystemLogHostForm::FormActivate(TObject *) { SetCaption("System Log Host: 
 void TSystemLogHostForm::FormCloseQuery(TObject *, bool &)
 {
     // The binder holds the dialog's controls: it goes before the dialog.
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     delete LogHostEditForm;
     LogHostEditForm = nullptr;
 }
 
-void TSystemLogHostForm::FormClose(TObject *, TCloseAction &) { L3::FreeBinderWhenIdle(Binder); }
+void TSystemLogHostForm::FormClose(TObject *, TCloseAction &) { FormKit::DetachAndFreeBinder(Binder); }
 
 void TSystemLogHostForm::GetButtonClick(TObject *)
 {
@@ -109,7 +111,7 @@ void TSystemLogHostForm::GetButtonClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);
@@ -135,7 +137,7 @@ void TSystemLogHostForm::ShowDialog(int Mode)
     try {
         LogHostEditForm->ShowModal();
     } catch (const std::exception &e) {
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
@@ -175,7 +177,7 @@ void TSystemLogHostForm::DeleteButtonClick(TObject *)
             Binder->Get();
         } catch (const std::exception &e) {
             RestoreAccessFlags(Binder, saved);
-            L3::AddLine(Memo1, e.what());
+            FormKit::AddMemoLine(Memo1, e.what());
         }
     }
     EditButton->SetEnabled(false);

@@ -3,7 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -24,11 +25,11 @@ template <class F> void ForVisibleWeekdays(TForm *Form, F Each)
 
 TPanel *Group(TWinControl *Parent, const std::string &Name, const std::string &Caption, int Top, int Height)
 {
-    TPanel *group = L3::Panel(Parent, Name, alNone, 0);
+    TPanel *group = FormKit::Panel(Parent, Name, alNone, 0);
     group->SetBounds(8, Top, 420, Height);
     group->SetBevelOuter(bvLowered);
     group->SetCaption("");
-    L3::Label(group, Caption, 8, 4);
+    FormKit::Label(group, Caption, 8, 4);
     return group;
 }
 
@@ -42,41 +43,41 @@ TTimeRangeForm::TTimeRangeForm(TComponent *AOwner) : TForm(AOwner)
     SetClientWidth(560);
     SetClientHeight(440);
 
-    Panel1 = L3::Panel(this, "Panel1", alRight, 100);
-    btnGet = L3::Button(Panel1, "btnGet", "Refresh", 12, 12);
-    btnSet = L3::Button(Panel1, "btnSet", "Edit", 12, 44);
-    btnAdd = L3::Button(Panel1, "btnAdd", "Add", 12, 76);
-    btnDelete = L3::Button(Panel1, "btnDelete", "Delete", 12, 108);
-    btnClose = L3::Button(Panel1, "btnClose", "Close", 12, 140);
+    Panel1 = FormKit::Panel(this, "Panel1", alRight, 100);
+    btnGet = FormKit::Button(Panel1, "btnGet", "Refresh", 12, 12);
+    btnSet = FormKit::Button(Panel1, "btnSet", "Edit", 12, 44);
+    btnAdd = FormKit::Button(Panel1, "btnAdd", "Add", 12, 76);
+    btnDelete = FormKit::Button(Panel1, "btnDelete", "Delete", 12, 108);
+    btnClose = FormKit::Button(Panel1, "btnClose", "Close", 12, 140);
 
-    Panel2 = L3::Panel(this, "Panel2", alClient, 0);
-    StatusBar1 = L3::StatusBar(Panel2, "StatusBar1", 0);
-    ListView1 = L3::ListView(Panel2, "ListView1", alTop);
+    Panel2 = FormKit::Panel(this, "Panel2", alClient, 0);
+    StatusBar1 = FormKit::StatusBar(Panel2, "StatusBar1", 0);
+    ListView1 = FormKit::ListView(Panel2, "ListView1", alTop, true);
     ListView1->SetHeight(170);
-    Panel3 = L3::Panel(Panel2, "Panel3", alClient, 0);
+    Panel3 = FormKit::Panel(Panel2, "Panel3", alClient, 0);
 
-    Panel4 = L3::Panel(Panel3, "Panel4", alTop, 40);
-    Label1 = L3::Label(Panel4, "Name", 16, 12);
-    edtName = L3::Edit(Panel4, "edtName", 60, 9, 150);
-    Label2 = L3::Label(Panel4, "Status", 230, 12);
-    cbxStatus = L3::DropDownList(Panel4, "cbxStatus", 280, 9, 140);
+    Panel4 = FormKit::Panel(Panel3, "Panel4", alTop, 40);
+    Label1 = FormKit::Label(Panel4, "Name", 16, 12);
+    edtName = FormKit::Edit(Panel4, "edtName", 60, 9, 150);
+    Label2 = FormKit::Label(Panel4, "Status", 230, 12);
+    cbxStatus = FormKit::DropDownList(Panel4, "cbxStatus", 280, 9, 140);
 
     GroupBox1 = Group(Panel3, "GroupBox1", "Weekdays", 46, 74);
     const char *const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "None"};
     TCheckBox **boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
                            &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8};
     for (int i = 0; i < 8; ++i)
-        *boxes[i] = L3::CheckBox(GroupBox1, "CheckBox" + std::to_string(i + 1), days[i], 12 + (i % 4) * 100,
+        *boxes[i] = FormKit::CheckBox(GroupBox1, "CheckBox" + std::to_string(i + 1), days[i], 12 + (i % 4) * 100,
                                  24 + (i / 4) * 24, 95);
     CheckBox8->SetVisible(false);
 
     GroupBox2 = Group(Panel3, "GroupBox2", "Daily", 126, 80);
-    lbDailyStart = L3::Label(GroupBox2, "Start Time", 12, 27);
-    edtStart = L3::Edit(GroupBox2, "edtStart", 90, 24, 120);
-    L3::Label(GroupBox2, "(Time hh:mm:ss )", 220, 27);
-    lbDailyEnd = L3::Label(GroupBox2, "End Time", 12, 53);
-    edtEnd = L3::Edit(GroupBox2, "edtEnd", 90, 50, 120);
-    L3::Label(GroupBox2, "(Time hh:mm:ss )", 220, 53);
+    lbDailyStart = FormKit::Label(GroupBox2, "Start Time", 12, 27);
+    edtStart = FormKit::Edit(GroupBox2, "edtStart", 90, 24, 120);
+    FormKit::Label(GroupBox2, "(Time hh:mm:ss )", 220, 27);
+    lbDailyEnd = FormKit::Label(GroupBox2, "End Time", 12, 53);
+    edtEnd = FormKit::Edit(GroupBox2, "edtEnd", 90, 50, 120);
+    FormKit::Label(GroupBox2, "(Time hh:mm:ss )", 220, 53);
 
     btnGet->OnClick = [this](TObject *Sender) { btnGetClick(Sender); };
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
@@ -86,13 +87,13 @@ TTimeRangeForm::TTimeRangeForm(TComponent *AOwner) : TForm(AOwner)
     ListView1->OnClick = [this](TObject *Sender) { ListView1Click(Sender); };
     OnCreate = [this](TObject *Sender) { FormCreate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
 TTimeRangeForm::~TTimeRangeForm()
 {
-    L3::FreeBinderWhenIdle(Binder);
+    FormKit::DetachAndFreeBinder(Binder);
     if (TimeRangeForm == this)
         TimeRangeForm = nullptr;
 }
@@ -119,7 +120,7 @@ void TTimeRangeForm::FormCreate(TObject *)
     }
 }
 
-void TTimeRangeForm::FormClose(TObject *, TCloseAction &) { L3::FreeBinderWhenIdle(Binder); }
+void TTimeRangeForm::FormClose(TObject *, TCloseAction &) { FormKit::DetachAndFreeBinder(Binder); }
 
 void TTimeRangeForm::ShowError(const std::string &Message) { StatusBar1->SetSimpleText(Message); }
 

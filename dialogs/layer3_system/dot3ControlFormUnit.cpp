@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 Tdot3ControlForm *dot3ControlForm = nullptr;
@@ -24,15 +25,15 @@ Tdot3ControlForm::Tdot3ControlForm(TComponent *AOwner)
     : TDot3MonitorForm(AOwner, "dot3ControlForm", "MibSwitch#64", "MibSwitch#65", {"Recived Unknown Opcodes"})
 {
     SetCaption("Dot3 Control");
-    Label1 = L3::Label(Panel4, "Function Support", 256, 12);
+    Label1 = FormKit::Label(Panel4, "Function Support", 256, 12);
     TCheckBox **boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
                            &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8};
     for (int i = 0; i < 8; ++i) {
-        *boxes[i] = L3::CheckBox(Panel4, "CheckBox" + std::to_string(i + 1), "pause", 256, 36 + 24 * i, 100);
+        *boxes[i] = FormKit::CheckBox(Panel4, "CheckBox" + std::to_string(i + 1), "pause", 256, 36 + 24 * i, 100);
         (*boxes[i])->SetVisible(i == 0);
     }
     TableGetDone = &Tdot3ControlForm::Dot3ControlGetDone;
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 

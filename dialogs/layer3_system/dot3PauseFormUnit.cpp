@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 Tdot3PauseForm *dot3PauseForm = nullptr;
@@ -12,14 +13,14 @@ Tdot3PauseForm::Tdot3PauseForm(TComponent *AOwner)
                        {"In Pause Frame", "Out Pause Frame"})
 {
     SetCaption("Dot3 Pause");
-    btnSet = L3::Button(Panel1, "btnSet", "Set", 16, 76);
-    Label1 = L3::Label(Panel4, "Admin Mode", 256, 15);
-    cbxAdminMode = L3::DropDownList(Panel4, "cbxAdminMode", 256, 34, 130);
-    edtIndex = L3::Edit(Panel4, "edtIndex", 256, 64, 60);
+    btnSet = FormKit::Button(Panel1, "btnSet", "Set", 16, 76);
+    Label1 = FormKit::Label(Panel4, "Admin Mode", 256, 15);
+    cbxAdminMode = FormKit::DropDownList(Panel4, "cbxAdminMode", 256, 34, 130);
+    edtIndex = FormKit::Edit(Panel4, "edtIndex", 256, 64, 60);
     edtIndex->SetVisible(false);
     btnSet->OnClick = [this](TObject *Sender) { btnSetClick(Sender); };
     TableGetDone = &Tdot3PauseForm::Dot3PauseGetDone;
-    L3::ScaleForScreen(this);
+    ScaleDedicatedForm(this);
     DoCreate();
 }
 
@@ -57,6 +58,6 @@ void Tdot3PauseForm::btnSetClick(TObject *)
     } catch (const std::exception &e) {
         Ready = true;
         ClearDot3Monitor();
-        L3::AddLine(Memo1, e.what());
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }

@@ -1,4 +1,5 @@
 #include "dialogs/security/AclFormConventions.h"
+#include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
@@ -11,7 +12,6 @@
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <exception>
@@ -46,11 +46,7 @@ TLabel *NewAclLabel(TForm *Form, TWinControl *Parent, const std::string &Caption
 
 TEdit *NewAclEdit(TForm *Form, TWinControl *Parent, const char *Name, int Left, int Top, int Width)
 {
-    auto *edit = new TEdit(Form);
-    edit->Name = Name;
-    edit->SetParent(Parent);
-    edit->SetBounds(Left, Top, Width, 21);
-    return edit;
+    return FormKit::Place<TEdit>(Form, Parent, Name, Left, Top, Width, 21);
 }
 
 TComboBox *NewAclCombo(TForm *Form, TWinControl *Parent, const char *Name, int Left, int Top, int Width)
@@ -75,11 +71,7 @@ TCheckBox *NewAclCheckBox(TForm *Form, TWinControl *Parent, const char *Name, in
 TButton *NewAclButton(TForm *Form, TWinControl *Parent, const char *Name, const std::string &Caption, int Left,
                       int Top, TNotifyEvent OnClick)
 {
-    auto *button = new TButton(Form);
-    button->Name = Name;
-    button->SetParent(Parent);
-    button->SetCaption(Caption);
-    button->SetBounds(Left, Top, 85, 25);
+    auto *button = FormKit::PlaceButton(Form, Parent, Name, Caption, Left, Top, 85, 25);
     button->OnClick = std::move(OnClick);
     return button;
 }
@@ -97,14 +89,8 @@ TPanel *NewAclPanel(TForm *Form, TWinControl *Parent, const char *Name, int Left
 
 TListView *NewAclListView(TForm *Form, int Left, int Top, int Width, int Height)
 {
-    auto *list = new TListView(Form);
-    list->Name = "ListView1";
-    list->SetParent(Form);
-    list->SetBounds(Left, Top, Width, Height);
-    list->SetReadOnly(true);
-    list->SetRowSelect(true);
+    auto *list = FormKit::PlaceListView(Form, Form, "ListView1", Left, Top, Width, Height);
     list->SetGridLines(true);
-    list->SetHideSelection(false);
     return list;
 }
 
@@ -179,20 +165,6 @@ VtSNMPRequest2Edits *NewAclBinder(TForm *Form, const char *Table, int32_t Keys, 
     return binder;
 }
 
-void FreeAclBinder(VtSNMPRequest2Edits *&Binder)
-{
-    if (!Binder)
-        return;
-    Binder->Request->Alive = 0;
-    // A close that arrives between the rows of a read waits for the read to notice; the
-    // limit keeps a read that never returns from holding the form open.
-    const auto start = std::chrono::steady_clock::now();
-    while (Binder->Busy && std::chrono::steady_clock::now() - start < std::chrono::seconds(6))
-        Application->ProcessMessages();
-    delete Binder;
-    Binder = nullptr;
-}
-
 TStackingPortUitForm *BuildAclPortGrid(TForm *Form, TWinControl *Panel, TStatusBar *Bar, int StandalonePages)
 {
     TStackPortGridOptions options;
@@ -226,12 +198,6 @@ bool AnyAclPortChecked(const TStackingPortUitForm *Grid)
 }
 
 // ---- Messages and checks -----------------------------------------------------------------------
-
-void ShowAclPanelMessage(TStatusBar *Bar, const std::string &Text)
-{
-    if (Bar && Bar->Panels()->Count() > 0)
-        Bar->Panels()->Items(0)->SetText(Text);
-}
 
 bool RefuseAclAction(const std::string &Message, TWinControl *Focus)
 {

@@ -67,8 +67,10 @@ private:
 // The form's binder over a catalogue table: list kind MVT_UMV with Keys index items,
 // synchronous, the list view bound with enable-on-select, status lines to the bar.
 VtSNMPRequest2Edits *NewAclBinder(TForm *Form, const char *Table, int32_t Keys, TListView *List, TStatusBar *Bar);
-// Stops the binder, lets window messages run while it is busy and frees it.
-void FreeAclBinder(VtSNMPRequest2Edits *&Binder);
+// How long a close lets a busy binder finish: a close that arrives between the rows of a read
+// waits for the read to notice; the limit keeps a read that never returns from holding the form
+// open (FormKit::StopAndFreeBinderWithin).
+constexpr uint32_t AclCloseWaitMs = 6000;
 
 // A port grid in the panel, its failures to panel 0; null when none could be made.
 TStackingPortUitForm *BuildAclPortGrid(TForm *Form, TWinControl *Panel, TStatusBar *Bar, int StandalonePages = 1);
@@ -79,8 +81,6 @@ bool AnyAclPortChecked(const TStackingPortUitForm *Grid);
 
 // ---- Messages and checks -----------------------------------------------------------------------
 
-// The text of panel 0, where the forms show the failures they catch.
-void ShowAclPanelMessage(TStatusBar *Bar, const std::string &Text);
 // A plain message box, then the focus to the control when it can take it; always false.
 bool RefuseAclAction(const std::string &Message, TWinControl *Focus = nullptr);
 // The first list row whose caption is Key (texts compared as they stand).

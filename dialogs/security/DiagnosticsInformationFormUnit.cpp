@@ -1,10 +1,9 @@
 #include "dialogs/security/DiagnosticsInformationFormUnit.h"
 
 #include "dialogs/security/Dot1xCounterView.h"
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
-using namespace SecurityParts;
 
 TDiagnosticsInformationForm *DiagnosticsInformationForm = nullptr;
 
@@ -17,7 +16,7 @@ TDiagnosticsInformationForm::TDiagnosticsInformationForm(TComponent *AOwner) : T
     DoCreate();
 }
 
-TDiagnosticsInformationForm::~TDiagnosticsInformationForm() { FreeBinderWhenIdle(Binder); }
+TDiagnosticsInformationForm::~TDiagnosticsInformationForm() { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TDiagnosticsInformationForm::FormCreate(TObject *)
 {
@@ -28,4 +27,4 @@ void TDiagnosticsInformationForm::FormCreate(TObject *)
 
 void TDiagnosticsInformationForm::Button1Click(TObject *) { RefreshCounters(Binder); }
 
-void TDiagnosticsInformationForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+void TDiagnosticsInformationForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }

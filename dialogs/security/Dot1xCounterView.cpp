@@ -1,12 +1,12 @@
 #include "dialogs/security/Dot1xCounterView.h"
 
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
 
-using namespace SecurityParts;
 
 void BuildCounterViewLayout(TForm *Form, const std::string &FormName, TListView *&List, TMemo *&Memo,
                             TPanel *&ButtonPanel, TButton *&Refresh)
@@ -14,11 +14,11 @@ void BuildCounterViewLayout(TForm *Form, const std::string &FormName, TListView 
     Form->Name = FormName;
     Form->SetBounds(0, 0, 720, 420);
     Form->SetPosition(poMainFormCenter);
-    Memo = NewMessageMemo(Form, "Memo1", alBottom, 80);
-    ButtonPanel = NewPanel(Form, "Panel1", alRight, 96);
-    Refresh = NewButton(ButtonPanel, "Button1", "Refresh", 10, 12);
-    List = NewListView(Form, "ListView1", alClient);
-    ScaleForScreen(Form);
+    Memo = FormKit::Memo(Form, "Memo1", alBottom, 80);
+    ButtonPanel = FormKit::Panel(Form, "Panel1", alRight, 96);
+    Refresh = FormKit::Button(ButtonPanel, "Button1", "Refresh", 10, 12);
+    List = FormKit::ListView(Form, "ListView1", alClient);
+    ScaleDedicatedForm(Form);
 }
 
 VtSNMPRequest2Edits *NewCounterBinder(TForm *Form, const std::string &Table, TListView *List, TMemo *Memo)

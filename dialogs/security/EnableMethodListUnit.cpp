@@ -1,8 +1,8 @@
 #include "dialogs/security/EnableMethodListUnit.h"
 
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 
-using namespace SecurityParts;
 
 TEnableMethodForm *EnableMethodForm = nullptr;
 
@@ -22,13 +22,13 @@ TEnableMethodForm::TEnableMethodForm(TComponent *AOwner) : TForm(AOwner)
     Name = "EnableMethodForm";
     SetBounds(0, 0, 680, 500);
     SetPosition(poMainFormCenter);
-    StatusBar1 = NewStatusBar(this, "StatusBar1", 1);
+    StatusBar1 = FormKit::StatusBar(this, "StatusBar1", 1);
     // The list above, the edits in a panel of fixed height below it.
-    EditPanel = NewPanel(this, "EditPanel", alBottom, 236);
-    ListView1 = NewListView(this, "ListView1", alClient);
+    EditPanel = FormKit::Panel(this, "EditPanel", alBottom, 236);
+    ListView1 = FormKit::ListView(this, "ListView1", alClient);
 
-    NewLabel(EditPanel, "Enable MethodList Name", 8, 12);
-    NameEdit = NewEdit(EditPanel, "NameEdit", 180, 8, 140);
+    FormKit::Label(EditPanel, "Enable MethodList Name", 8, 12);
+    NameEdit = FormKit::Edit(EditPanel, "NameEdit", 180, 8, 140);
     TComboBox **types[4] = {&Type1ComboBox, &Type2ComboBox, &Type3ComboBox, &Type4ComboBox};
     TEdit **groups[4] = {&ServerGroupEdit1, &ServerGroupEdit2, &ServerGroupEdit3, &ServerGroupEdit4};
     const char *typeCaptions[4] = {"Enable Method1 Type", "Enable Method2 Type", "Enable Method3Type",
@@ -36,19 +36,19 @@ TEnableMethodForm::TEnableMethodForm(TComponent *AOwner) : TForm(AOwner)
     for (int k = 0; k < 4; ++k) {
         const int top = 40 + 28 * k;
         const std::string n = std::to_string(k + 1);
-        NewLabel(EditPanel, typeCaptions[k], 8, top + 4);
-        *types[k] = NewDropDownList(EditPanel, "Type" + n + "ComboBox", 180, top, 140);
-        NewLabel(EditPanel, "Enable Method" + n + " Server Group", 336, top + 4);
-        *groups[k] = NewEdit(EditPanel, "ServerGroupEdit" + n, 520, top, 140);
+        FormKit::Label(EditPanel, typeCaptions[k], 8, top + 4);
+        *types[k] = FormKit::DropDownList(EditPanel, "Type" + n + "ComboBox", 180, top, 140);
+        FormKit::Label(EditPanel, "Enable Method" + n + " Server Group", 336, top + 4);
+        *groups[k] = FormKit::Edit(EditPanel, "ServerGroupEdit" + n, 520, top, 140);
     }
-    NewLabel(EditPanel, "Row Status", 8, 156);
-    RowComboBox = NewDropDownList(EditPanel, "RowComboBox", 180, 152, 140);
-    GetButton = NewButton(EditPanel, "GetButton", "Refresh", 180, 196);
-    EditButton = NewButton(EditPanel, "EditButton", "Edit", 265, 196);
-    AddButton = NewButton(EditPanel, "AddButton", "Add", 350, 196);
-    DeleteButton = NewButton(EditPanel, "DeleteButton", "Delete", 435, 196);
-    StaticText1 = NewStaticText(EditPanel, "StaticText1", "0", 530, 200);
-    ScaleForScreen(this);
+    FormKit::Label(EditPanel, "Row Status", 8, 156);
+    RowComboBox = FormKit::DropDownList(EditPanel, "RowComboBox", 180, 152, 140);
+    GetButton = FormKit::Button(EditPanel, "GetButton", "Refresh", 180, 196);
+    EditButton = FormKit::Button(EditPanel, "EditButton", "Edit", 265, 196);
+    AddButton = FormKit::Button(EditPanel, "AddButton", "Add", 350, 196);
+    DeleteButton = FormKit::Button(EditPanel, "DeleteButton", "Delete", 435, 196);
+    StaticText1 = FormKit::StaticText(EditPanel, "StaticText1", "0", 530, 200);
+    ScaleDedicatedForm(this);
 
     GetButton->OnClick = [this](TObject *S) { GetButtonClick(S); };
     EditButton->OnClick = [this](TObject *S) { EditButtonClick(S); };

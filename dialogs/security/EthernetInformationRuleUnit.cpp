@@ -1,6 +1,7 @@
 #include "dialogs/security/EthernetInformationRuleUnit.h"
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/common/FormKit.h"
 #include "dialogs/common/TextValidators.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -44,7 +45,7 @@ TEthernetInformationRuleForm::TEthernetInformationRuleForm(TComponent *AOwner) :
     DoCreate();
 }
 
-TEthernetInformationRuleForm::~TEthernetInformationRuleForm() { FreeAclBinder(SNMPRequest); }
+TEthernetInformationRuleForm::~TEthernetInformationRuleForm() { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TEthernetInformationRuleForm::BuildLayout()
 {
@@ -145,14 +146,14 @@ void TEthernetInformationRuleForm::FormCreate(TObject *)
         SNMPRequest->Get();
         StaticText1->SetCaption(AclRowCountText(ListView1));
     } catch (const std::exception &e) {
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
         StaticText1->SetCaption(AclRowCountText(ListView1));
     }
 }
 
 void TEthernetInformationRuleForm::FormClose(TObject *, TCloseAction &)
 {
-    FreeAclBinder(SNMPRequest);
+    FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs);
     delete StackingPortForm;
     StackingPortForm = nullptr;
 }
@@ -199,7 +200,7 @@ void TEthernetInformationRuleForm::GetButtonClick(TObject *)
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearRuleFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
     // The count also when the read left no row to report a change with.
     StaticText1->SetCaption(AclRowCountText(ListView1));
@@ -267,7 +268,7 @@ void TEthernetInformationRuleForm::WriteCheckedColumns()
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearRuleFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -282,7 +283,7 @@ void TEthernetInformationRuleForm::WriteRowStatusOnly()
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearRuleFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/security/AclFormConventions.h"
+#include "dialogs/common/FormKit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
@@ -28,7 +29,7 @@ TEthernetMaskInformationForm::TEthernetMaskInformationForm(TComponent *AOwner) :
     DoCreate();
 }
 
-TEthernetMaskInformationForm::~TEthernetMaskInformationForm() { FreeAclBinder(SNMPRequest); }
+TEthernetMaskInformationForm::~TEthernetMaskInformationForm() { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TEthernetMaskInformationForm::BuildLayout()
 {
@@ -81,11 +82,11 @@ void TEthernetMaskInformationForm::FormCreate(TObject *)
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
-void TEthernetMaskInformationForm::FormClose(TObject *, TCloseAction &) { FreeAclBinder(SNMPRequest); }
+void TEthernetMaskInformationForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TEthernetMaskInformationForm::NoSelectionState()
 {
@@ -119,7 +120,7 @@ void TEthernetMaskInformationForm::BT_GetClick(TObject *)
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -209,7 +210,7 @@ void TEthernetMaskInformationForm::SendMaskProfile()
         // shown, so that a profile that was not added is not taken for one that was.
         NoSelectionState();
         ClearMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -229,6 +230,6 @@ void TEthernetMaskInformationForm::BT_DeleteClick(TObject *)
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }

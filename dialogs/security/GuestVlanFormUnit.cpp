@@ -2,13 +2,13 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
 
-using namespace SecurityParts;
 
 TGuestVlanForm *GuestVlanForm = nullptr;
 
@@ -34,21 +34,21 @@ TGuestVlanForm::TGuestVlanForm(TComponent *AOwner) : TForm(AOwner)
     Name = "GuestVlanForm";
     SetBounds(0, 0, 560, 420);
     SetPosition(poMainFormCenter);
-    StatusBar1 = NewStatusBar(this, "StatusBar1", 1);
-    NewLabel(this, "Name", 16, 20);
-    edtName = NewEdit(this, "edtName", 80, 16, 200);
+    StatusBar1 = FormKit::StatusBar(this, "StatusBar1", 1);
+    FormKit::Label(this, "Name", 16, 20);
+    edtName = FormKit::Edit(this, "edtName", 80, 16, 200);
     gbStackingPort = new TPanel(this);
     gbStackingPort->Name = "gbStackingPort";
     gbStackingPort->SetParent(this);
     gbStackingPort->SetCaption("Port");
     gbStackingPort->SetBounds(16, 52, 520, 250);
-    cbxDel = NewDropDownList(this, "cbxDel", 300, 16, 100);
+    cbxDel = FormKit::DropDownList(this, "cbxDel", 300, 16, 100);
     cbxDel->SetVisible(false);
-    BT_Get = NewButton(this, "BT_Get", "Refresh", 100, 320);
-    SetBtn = NewBitBtn(this, "SetBtn", "Set", 185, 320);
-    DelBtn = NewBitBtn(this, "DelBtn", "Delete", 270, 320);
-    BT_Close = NewButton(this, "BT_Close", "Close", 355, 320);
-    ScaleForScreen(this);
+    BT_Get = FormKit::Button(this, "BT_Get", "Refresh", 100, 320);
+    SetBtn = FormKit::BitButton(this, "SetBtn", "Set", 185, 320);
+    DelBtn = FormKit::BitButton(this, "DelBtn", "Delete", 270, 320);
+    BT_Close = FormKit::Button(this, "BT_Close", "Close", 355, 320);
+    ScaleDedicatedForm(this);
 
     BT_Get->OnClick = [this](TObject *S) { BT_GetClick(S); };
     SetBtn->OnClick = [this](TObject *S) { SetBtnClick(S); };
@@ -78,15 +78,15 @@ void TGuestVlanForm::FormCreate(TObject *)
         DeleteBinder->BindComboBox(0, cbxDel);
         GuestVlanBinder->Get();
     } catch (const std::exception &e) {
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
 // The binders go before the grid: they hold its check boxes.
 void TGuestVlanForm::FreeBindersAndGrid()
 {
-    FreeBinderWhenIdle(GuestVlanBinder);
-    FreeBinderWhenIdle(DeleteBinder);
+    FormKit::StopAndFreeBinder(GuestVlanBinder, FormKit::BinderWait::UntilIdle);
+    FormKit::StopAndFreeBinder(DeleteBinder, FormKit::BinderWait::UntilIdle);
     delete PortGrid;
     PortGrid = nullptr;
 }
@@ -102,14 +102,14 @@ void TGuestVlanForm::BT_GetClick(TObject *)
     try {
         GuestVlanBinder->Get();
     } catch (const std::exception &e) {
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
     if (!DeleteBinder || DeleteBinder->Busy)
         return;
     try {
         DeleteBinder->Get();
     } catch (const std::exception &e) {
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -120,7 +120,7 @@ void TGuestVlanForm::SetBtnClick(TObject *)
     try {
         GuestVlanBinder->Set(1, 1);
     } catch (const std::exception &e) {
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -132,7 +132,7 @@ void TGuestVlanForm::DelBtnClick(TObject *Sender)
     try {
         DeleteBinder->Set(1, 1);
     } catch (const std::exception &e) {
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
     BT_GetClick(Sender);
 }

@@ -3,13 +3,13 @@
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
 
-using namespace SecurityParts;
 
 TIPMACBindingForm *IPMACBindingForm = nullptr;
 
@@ -25,25 +25,25 @@ TIPMACBindingForm::TIPMACBindingForm(TComponent *AOwner) : TForm(AOwner)
     Name = "IPMACBindingForm";
     SetBounds(0, 0, 640, 560);
     SetPosition(poMainFormCenter);
-    StatusBar1 = NewStatusBar(this, "StatusBar1", 0);
-    EditPanel = NewPanel(this, "EditPanel", alBottom, 330);
-    ListView1 = NewListView(this, "ListView1", alClient);
-    NewLabel(EditPanel, "IP Address", 8, 12);
-    edtIpAddr = NewEdit(EditPanel, "edtIpAddr", 100, 8, 130);
-    NewLabel(EditPanel, "MAC Address", 250, 12);
-    edtMacAddr = NewEdit(EditPanel, "edtMacAddr", 340, 8, 130);
-    NewLabel(EditPanel, "Mode", 8, 40);
-    cbxMode = NewDropDownList(EditPanel, "cbxMode", 100, 36, 130);
-    ComboStatus = NewDropDownList(EditPanel, "ComboStatus", 340, 36, 130);
+    StatusBar1 = FormKit::StatusBar(this, "StatusBar1", 0);
+    EditPanel = FormKit::Panel(this, "EditPanel", alBottom, 330);
+    ListView1 = FormKit::ListView(this, "ListView1", alClient);
+    FormKit::Label(EditPanel, "IP Address", 8, 12);
+    edtIpAddr = FormKit::Edit(EditPanel, "edtIpAddr", 100, 8, 130);
+    FormKit::Label(EditPanel, "MAC Address", 250, 12);
+    edtMacAddr = FormKit::Edit(EditPanel, "edtMacAddr", 340, 8, 130);
+    FormKit::Label(EditPanel, "Mode", 8, 40);
+    cbxMode = FormKit::DropDownList(EditPanel, "cbxMode", 100, 36, 130);
+    ComboStatus = FormKit::DropDownList(EditPanel, "ComboStatus", 340, 36, 130);
     ComboStatus->SetVisible(false);
-    StackingPortPanel = NewPanel(EditPanel, "StackingPortPanel", alNone, 0);
+    StackingPortPanel = FormKit::Panel(EditPanel, "StackingPortPanel", alNone, 0);
     StackingPortPanel->SetBounds(8, 66, 600, 220);
-    btnGet = NewButton(EditPanel, "btnGet", "Refresh", 100, 296);
-    btnEdit = NewButton(EditPanel, "btnEdit", "Edit", 185, 296);
-    btnAdd = NewButton(EditPanel, "btnAdd", "Add", 270, 296);
-    btnDelete = NewButton(EditPanel, "btnDelete", "Delete", 355, 296);
-    btnClose = NewButton(EditPanel, "btnClose", "Close", 440, 296);
-    ScaleForScreen(this);
+    btnGet = FormKit::Button(EditPanel, "btnGet", "Refresh", 100, 296);
+    btnEdit = FormKit::Button(EditPanel, "btnEdit", "Edit", 185, 296);
+    btnAdd = FormKit::Button(EditPanel, "btnAdd", "Add", 270, 296);
+    btnDelete = FormKit::Button(EditPanel, "btnDelete", "Delete", 355, 296);
+    btnClose = FormKit::Button(EditPanel, "btnClose", "Close", 440, 296);
+    ScaleDedicatedForm(this);
 
     btnGet->OnClick = [this](TObject *S) { btnGetClick(S); };
     btnEdit->OnClick = [this](TObject *S) { btnEditClick(S); };
@@ -56,7 +56,7 @@ TIPMACBindingForm::TIPMACBindingForm(TComponent *AOwner) : TForm(AOwner)
     DoCreate();
 }
 
-TIPMACBindingForm::~TIPMACBindingForm() { FreeBinderWhenIdle(Binder); }
+TIPMACBindingForm::~TIPMACBindingForm() { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TIPMACBindingForm::FormCreate(TObject *)
 {
@@ -89,7 +89,7 @@ void TIPMACBindingForm::FormCreate(TObject *)
     btnDelete->SetEnabled(false);
 }
 
-void TIPMACBindingForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+void TIPMACBindingForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TIPMACBindingForm::btnCloseClick(TObject *) { Close(); }
 
@@ -143,11 +143,11 @@ void TIPMACBindingForm::ListView1Click(TObject *)
 bool TIPMACBindingForm::CheckAddresses()
 {
     if (!IsValidIpText(edtIpAddr->Text())) {
-        FocusIfEnabled(edtIpAddr);
+        FormKit::FocusIfEnabled(edtIpAddr);
         return false;
     }
     if (!IsValidMacText(edtMacAddr->Text())) {
-        FocusIfEnabled(edtMacAddr);
+        FormKit::FocusIfEnabled(edtMacAddr);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/security/AclFormConventions.h"
+#include "dialogs/common/FormKit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
@@ -39,7 +40,7 @@ TIPMaskInformationForm::TIPMaskInformationForm(TComponent *AOwner) : TForm(AOwne
     DoCreate();
 }
 
-TIPMaskInformationForm::~TIPMaskInformationForm() { FreeAclBinder(SNMPRequest); }
+TIPMaskInformationForm::~TIPMaskInformationForm() { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TIPMaskInformationForm::BuildLayout()
 {
@@ -109,13 +110,13 @@ void TIPMaskInformationForm::FormCreate(TObject *)
         NoSelectionState();
         ClearMaskFields();
     } catch (const std::exception &e) {
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
         NoSelectionState();
         ClearMaskFields();
     }
 }
 
-void TIPMaskInformationForm::FormClose(TObject *, TCloseAction &) { FreeAclBinder(SNMPRequest); }
+void TIPMaskInformationForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TIPMaskInformationForm::NoSelectionState()
 {
@@ -147,7 +148,7 @@ void TIPMaskInformationForm::BT_GetClick(TObject *)
         NoSelectionState();
         ClearMaskFields();
     } catch (const std::exception &e) {
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
         NoSelectionState();
         ClearMaskFields();
     }
@@ -301,7 +302,7 @@ void TIPMaskInformationForm::SendMaskProfile()
         ReadAfterFailure();
         NoSelectionState();
         ClearMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -331,6 +332,6 @@ void TIPMaskInformationForm::BT_DeleteClick(TObject *)
         // The flags are back; the list is not read again; the refusal is shown.
         NoSelectionState();
         ClearMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }

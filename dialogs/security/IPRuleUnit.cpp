@@ -1,6 +1,7 @@
 #include "dialogs/security/IPRuleUnit.h"
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/common/FormKit.h"
 #include "dialogs/common/TextValidators.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -52,7 +53,7 @@ TIPRuleForm::TIPRuleForm(TComponent *AOwner) : TForm(AOwner)
     DoCreate();
 }
 
-TIPRuleForm::~TIPRuleForm() { FreeAclBinder(SNMPRequest); }
+TIPRuleForm::~TIPRuleForm() { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TIPRuleForm::BuildLayout()
 {
@@ -201,14 +202,14 @@ void TIPRuleForm::FormCreate(TObject *)
         SNMPRequest->Get();
         StaticText1->SetCaption(AclRowCountText(ListView1));
     } catch (const std::exception &e) {
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
         StaticText1->SetCaption(AclRowCountText(ListView1));
     }
 }
 
 void TIPRuleForm::FormClose(TObject *, TCloseAction &)
 {
-    FreeAclBinder(SNMPRequest);
+    FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs);
     delete StackingPortForm;
     StackingPortForm = nullptr;
 }
@@ -258,7 +259,7 @@ void TIPRuleForm::GetButtonClick(TObject *)
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearRuleFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -336,7 +337,7 @@ void TIPRuleForm::WriteFailed(const std::string &Message)
 {
     NoSelectionState();
     ClearRuleFields();
-    ShowAclPanelMessage(StatusBar1, Message);
+    FormKit::SetPanelText(StatusBar1, Message);
 }
 
 void TIPRuleForm::WriteCheckedColumns()

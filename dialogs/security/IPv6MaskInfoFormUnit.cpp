@@ -2,6 +2,7 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/security/AclFormConventions.h"
+#include "dialogs/common/FormKit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
@@ -36,7 +37,7 @@ TIPv6MaskInfoForm::TIPv6MaskInfoForm(TComponent *AOwner) : TForm(AOwner)
     DoCreate();
 }
 
-TIPv6MaskInfoForm::~TIPv6MaskInfoForm() { FreeAclBinder(SNMPRequest); }
+TIPv6MaskInfoForm::~TIPv6MaskInfoForm() { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TIPv6MaskInfoForm::BuildLayout()
 {
@@ -108,11 +109,11 @@ void TIPv6MaskInfoForm::FormCreate(TObject *)
     } catch (const std::exception &e) {
         NoSelectionState();
         DefaultSelections();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
-void TIPv6MaskInfoForm::FormClose(TObject *, TCloseAction &) { FreeAclBinder(SNMPRequest); }
+void TIPv6MaskInfoForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TIPv6MaskInfoForm::DefaultSelections()
 {
@@ -150,7 +151,7 @@ void TIPv6MaskInfoForm::GetButtonClick(TObject *)
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -291,7 +292,7 @@ void TIPv6MaskInfoForm::AddButtonClick(TObject *)
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -312,5 +313,5 @@ void TIPv6MaskInfoForm::DeleteButtonClick(TObject *)
     }
     GetButtonClick(this);
     if (!failure.empty())
-        ShowAclPanelMessage(StatusBar1, failure);
+        FormKit::SetPanelText(StatusBar1, failure);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/security/IPv6RuleInfoFormUnit.h"
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/common/FormKit.h"
 #include "dialogs/common/TextValidators.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -48,7 +49,7 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent *AOwner) : TForm(AOwner)
     DoCreate();
 }
 
-TIpv6RuleForm::~TIpv6RuleForm() { FreeAclBinder(SNMPRequest); }
+TIpv6RuleForm::~TIpv6RuleForm() { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TIpv6RuleForm::BuildLayout()
 {
@@ -152,14 +153,14 @@ void TIpv6RuleForm::FormCreate(TObject *)
         PriorityComboBoxChange(PriorityComboBox);
         StaticText1->SetCaption(AclRowCountText(ListView1));
     } catch (const std::exception &e) {
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
         StaticText1->SetCaption(AclRowCountText(ListView1));
     }
 }
 
 void TIpv6RuleForm::FormClose(TObject *, TCloseAction &)
 {
-    FreeAclBinder(SNMPRequest);
+    FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs);
     delete StackingPortForm;
     StackingPortForm = nullptr;
 }
@@ -203,7 +204,7 @@ void TIpv6RuleForm::GetButtonClick(TObject *)
         NoSelectionState();
     } catch (const std::exception &e) {
         NoSelectionState();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
     // The count also when the read left no row to report a change with.
     StaticText1->SetCaption(AclRowCountText(ListView1));
@@ -249,7 +250,7 @@ void TIpv6RuleForm::WriteFailed(const std::string &Message)
 {
     ClearRuleFields();
     NoSelectionState();
-    ShowAclPanelMessage(StatusBar1, Message);
+    FormKit::SetPanelText(StatusBar1, Message);
 }
 
 void TIpv6RuleForm::WriteCheckedColumns()

@@ -1,12 +1,12 @@
 #include "dialogs/security/IpMacBindBlockedFormUnitUnit.h"
 
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
 
-using namespace SecurityParts;
 
 TIpMacBindBlockedForm *IpMacBindBlockedForm = nullptr;
 
@@ -21,15 +21,15 @@ TIpMacBindBlockedForm::TIpMacBindBlockedForm(TComponent *AOwner) : TForm(AOwner)
     Name = "IpMacBindBlockedForm";
     SetBounds(0, 0, 600, 400);
     SetPosition(poMainFormCenter);
-    Memo1 = NewMessageMemo(this, "Memo1", alBottom, 80);
-    ButtonPanel = NewPanel(this, "ButtonPanel", alRight, 100);
-    btnGet = NewButton(ButtonPanel, "btnGet", "Refresh", 12, 12);
-    btnDelete = NewButton(ButtonPanel, "btnDelete", "Delete", 12, 44);
-    btnClose = NewButton(ButtonPanel, "btnClose", "Close", 12, 76);
-    ComboType = NewDropDownList(ButtonPanel, "ComboType", 12, 120, 80);
+    Memo1 = FormKit::Memo(this, "Memo1", alBottom, 80);
+    ButtonPanel = FormKit::Panel(this, "ButtonPanel", alRight, 100);
+    btnGet = FormKit::Button(ButtonPanel, "btnGet", "Refresh", 12, 12);
+    btnDelete = FormKit::Button(ButtonPanel, "btnDelete", "Delete", 12, 44);
+    btnClose = FormKit::Button(ButtonPanel, "btnClose", "Close", 12, 76);
+    ComboType = FormKit::DropDownList(ButtonPanel, "ComboType", 12, 120, 80);
     ComboType->SetVisible(false);
-    ListView1 = NewListView(this, "ListView1", alClient);
-    ScaleForScreen(this);
+    ListView1 = FormKit::ListView(this, "ListView1", alClient);
+    ScaleDedicatedForm(this);
 
     btnGet->OnClick = [this](TObject *S) { btnGetClick(S); };
     btnDelete->OnClick = [this](TObject *S) { btnDeleteClick(S); };
@@ -40,7 +40,7 @@ TIpMacBindBlockedForm::TIpMacBindBlockedForm(TComponent *AOwner) : TForm(AOwner)
     DoCreate();
 }
 
-TIpMacBindBlockedForm::~TIpMacBindBlockedForm() { FreeBinderWhenIdle(Binder); }
+TIpMacBindBlockedForm::~TIpMacBindBlockedForm() { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TIpMacBindBlockedForm::FormCreate(TObject *)
 {
@@ -59,7 +59,7 @@ void TIpMacBindBlockedForm::FormCreate(TObject *)
     }
 }
 
-void TIpMacBindBlockedForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+void TIpMacBindBlockedForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TIpMacBindBlockedForm::btnCloseClick(TObject *) { Close(); }
 

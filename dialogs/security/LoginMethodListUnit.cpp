@@ -1,9 +1,9 @@
 #include "dialogs/security/LoginMethodListUnit.h"
 
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "main_window/MainUnit.h"
 
-using namespace SecurityParts;
 
 TLoginMethodListForm *LoginMethodListForm = nullptr;
 
@@ -23,32 +23,32 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent *AOwner) : TForm(AOwner)
     Name = "LoginMethodListForm";
     SetBounds(0, 0, 680, 500);
     SetPosition(poMainFormCenter);
-    StatusBar1 = NewStatusBar(this, "StatusBar1", 1);
+    StatusBar1 = FormKit::StatusBar(this, "StatusBar1", 1);
     // The list in a panel of fixed height above, the edits fill the rest.
-    ListPanel = NewPanel(this, "ListPanel", alTop, 220);
-    ListView1 = NewListView(ListPanel, "ListView1", alClient);
-    TPanel *edits = NewPanel(this, "EditPanel", alClient, 0);
+    ListPanel = FormKit::Panel(this, "ListPanel", alTop, 220);
+    ListView1 = FormKit::ListView(ListPanel, "ListView1", alClient);
+    TPanel *edits = FormKit::Panel(this, "EditPanel", alClient, 0);
 
-    NewLabel(edits, "AAC Login Method List Name", 8, 12);
-    ListnameEdit = NewEdit(edits, "ListnameEdit", 180, 8, 140);
+    FormKit::Label(edits, "AAC Login Method List Name", 8, 12);
+    ListnameEdit = FormKit::Edit(edits, "ListnameEdit", 180, 8, 140);
     TComboBox **types[4] = {&ComboBoxType1, &ComboBoxType2, &ComboBoxType3, &ComboBoxType4};
     TEdit **groups[4] = {&Server1Edit, &Server2Edit, &Server3Edit, &Server4Edit};
     for (int k = 0; k < 4; ++k) {
         const int top = 40 + 28 * k;
         const std::string n = std::to_string(k + 1);
-        NewLabel(edits, "Method" + n + " Type", 8, top + 4);
-        *types[k] = NewDropDownList(edits, "ComboBoxType" + n, 180, top, 140);
-        NewLabel(edits, "Method" + n + " Server Group", 336, top + 4);
-        *groups[k] = NewEdit(edits, "Server" + n + "Edit", 520, top, 140);
+        FormKit::Label(edits, "Method" + n + " Type", 8, top + 4);
+        *types[k] = FormKit::DropDownList(edits, "ComboBoxType" + n, 180, top, 140);
+        FormKit::Label(edits, "Method" + n + " Server Group", 336, top + 4);
+        *groups[k] = FormKit::Edit(edits, "Server" + n + "Edit", 520, top, 140);
     }
-    NewLabel(edits, "Row Status", 8, 156);
-    RowComboBox = NewDropDownList(edits, "RowComboBox", 180, 152, 140);
-    GetButton = NewButton(edits, "GetButton", "Refresh", 180, 196);
-    EditButton = NewButton(edits, "EditButton", "Edit", 265, 196);
-    AddButton = NewButton(edits, "AddButton", "Add", 350, 196);
-    DeleteButton = NewButton(edits, "DeleteButton", "Delete", 435, 196);
-    StaticText1 = NewStaticText(edits, "StaticText1", "0", 530, 200);
-    ScaleForScreen(this);
+    FormKit::Label(edits, "Row Status", 8, 156);
+    RowComboBox = FormKit::DropDownList(edits, "RowComboBox", 180, 152, 140);
+    GetButton = FormKit::Button(edits, "GetButton", "Refresh", 180, 196);
+    EditButton = FormKit::Button(edits, "EditButton", "Edit", 265, 196);
+    AddButton = FormKit::Button(edits, "AddButton", "Add", 350, 196);
+    DeleteButton = FormKit::Button(edits, "DeleteButton", "Delete", 435, 196);
+    StaticText1 = FormKit::StaticText(edits, "StaticText1", "0", 530, 200);
+    ScaleDedicatedForm(this);
 
     GetButton->OnClick = [this](TObject *S) { GetButtonClick(S); };
     EditButton->OnClick = [this](TObject *S) { EditButtonClick(S); };

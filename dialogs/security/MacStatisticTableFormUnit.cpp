@@ -1,10 +1,9 @@
 #include "dialogs/security/MacStatisticTableFormUnit.h"
 
 #include "dialogs/security/Dot1xCounterView.h"
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
-using namespace SecurityParts;
 
 TMacStatisticTableForm *MacStatisticTableForm = nullptr;
 
@@ -17,7 +16,7 @@ TMacStatisticTableForm::TMacStatisticTableForm(TComponent *AOwner) : TForm(AOwne
     DoCreate();
 }
 
-TMacStatisticTableForm::~TMacStatisticTableForm() { FreeBinderWhenIdle(Binder); }
+TMacStatisticTableForm::~TMacStatisticTableForm() { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TMacStatisticTableForm::FormCreate(TObject *)
 {
@@ -28,4 +27,4 @@ void TMacStatisticTableForm::FormCreate(TObject *)
 
 void TMacStatisticTableForm::Button1Click(TObject *) { RefreshCounters(Binder); }
 
-void TMacStatisticTableForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+void TMacStatisticTableForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }

@@ -1,7 +1,7 @@
 #include "dialogs/security/MethodListEditor.h"
 
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -9,7 +9,6 @@
 
 #include <exception>
 
-using namespace SecurityParts;
 
 namespace {
 
@@ -59,9 +58,9 @@ void TMethodListEditor::Create()
     RunTypeChangeHandlers();
 }
 
-void TMethodListEditor::Close() { FreeBinderWhenIdle(Binder); }
+void TMethodListEditor::Close() { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
-void TMethodListEditor::Report(const std::string &Message) { SetPanelText(C.StatusBar, Message); }
+void TMethodListEditor::Report(const std::string &Message) { FormKit::SetPanelText(C.StatusBar, Message); }
 
 void TMethodListEditor::SaveFlags() { SaveAccessFlags(Binder, SavedFlags); }
 
@@ -171,19 +170,19 @@ void TMethodListEditor::Add()
     const std::string name = C.NameEdit->Text();
     if (name.empty()) {
         ShowMessage(T.EmptyName);
-        FocusIfEnabled(C.NameEdit);
+        FormKit::FocusIfEnabled(C.NameEdit);
         return;
     }
     TListItems *rows = C.ListView->Items();
     for (int r = 0; r < rows->Count(); ++r)
         if (rows->Items(r)->Caption() == name) {
             ShowMessage(T.DuplicateName);
-            FocusIfEnabled(C.NameEdit);
+            FormKit::FocusIfEnabled(C.NameEdit);
             return;
         }
     if (C.RowComboBox->ItemIndex() != CreateAndGoPosition) {
         ShowMessage("Row State must be createAndGo.");
-        FocusIfEnabled(C.RowComboBox);
+        FormKit::FocusIfEnabled(C.RowComboBox);
         return;
     }
     const bool effective = IsMethodOrderEffective();

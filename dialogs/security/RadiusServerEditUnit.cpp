@@ -2,13 +2,13 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/security/RadiusServerUnit.h"
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
 
-using namespace SecurityParts;
 
 TRadiusServerEditForm *RadiusServerEditForm = nullptr;
 
@@ -45,21 +45,21 @@ TRadiusServerEditForm::TRadiusServerEditForm(TRadiusServerForm *AOwner) : TForm(
     SetBounds(0, 0, 360, 290);
     SetPosition(poOwnerFormCenter);
     SetBorderStyle(bsDialog);
-    NewLabel(this, "Index", 16, 20);
-    IndexComboBox = NewDropDownList(this, "IndexComboBox", 170, 16, 160);
-    NewLabel(this, "IP Address", 16, 52);
-    IpEdit = NewEdit(this, "IpEdit", 170, 48, 160);
-    NewLabel(this, "Key", 16, 84);
-    KeyEdit = NewEdit(this, "KeyEdit", 170, 80, 160);
-    NewLabel(this, "Port Index", 16, 116);
-    PortIndexEdit = NewEdit(this, "PortIndexEdit", 170, 112, 160);
-    NewLabel(this, "Accounting Port Index", 16, 148);
-    AccountPortEdit = NewEdit(this, "AccountPortEdit", 170, 144, 160);
-    NewLabel(this, "Status", 16, 180);
-    StatusComboBox = NewDropDownList(this, "StatusComboBox", 170, 176, 160);
-    SetButton = NewButton(this, "SetButton", "Set", 170, 216);
-    CloseButton = NewButton(this, "CloseButton", "Close", 255, 216);
-    ScaleForScreen(this);
+    FormKit::Label(this, "Index", 16, 20);
+    IndexComboBox = FormKit::DropDownList(this, "IndexComboBox", 170, 16, 160);
+    FormKit::Label(this, "IP Address", 16, 52);
+    IpEdit = FormKit::Edit(this, "IpEdit", 170, 48, 160);
+    FormKit::Label(this, "Key", 16, 84);
+    KeyEdit = FormKit::Edit(this, "KeyEdit", 170, 80, 160);
+    FormKit::Label(this, "Port Index", 16, 116);
+    PortIndexEdit = FormKit::Edit(this, "PortIndexEdit", 170, 112, 160);
+    FormKit::Label(this, "Accounting Port Index", 16, 148);
+    AccountPortEdit = FormKit::Edit(this, "AccountPortEdit", 170, 144, 160);
+    FormKit::Label(this, "Status", 16, 180);
+    StatusComboBox = FormKit::DropDownList(this, "StatusComboBox", 170, 176, 160);
+    SetButton = FormKit::Button(this, "SetButton", "Set", 170, 216);
+    CloseButton = FormKit::Button(this, "CloseButton", "Close", 255, 216);
+    ScaleDedicatedForm(this);
 
     SetButton->OnClick = [this](TObject *S) { SetButtonClick(S); };
     CloseButton->OnClick = [this](TObject *S) { CloseButtonClick(S); };
@@ -141,7 +141,7 @@ bool TRadiusServerEditForm::CheckAddress(bool ReservedFirst)
     const bool ok = ReservedFirst ? (!IsReservedServerIp() && IsValidServerIpText())
                                   : (IsValidServerIpText() && !IsReservedServerIp());
     if (!ok)
-        FocusIfEnabled(IpEdit);
+        FormKit::FocusIfEnabled(IpEdit);
     return ok;
 }
 
@@ -170,13 +170,13 @@ void TRadiusServerEditForm::SetInAddMode()
     TListView *list = ListForm->ListView1;
     if (IndexComboBox->ItemIndex() < 0) {
         ShowMessage("Index is needed!");
-        FocusIfEnabled(IndexComboBox);
+        FormKit::FocusIfEnabled(IndexComboBox);
         return;
     }
     for (int r = 0; r < list->Items()->Count(); ++r)
         if (list->Items()->Items(r)->Caption() == IndexComboBox->Text()) {
             ShowMessage("Index is already exist!");
-            FocusIfEnabled(IndexComboBox);
+            FormKit::FocusIfEnabled(IndexComboBox);
             return;
         }
     if (!CheckAddress(false) || IsDuplicateServer())

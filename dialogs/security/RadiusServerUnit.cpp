@@ -2,14 +2,14 @@
 
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/security/RadiusServerEditUnit.h"
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
 
-using namespace SecurityParts;
 
 TRadiusServerForm *RadiusServerForm = nullptr;
 
@@ -24,15 +24,15 @@ TRadiusServerForm::TRadiusServerForm(TComponent *AOwner) : TForm(AOwner)
     Name = "RadiusServerForm";
     SetBounds(0, 0, 640, 400);
     SetPosition(poMainFormCenter);
-    Memo1 = NewMessageMemo(this, "Memo1", alBottom, 80);
-    ButtonPanel = NewPanel(this, "ButtonPanel", alRight, 100);
-    GetButton = NewButton(ButtonPanel, "GetButton", "Refresh", 12, 12);
-    AddButton = NewButton(ButtonPanel, "AddButton", "Add", 12, 44);
-    DeleteButton = NewButton(ButtonPanel, "DeleteButton", "Delete", 12, 76);
-    EditButton = NewButton(ButtonPanel, "EditButton", "Edit", 12, 108);
-    StaticText1 = NewStaticText(ButtonPanel, "StaticText1", "0", 12, 148);
-    ListView1 = NewListView(this, "ListView1", alClient);
-    ScaleForScreen(this);
+    Memo1 = FormKit::Memo(this, "Memo1", alBottom, 80);
+    ButtonPanel = FormKit::Panel(this, "ButtonPanel", alRight, 100);
+    GetButton = FormKit::Button(ButtonPanel, "GetButton", "Refresh", 12, 12);
+    AddButton = FormKit::Button(ButtonPanel, "AddButton", "Add", 12, 44);
+    DeleteButton = FormKit::Button(ButtonPanel, "DeleteButton", "Delete", 12, 76);
+    EditButton = FormKit::Button(ButtonPanel, "EditButton", "Edit", 12, 108);
+    StaticText1 = FormKit::StaticText(ButtonPanel, "StaticText1", "0", 12, 148);
+    ListView1 = FormKit::ListView(this, "ListView1", alClient);
+    ScaleDedicatedForm(this);
 
     GetButton->OnClick = [this](TObject *S) { GetButtonClick(S); };
     AddButton->OnClick = [this](TObject *S) { AddButtonClick(S); };
@@ -48,7 +48,7 @@ TRadiusServerForm::TRadiusServerForm(TComponent *AOwner) : TForm(AOwner)
 
 TRadiusServerForm::~TRadiusServerForm()
 {
-    FreeBinderWhenIdle(Binder);
+    FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle);
     FreeEditDialog();
 }
 
@@ -81,7 +81,7 @@ void TRadiusServerForm::FormCreate(TObject *)
 // The binder goes first: it is bound to the dialog's controls.
 void TRadiusServerForm::FormCloseQuery(TObject *, bool &CanClose)
 {
-    FreeBinderWhenIdle(Binder);
+    FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle);
     FreeEditDialog();
     CanClose = true;
 }

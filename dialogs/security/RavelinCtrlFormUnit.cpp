@@ -1,7 +1,8 @@
 #include "dialogs/security/RavelinCtrlFormUnit.h"
 
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <exception>
 
-using namespace SecurityParts;
 
 TRavelinCtrlForm *RavelinCtrlForm = nullptr;
 
@@ -41,31 +41,31 @@ TRavelinCtrlForm::TRavelinCtrlForm(TComponent *AOwner) : TForm(AOwner)
     Name = "RavelinCtrlForm";
     SetBounds(0, 0, 470, 300);
     SetPosition(poMainFormCenter);
-    stbStatus = NewStatusBar(this, "stbStatus", 1);
-    ckRising = NewCheckBox(this, "ckRising", "", 16, 20, 17);
-    NewLabel(this, "Rising Threshold", 40, 20);
-    edtRising = NewEdit(this, "edtRising", 180, 16, 140);
-    ckFalling = NewCheckBox(this, "ckFalling", "", 16, 52, 17);
-    NewLabel(this, "Falling Threshold", 40, 52);
-    edtFalling = NewEdit(this, "edtFalling", 180, 48, 140);
-    ckMode = NewCheckBox(this, "ckMode", "", 16, 84, 17);
-    NewLabel(this, "Mode", 40, 84);
-    cbxMode = NewDropDownList(this, "cbxMode", 180, 80, 140);
-    ckAlarm = NewCheckBox(this, "ckAlarm", "", 16, 116, 17);
-    NewLabel(this, "Alarm State", 40, 116);
-    cbxAlarm = NewDropDownList(this, "cbxAlarm", 180, 112, 140);
-    NewLabel(this, "Current State", 40, 148);
-    cbxCurrentState = NewDropDownList(this, "cbxCurrentState", 180, 144, 140);
+    stbStatus = FormKit::StatusBar(this, "stbStatus", 1);
+    ckRising = FormKit::CheckBox(this, "ckRising", "", 16, 20, 17);
+    FormKit::Label(this, "Rising Threshold", 40, 20);
+    edtRising = FormKit::Edit(this, "edtRising", 180, 16, 140);
+    ckFalling = FormKit::CheckBox(this, "ckFalling", "", 16, 52, 17);
+    FormKit::Label(this, "Falling Threshold", 40, 52);
+    edtFalling = FormKit::Edit(this, "edtFalling", 180, 48, 140);
+    ckMode = FormKit::CheckBox(this, "ckMode", "", 16, 84, 17);
+    FormKit::Label(this, "Mode", 40, 84);
+    cbxMode = FormKit::DropDownList(this, "cbxMode", 180, 80, 140);
+    ckAlarm = FormKit::CheckBox(this, "ckAlarm", "", 16, 116, 17);
+    FormKit::Label(this, "Alarm State", 40, 116);
+    cbxAlarm = FormKit::DropDownList(this, "cbxAlarm", 180, 112, 140);
+    FormKit::Label(this, "Current State", 40, 148);
+    cbxCurrentState = FormKit::DropDownList(this, "cbxCurrentState", 180, 144, 140);
     cbxCurrentState->SetEnabled(false);
-    lbFalling = NewLabel(this, "", 330, 52);
+    lbFalling = FormKit::Label(this, "", 330, 52);
     lbFalling->Name = "lbFalling";
     lbFalling->SetVisible(false);
-    btnGet = NewButton(this, "btnGet", "Refresh", 350, 16, 95);
-    btnSet = NewButton(this, "btnSet", "Set", 350, 48, 95);
-    btnCheckAll = NewButton(this, "btnCheckAll", "Check All", 350, 80, 95);
-    btnClearCheck = NewButton(this, "btnClearCheck", "Clear Checks", 350, 112, 95);
-    btnClose = NewButton(this, "btnClose", "Close", 350, 180, 95);
-    ScaleForScreen(this);
+    btnGet = FormKit::Button(this, "btnGet", "Refresh", 350, 16, 95);
+    btnSet = FormKit::Button(this, "btnSet", "Set", 350, 48, 95);
+    btnCheckAll = FormKit::Button(this, "btnCheckAll", "Check All", 350, 80, 95);
+    btnClearCheck = FormKit::Button(this, "btnClearCheck", "Clear Checks", 350, 112, 95);
+    btnClose = FormKit::Button(this, "btnClose", "Close", 350, 180, 95);
+    ScaleDedicatedForm(this);
 
     for (TCheckBox *box : {ckRising, ckFalling, ckAlarm, ckMode})
         box->OnClick = [this](TObject *S) { ChangeSetState(S); };
@@ -79,7 +79,7 @@ TRavelinCtrlForm::TRavelinCtrlForm(TComponent *AOwner) : TForm(AOwner)
     DoCreate();
 }
 
-TRavelinCtrlForm::~TRavelinCtrlForm() { FreeBinderWhenIdle(Binder); }
+TRavelinCtrlForm::~TRavelinCtrlForm() { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TRavelinCtrlForm::FormCreate(TObject *)
 {
@@ -97,13 +97,13 @@ void TRavelinCtrlForm::FormCreate(TObject *)
         Binder->Mode = 0;
         btnGetClick(this);
     } catch (const std::exception &e) {
-        SetPanelText(stbStatus, e.what());
+        FormKit::SetPanelText(stbStatus, e.what());
     }
 }
 
 void TRavelinCtrlForm::FormCloseQuery(TObject *, bool &CanClose)
 {
-    FreeBinderWhenIdle(Binder);
+    FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle);
     CanClose = true;
 }
 
@@ -118,7 +118,7 @@ void TRavelinCtrlForm::btnGetClick(TObject *)
         // The falling threshold as read: a Set compares the new one with it.
         lbFalling->SetCaption(edtFalling->Text());
     } catch (const std::exception &e) {
-        SetPanelText(stbStatus, e.what());
+        FormKit::SetPanelText(stbStatus, e.what());
     }
 }
 
@@ -201,6 +201,6 @@ void TRavelinCtrlForm::SendCheckedItems()
         }
     } catch (const std::exception &e) {
         // The SETs already done stay done; the caller puts the flags back and reads again.
-        SetPanelText(stbStatus, e.what());
+        FormKit::SetPanelText(stbStatus, e.what());
     }
 }

@@ -1,6 +1,7 @@
 #include "dialogs/security/SSLManagementTable.h"
 
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -9,7 +10,6 @@
 #include <cctype>
 #include <exception>
 
-using namespace SecurityParts;
 
 TSSLManagementForm *SSLManagementForm = nullptr;
 
@@ -28,24 +28,24 @@ TSSLManagementForm::TSSLManagementForm(TComponent *AOwner) : TForm(AOwner)
     SetBounds(0, 0, 450, 330);
     SetPosition(poMainFormCenter);
     SetBorderStyle(bsSingle);
-    StatusBar1 = NewStatusBar(this, "StatusBar1", 1);
-    NewLabel(this, "SSL Status", 16, 20);
-    cbxSSLVersion = NewDropDownList(this, "cbxSSLVersion", 250, 16, 160);
+    StatusBar1 = FormKit::StatusBar(this, "StatusBar1", 1);
+    FormKit::Label(this, "SSL Status", 16, 20);
+    cbxSSLVersion = FormKit::DropDownList(this, "cbxSSLVersion", 250, 16, 160);
     TComboBox **suites[4] = {&cbxciphersuites1, &cbxciphersuites2, &cbxciphersuites3, &cbxciphersuites4};
     for (int k = 0; k < 4; ++k) {
-        NewLabel(this, SuiteNames[k], 16, 52 + 32 * k);
-        TComboBox *combo = NewDropDownList(this, "cbxciphersuites" + std::to_string(k + 1), 250, 48 + 32 * k, 160);
+        FormKit::Label(this, SuiteNames[k], 16, 52 + 32 * k);
+        TComboBox *combo = FormKit::DropDownList(this, "cbxciphersuites" + std::to_string(k + 1), 250, 48 + 32 * k, 160);
         combo->Items()->Add("disabled");
         combo->Items()->Add("enabled");
         *suites[k] = combo;
     }
-    NewLabel(this, "Cache Time Out", 16, 180);
-    edtCacheTimeOut = NewEdit(this, "edtCacheTimeOut", 250, 176, 160);
-    edtciphersuites = NewEdit(this, "edtciphersuites", 16, 210, 40);
+    FormKit::Label(this, "Cache Time Out", 16, 180);
+    edtCacheTimeOut = FormKit::Edit(this, "edtCacheTimeOut", 250, 176, 160);
+    edtciphersuites = FormKit::Edit(this, "edtciphersuites", 16, 210, 40);
     edtciphersuites->SetVisible(false);
-    btnGet = NewButton(this, "btnGet", "Refresh", 250, 220);
-    btnSet = NewButton(this, "btnSet", "Set", 335, 220);
-    ScaleForScreen(this);
+    btnGet = FormKit::Button(this, "btnGet", "Refresh", 250, 220);
+    btnSet = FormKit::Button(this, "btnSet", "Set", 335, 220);
+    ScaleDedicatedForm(this);
 
     btnGet->OnClick = [this](TObject *S) { btnGetClick(S); };
     btnSet->OnClick = [this](TObject *S) { btnSetClick(S); };
@@ -55,7 +55,7 @@ TSSLManagementForm::TSSLManagementForm(TComponent *AOwner) : TForm(AOwner)
 }
 
 // The binder goes with the form: no reply of an outstanding read may reach it afterwards.
-TSSLManagementForm::~TSSLManagementForm() { FreeBinderWhenIdle(Binder); }
+TSSLManagementForm::~TSSLManagementForm() { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TSSLManagementForm::FormCreate(TObject *)
 {
@@ -69,11 +69,11 @@ void TSSLManagementForm::FormCreate(TObject *)
         Binder->SetMessageTarget(StatusBar1);
         Binder->Get();
     } catch (const std::exception &e) {
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
-void TSSLManagementForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+void TSSLManagementForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 TComboBox *TSSLManagementForm::Suite(int k) const
 {
@@ -88,7 +88,7 @@ void TSSLManagementForm::btnGetClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -131,7 +131,7 @@ void TSSLManagementForm::btnSetClick(TObject *)
         empty = empty || Suite(k)->Text().empty();
     if (empty) {
         MessageBox(this, "Some items are empty.", ExeFileName(), MB_OK | MB_ICONWARNING);
-        FocusIfEnabled(btnSet);
+        FormKit::FocusIfEnabled(btnSet);
         return;
     }
     if (!Binder)
@@ -140,6 +140,6 @@ void TSSLManagementForm::btnSetClick(TObject *)
     try {
         Binder->Set(1, 1);
     } catch (const std::exception &e) {
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }

@@ -1,14 +1,14 @@
 #include "dialogs/security/ServerInfoUnit.h"
 
 #include "dialogs/common/TextValidators.h"
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
 
-using namespace SecurityParts;
 
 TServerInformationForm *ServerInformationForm = nullptr;
 
@@ -25,30 +25,30 @@ TServerInformationForm::TServerInformationForm(TComponent *AOwner) : TForm(AOwne
     Name = "ServerInformationForm";
     SetBounds(0, 0, 640, 470);
     SetPosition(poMainFormCenter);
-    StatusBar1 = NewStatusBar(this, "StatusBar1", 1);
-    EditPanel = NewPanel(this, "EditPanel", alBottom, 190);
-    ListView1 = NewListView(this, "ListView1", alClient);
+    StatusBar1 = FormKit::StatusBar(this, "StatusBar1", 1);
+    EditPanel = FormKit::Panel(this, "EditPanel", alBottom, 190);
+    ListView1 = FormKit::ListView(this, "ListView1", alClient);
 
-    NewLabel(EditPanel, "Server IP", 8, 12);
-    IPEdit = NewEdit(EditPanel, "IPEdit", 150, 8, 140);
-    NewLabel(EditPanel, "Server Auth Protocol", 320, 12);
-    ProtocolComboBox = NewDropDownList(EditPanel, "ProtocolComboBox", 470, 8, 140);
-    NewLabel(EditPanel, "Server Auth Port", 8, 40);
-    PortEdit = NewEdit(EditPanel, "PortEdit", 150, 36, 140);
-    NewLabel(EditPanel, "Server Auth Key", 320, 40);
-    KeyEdit = NewEdit(EditPanel, "KeyEdit", 470, 36, 140);
-    NewLabel(EditPanel, "Server Timeout", 8, 68);
-    TimeoutEdit = NewEdit(EditPanel, "TimeoutEdit", 150, 64, 140);
-    NewLabel(EditPanel, "Server Retry Count", 320, 68);
-    RetryCEdit = NewEdit(EditPanel, "RetryCEdit", 470, 64, 140);
-    NewLabel(EditPanel, "Server Row Status", 8, 96);
-    RowComboBox = NewDropDownList(EditPanel, "RowComboBox", 150, 92, 140);
-    GetButton = NewButton(EditPanel, "GetButton", "Refresh", 150, 140);
-    EditButton = NewButton(EditPanel, "EditButton", "Edit", 235, 140);
-    AddButton = NewButton(EditPanel, "AddButton", "Add", 320, 140);
-    DeleteButton = NewButton(EditPanel, "DeleteButton", "Delete", 405, 140);
-    Static = NewStaticText(EditPanel, "Static", "0", 500, 144);
-    ScaleForScreen(this);
+    FormKit::Label(EditPanel, "Server IP", 8, 12);
+    IPEdit = FormKit::Edit(EditPanel, "IPEdit", 150, 8, 140);
+    FormKit::Label(EditPanel, "Server Auth Protocol", 320, 12);
+    ProtocolComboBox = FormKit::DropDownList(EditPanel, "ProtocolComboBox", 470, 8, 140);
+    FormKit::Label(EditPanel, "Server Auth Port", 8, 40);
+    PortEdit = FormKit::Edit(EditPanel, "PortEdit", 150, 36, 140);
+    FormKit::Label(EditPanel, "Server Auth Key", 320, 40);
+    KeyEdit = FormKit::Edit(EditPanel, "KeyEdit", 470, 36, 140);
+    FormKit::Label(EditPanel, "Server Timeout", 8, 68);
+    TimeoutEdit = FormKit::Edit(EditPanel, "TimeoutEdit", 150, 64, 140);
+    FormKit::Label(EditPanel, "Server Retry Count", 320, 68);
+    RetryCEdit = FormKit::Edit(EditPanel, "RetryCEdit", 470, 64, 140);
+    FormKit::Label(EditPanel, "Server Row Status", 8, 96);
+    RowComboBox = FormKit::DropDownList(EditPanel, "RowComboBox", 150, 92, 140);
+    GetButton = FormKit::Button(EditPanel, "GetButton", "Refresh", 150, 140);
+    EditButton = FormKit::Button(EditPanel, "EditButton", "Edit", 235, 140);
+    AddButton = FormKit::Button(EditPanel, "AddButton", "Add", 320, 140);
+    DeleteButton = FormKit::Button(EditPanel, "DeleteButton", "Delete", 405, 140);
+    Static = FormKit::StaticText(EditPanel, "Static", "0", 500, 144);
+    ScaleDedicatedForm(this);
 
     GetButton->OnClick = [this](TObject *S) { GetButtonClick(S); };
     EditButton->OnClick = [this](TObject *S) { EditButtonClick(S); };
@@ -61,7 +61,7 @@ TServerInformationForm::TServerInformationForm(TComponent *AOwner) : TForm(AOwne
     DoCreate();
 }
 
-TServerInformationForm::~TServerInformationForm() { FreeBinderWhenIdle(Binder); }
+TServerInformationForm::~TServerInformationForm() { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TServerInformationForm::FormCreate(TObject *)
 {
@@ -89,13 +89,13 @@ void TServerInformationForm::FormCreate(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
     Static->SetCaption(std::to_string(ListView1->Items()->Count()));
 }
 
 // The binder is synchronous and never busy here.
-void TServerInformationForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+void TServerInformationForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TServerInformationForm::ClearServerEdits()
 {
@@ -133,7 +133,7 @@ void TServerInformationForm::GetButtonClick(TObject *)
         ResetButtons();
     } catch (const std::exception &e) {
         ResetButtons();
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -141,12 +141,12 @@ void TServerInformationForm::AddButtonClick(TObject *)
 {
     if (IPEdit->Text().empty()) {
         ShowMessage("Server IP must be set.");
-        FocusIfEnabled(IPEdit);
+        FormKit::FocusIfEnabled(IPEdit);
         return;
     }
     if (ProtocolComboBox->Text().empty()) {
         ShowMessage("Protocol must be set.");
-        FocusIfEnabled(ProtocolComboBox);
+        FormKit::FocusIfEnabled(ProtocolComboBox);
         return;
     }
     TListItems *rows = ListView1->Items();
@@ -156,13 +156,13 @@ void TServerInformationForm::AddButtonClick(TObject *)
             row->SubItems()->Get(0) == ProtocolComboBox->Text()) {
             ShowMessage("Has already a record with the same Server IP and Protocol. Please Change Server IP or "
                         "Protocol.");
-            FocusIfEnabled(IPEdit);
+            FormKit::FocusIfEnabled(IPEdit);
             return;
         }
     }
     if (RowComboBox->ItemIndex() != CreateAndGoPosition) {
         ShowMessage("Row State must be createAndGo.");
-        FocusIfEnabled(RowComboBox);
+        FormKit::FocusIfEnabled(RowComboBox);
         return;
     }
     SaveAccessFlags(Binder, SavedFlags);
@@ -175,7 +175,7 @@ void TServerInformationForm::AddButtonClick(TObject *)
     } catch (const std::exception &e) {
         ResetButtons();
         RestoreAccessFlags(Binder, SavedFlags);
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -206,7 +206,7 @@ void TServerInformationForm::EditButtonClick(TObject *)
     } catch (const std::exception &e) {
         ResetButtons();
         RestoreAccessFlags(Binder, SavedFlags);
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -224,7 +224,7 @@ void TServerInformationForm::DeleteButtonClick(TObject *)
     } catch (const std::exception &e) {
         ResetButtons();
         RestoreAccessFlags(Binder, SavedFlags);
-        SetPanelText(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 

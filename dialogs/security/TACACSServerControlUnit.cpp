@@ -1,13 +1,13 @@
 #include "dialogs/security/TACACSServerControlUnit.h"
 
-#include "dialogs/security/SecurityFormParts.h"
+#include "dialogs/common/FormKit.h"
+#include "dialogs/common/FormScaling.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
 
-using namespace SecurityParts;
 
 TAAASrvCtrlForm *AAASrvCtrlForm = nullptr;
 
@@ -16,20 +16,20 @@ TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent *AOwner) : TForm(AOwner)
     Name = "AAASrvCtrlForm";
     SetBounds(0, 0, 420, 250);
     SetPosition(poMainFormCenter);
-    stbResult = NewStatusBar(this, "stbResult", 1);
-    NewLabel(this, "Server Group Name", 16, 20);
-    edtSrvGrpName = NewEdit(this, "edtSrvGrpName", 210, 16, 170);
-    NewLabel(this, "Server IP Address", 16, 52);
-    edtSrvIP = NewEdit(this, "edtSrvIP", 210, 48, 170);
-    NewLabel(this, "Server Authentication Protocol", 16, 84);
-    cbxAuthPtcl = NewDropDownList(this, "cbxAuthPtcl", 210, 80, 170);
-    NewLabel(this, "Operate", 16, 116);
-    cbxOper = NewDropDownList(this, "cbxOper", 210, 112, 170);
-    lvOper = NewListView(this, "lvOper", alNone);
+    stbResult = FormKit::StatusBar(this, "stbResult", 1);
+    FormKit::Label(this, "Server Group Name", 16, 20);
+    edtSrvGrpName = FormKit::Edit(this, "edtSrvGrpName", 210, 16, 170);
+    FormKit::Label(this, "Server IP Address", 16, 52);
+    edtSrvIP = FormKit::Edit(this, "edtSrvIP", 210, 48, 170);
+    FormKit::Label(this, "Server Authentication Protocol", 16, 84);
+    cbxAuthPtcl = FormKit::DropDownList(this, "cbxAuthPtcl", 210, 80, 170);
+    FormKit::Label(this, "Operate", 16, 116);
+    cbxOper = FormKit::DropDownList(this, "cbxOper", 210, 112, 170);
+    lvOper = FormKit::ListView(this, "lvOper", alNone);
     lvOper->SetVisible(false);
-    btnSet = NewButton(this, "btnSet", "Set", 210, 160);
-    btnClose = NewButton(this, "btnClose", "Close", 305, 160);
-    ScaleForScreen(this);
+    btnSet = FormKit::Button(this, "btnSet", "Set", 210, 160);
+    btnClose = FormKit::Button(this, "btnClose", "Close", 305, 160);
+    ScaleDedicatedForm(this);
 
     btnSet->OnClick = [this](TObject *S) { btnSetClick(S); };
     btnClose->OnClick = [this](TObject *S) { btnCloseClick(S); };
@@ -38,7 +38,7 @@ TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent *AOwner) : TForm(AOwner)
     DoCreate();
 }
 
-TAAASrvCtrlForm::~TAAASrvCtrlForm() { FreeBinderWhenIdle(Binder); }
+TAAASrvCtrlForm::~TAAASrvCtrlForm() { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TAAASrvCtrlForm::FormCreate(TObject *)
 {
@@ -54,13 +54,13 @@ void TAAASrvCtrlForm::FormCreate(TObject *)
         // The rows go into the hidden list only.
         Binder->Get();
     } catch (const std::exception &e) {
-        SetPanelText(stbResult, e.what());
+        FormKit::SetPanelText(stbResult, e.what());
     }
     cbxAuthPtcl->SetItemIndex(-1);
     cbxOper->SetItemIndex(-1);
 }
 
-void TAAASrvCtrlForm::FormClose(TObject *, TCloseAction &) { FreeBinderWhenIdle(Binder); }
+void TAAASrvCtrlForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinder(Binder, FormKit::BinderWait::UntilIdle); }
 
 void TAAASrvCtrlForm::btnCloseClick(TObject *) { Close(); }
 
@@ -88,6 +88,6 @@ void TAAASrvCtrlForm::btnSetClick(TObject *)
         // Asynchronous: the result line, or the failure, reaches the status bar later.
         Binder->Set(0, 1);
     } catch (const std::exception &e) {
-        SetPanelText(stbResult, e.what());
+        FormKit::SetPanelText(stbResult, e.what());
     }
 }

@@ -1,5 +1,6 @@
 #include "dialogs/security/UserDefinedRuleUnit.h"
 
+#include "dialogs/common/FormKit.h"
 #include "dialogs/security/UserMaskInforUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -33,7 +34,7 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(TComponent *AOw
     DoCreate();
 }
 
-TUserDefinedInformationRuleForm::~TUserDefinedInformationRuleForm() { FreeAclBinder(SNMPRequest); }
+TUserDefinedInformationRuleForm::~TUserDefinedInformationRuleForm() { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TUserDefinedInformationRuleForm::BuildLayout()
 {
@@ -122,12 +123,12 @@ void TUserDefinedInformationRuleForm::FormCreate(TObject *)
         SNMPRequest->Get();
         StaticText1->SetCaption(AclRowCountText(ListView1));
     } catch (const std::exception &e) {
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
         StaticText1->SetCaption(AclRowCountText(ListView1));
     }
 }
 
-void TUserDefinedInformationRuleForm::FormClose(TObject *, TCloseAction &) { FreeAclBinder(SNMPRequest); }
+void TUserDefinedInformationRuleForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TUserDefinedInformationRuleForm::NoSelectionState()
 {
@@ -180,7 +181,7 @@ void TUserDefinedInformationRuleForm::GetButtonClick(TObject *)
     ClearPayloadRuleFields();
     PermitComboBoxChange(PermitComboBox);
     if (!failure.empty())
-        ShowAclPanelMessage(StatusBar1, failure);
+        FormKit::SetPanelText(StatusBar1, failure);
 }
 
 void TUserDefinedInformationRuleForm::ListView1Click(TObject *)
@@ -262,7 +263,7 @@ void TUserDefinedInformationRuleForm::WriteFailed(const std::string &Message)
     NoSelectionState();
     ClearPayloadRuleFields();
     PermitComboBoxChange(PermitComboBox);
-    ShowAclPanelMessage(StatusBar1, Message);
+    FormKit::SetPanelText(StatusBar1, Message);
 }
 
 void TUserDefinedInformationRuleForm::WriteColumns(bool LeaveOutRowStatus)

@@ -2,6 +2,7 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/security/AclFormConventions.h"
+#include "dialogs/common/FormKit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <cctype>
@@ -39,7 +40,7 @@ TUserMaskInfoForm::TUserMaskInfoForm(TComponent *AOwner) : TForm(AOwner)
     DoCreate();
 }
 
-TUserMaskInfoForm::~TUserMaskInfoForm() { FreeAclBinder(SNMPRequest); }
+TUserMaskInfoForm::~TUserMaskInfoForm() { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
 void TUserMaskInfoForm::BuildLayout()
 {
@@ -89,13 +90,13 @@ void TUserMaskInfoForm::FormCreate(TObject *)
         NoSelectionState();
         SNMPRequest->Get();
     } catch (const std::exception &e) {
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
 void TUserMaskInfoForm::FormClose(TObject *, TCloseAction &)
 {
-    FreeAclBinder(SNMPRequest);
+    FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs);
     delete StackingPortForm;
     StackingPortForm = nullptr;
 }
@@ -126,7 +127,7 @@ void TUserMaskInfoForm::GetButtonClick(TObject *)
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearPayloadMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -182,7 +183,7 @@ void TUserMaskInfoForm::Write(bool LeaveOutUncheckedPorts)
     } catch (const std::exception &e) {
         NoSelectionState();
         ClearPayloadMaskFields();
-        ShowAclPanelMessage(StatusBar1, e.what());
+        FormKit::SetPanelText(StatusBar1, e.what());
     }
 }
 
@@ -249,5 +250,5 @@ void TUserMaskInfoForm::DeleteButtonClick(TObject *)
     NoSelectionState();
     ClearPayloadMaskFields();
     if (!failure.empty())
-        ShowAclPanelMessage(StatusBar1, failure);
+        FormKit::SetPanelText(StatusBar1, failure);
 }

@@ -165,13 +165,13 @@ TEST_F(PanelWindowTest, ComboLedFollowsTheFiberLinkAndMovesOnRefresh)
     EXPECT_EQ(Panel(0), panel);
 }
 
-// The probe stops at its first failure: a port 10 with link is never asked when port 9's
-// fiber side does not exist.
+// Over SNMPv1 the absent fiber side of port 9 is an error reply (noSuchName): the probe
+// ends there, so port 10's link-pass is never read and every combo LED is on copper.
 TEST_F(PanelWindowTest, LinkProbeStopsAtTheFirstFailure)
 {
     StartSwitch("standalone");
     Sim->setValue(LinkOid(10, 2), "integer", "2");
-    OpenAndActivate();
+    OpenAndActivate("0");
     TFrontPanelForm *panel = Panel(0);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(std::vector<uint8_t>(panel->ComboFiberLink, panel->ComboFiberLink + 4),
@@ -245,8 +245,10 @@ TEST_F(PanelWindowTest, FiveUnitsSwitchToTheScrollingLayout)
     ASSERT_EQ(w->PanelForms->size(), 4u);
     EXPECT_EQ(w->Top(), 20);
     EXPECT_EQ(w->Height(), 500);
-    // The scroll box still fills the window above the status bar.
+    // The panel area is 430 high between the menu bar and the status bar, and still fills it.
+    EXPECT_EQ(w->ScrollBox1->Height(), 430);
     EXPECT_EQ(w->ScrollBox1->Height(), w->ClientHeight() - w->StatusBar->Height());
+    EXPECT_EQ(w->ScrollBox1->Top(), 0);
     EXPECT_EQ(Panel(3)->Top(), 91 + 91 + 91);
     EXPECT_EQ(w->PortButtons->size(), 16u + 52u + 16u + 52u);
     for (int i = 0; i < 4; ++i)

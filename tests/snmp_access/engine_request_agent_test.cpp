@@ -632,6 +632,31 @@ TEST_F(EngineAgent, MalformedRowSuffixEndsTheStepWithItsCode)
     EXPECT_EQ(async.Outstanding, 0);
 }
 
+// A list with fewer key columns than the table's index (port.medium read with one key)
+// over columns of different lengths: the walk must still move forward and end.
+TEST_F(EngineAgent, WalkWithAShortKeyStillEnds)
+{
+    const std::string entry = "1.3.6.1.4.1.32473.99.1.1";
+    for (const char *row : {"1.1", "2.1", "3.1"}) {
+        Switch->setValue(entry + ".2." + row, "integer", "1");
+        Switch->setValue(entry + ".3." + row, "integer", "3");
+    }
+    Switch->setValue(entry + ".3.2.2", "integer", "2");  // one column has a row more
+    const std::string a = entry + ".1", b = entry + ".2", c = entry + ".3";
+    const VtSNMPVarDesc table[] = {
+        {a.c_str(), "Port", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {b.c_str(), "B", 2, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {c.c_str(), "C", 2, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        End,
+    };
+    VtSNMPRequest request;
+    request.VarList = VtSNMPVarList(table, MVT_FMV, 1);
+    int steps = 0;
+    for (bool more = request.GetSync(true); more && steps < 50; more = request.GetSync(false))
+        ++steps;
+    EXPECT_LT(steps, 10);
+}
+
 TEST_F(EngineAgent, SynchronousWaitCompletesOtherAsynchronousReplies)
 {
     Switch->setDelay(100);

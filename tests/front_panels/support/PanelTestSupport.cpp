@@ -84,11 +84,11 @@ void PanelWindowTest::TearDown()
 
 void PanelWindowTest::StartSwitch(const std::string &profile) { Sim = std::make_unique<vt_test::SimSwitch>(profile); }
 
-TMainForm *PanelWindowTest::OpenAndActivate()
+TMainForm *PanelWindowTest::OpenAndActivate(const char *Version)
 {
     std::ofstream(E->Folder + "/conf/127.0.0.1.cfg")
-        << "[Program Information]\nAgentPort=" << Sim->port()
-        << "\nVersion=1\nContextName=\nContextEngineID=\nSecurityModel=3\nSecurityLevel=0\nSecurityName=\n"
+        << "[Program Information]\nAgentPort=" << Sim->port() << "\nVersion=" << Version
+        << "\nContextName=\nContextEngineID=\nSecurityModel=3\nSecurityLevel=0\nSecurityName=\n"
            "AuthProtocol=0\nPrivProtocol=0\nAuthPassword=\nPrivPassword=\n";
     SetProgramParameters({"/I127.0.0.1", std::string("/R") + vt_test::kSimReadCommunity,
                           std::string("/W") + vt_test::kSimWriteCommunity});

@@ -33,8 +33,9 @@ protected:
 
     // Starts the switch with profile (the test may change it before Activate).
     void StartSwitch(const std::string &profile);
-    // Opens the main window on the switch and runs its first activation.
-    TMainForm *OpenAndActivate();
+    // Opens the main window on the switch and runs its first activation; Version as the
+    // configuration file holds it ("0" SNMPv1, "1" SNMPv2c).
+    TMainForm *OpenAndActivate(const char *Version = "1");
 
     TFrontPanelForm *Panel(int i) const;
     // Lets window messages run until the condition holds or the time is up.

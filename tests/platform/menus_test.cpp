@@ -1,0 +1,192 @@
+// Main menu bar geometry: the bar sits above the client area and is no part of it.
+#include "platform/StdCtrls.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "support/ToolkitTestHelpers.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TMainMenu *MenuWithOneItem(TForm *Form)
+{
+    auto *menu = new TMainMenu(Form);
+    auto *file = new TMenuItem(menu);
+    file->SetCaption("&File");
+    menu->Items()->Add(file);
+    return menu;
+}
+
+QMenuBar *BarOf(TForm &Form) { return Form.Widget()->findChild<QMenuBar *>(); }
+
+// Where a control's (0,0) is inside the form's window, below the title bar.
+QPoint InWindow(TControl *C, TForm &Form) { return C->Widget()->mapTo(Form.Widget(), QPoint(0, 0)); }
+
+TEST(MainMenuBar, AttachingKeepsTheClientSizeAndGrowsTheWindowByTheBar)
+{
+    TForm form(nullptr);
+    form.SetClientWidth(400);
+    form.SetClientHeight(150);
+    const int heightBefore = form.Height();
+    EXPECT_EQ(form.MenuBarHeight(), 0);
+
+    MenuWithOneItem(&form)->AttachTo(&form);
+    const int bar = form.MenuBarHeight();
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(form.ClientHeight(), 150);
+    EXPECT_EQ(form.ClientWidth(), 400);
+    EXPECT_EQ(form.Height(), heightBefore + bar);
+
+    // Window height = frame + bar + client height, both ways round.
+    struct Case {
+        int ClientHeight;
+    } cases[] = {{0}, {1}, {113}, {473}};
+    for (const Case &c : cases) {
+        form.SetClientHeight(c.ClientHeight);
+        EXPECT_EQ(form.Height(), form.FrameHeight() + bar + c.ClientHeight) << c.ClientHeight;
+        EXPECT_EQ(form.ClientHeight(), c.ClientHeight);
+    }
+    form.SetHeight(500);
+    EXPECT_EQ(form.ClientHeight(), 500 - form.FrameHeight() - bar);
+    EXPECT_EQ(form.ClientRect().Bottom, form.ClientHeight());
+}
+
+TEST(MainMenuBar, AlignedChildrenShareTheAreaBelowTheBar)
+{
+    TForm form(nullptr);
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    MenuWithOneItem(&form)->AttachTo(&form);
+    auto *top = new TPanel(&form);
+    top->SetParent(&form);
+    top->SetHeight(30);
+    top->SetAlign(alTop);
+    auto *bottom = new TPanel(&form);
+    bottom->SetParent(&form);
+    bottom->SetHeight(19);
+    bottom->SetAlign(alBottom);
+    auto *client = new TPanel(&form);
+    client->SetParent(&form);
+    client->SetAlign(alClient);
+    form.Show();
+
+    const int bar = form.MenuBarHeight();
+    EXPECT_EQ(top->Top(), 0);
+    EXPECT_EQ(InWindow(top, form), QPoint(0, bar));
+    EXPECT_EQ(bottom->Top(), 200 - 19);
+    EXPECT_EQ(InWindow(bottom, form).y(), bar + 200 - 19);
+    EXPECT_EQ(client->Top(), 30);
+    EXPECT_EQ(client->Height(), 200 - 30 - 19);
+    EXPECT_EQ(client->Width(), 300);
+
+    // The five-unit layout of the main window: 500 high, the client less a 19-pixel status bar.
+    form.SetHeight(500);
+    EXPECT_EQ(bottom->Top() + bottom->Height(), form.ClientHeight());
+    EXPECT_EQ(client->Height(), form.ClientHeight() - 30 - 19);
+    EXPECT_EQ(InWindow(bottom, form).y() + bottom->Height(), form.Height() - form.FrameHeight());
+
+    // The bar covers nothing of the client area.
+    QMenuBar *qbar = BarOf(form);
+    ASSERT_NE(qbar, nullptr);
+    EXPECT_EQ(qbar->geometry(), QRect(0, 0, form.ClientWidth(), bar));
+    EXPECT_LE(qbar->sizeHint().height(), bar) << "the captions would be cut off";
+    form.Hide();
+}
+
+TEST(MainMenuBar, BarWidthFollowsTheWindow)
+{
+    TForm form(nullptr);
+    form.SetClientWidth(300);
+    form.SetClientHeight(100);
+    MenuWithOneItem(&form)->AttachTo(&form);
+    form.Show();
+    QMenuBar *qbar = BarOf(form);
+    ASSERT_NE(qbar, nullptr);
+
+    form.SetWidth(form.Width() + 123);
+    EXPECT_EQ(qbar->width(), 423);
+
+    // Resized by the window system: the stored size follows, the bar and the client too.
+    form.Widget()->resize(250, 300);
+    ASSERT_TRUE(PumpUntil([&] { return form.ClientWidth() == 250; }));
+    EXPECT_EQ(qbar->width(), 250);
+    EXPECT_EQ(form.ClientHeight(), 300 - form.MenuBarHeight());
+    EXPECT_EQ(form.Height(), 300 + form.FrameHeight());
+    form.Hide();
+}
+
+TEST(MainMenuBar, ChildrenPlacedBeforeTheMenuMoveBelowItUnchanged)
+{
+    TForm form(nullptr);
+    form.SetClientWidth(200);
+    form.SetClientHeight(100);
+    auto *shown = new TPanel(&form);
+    shown->SetParent(&form);
+    shown->SetBounds(5, 0, 40, 20);
+    auto *hidden = new TPanel(&form);
+    hidden->SetParent(&form);
+    hidden->SetBounds(50, 10, 40, 20);
+    hidden->Hide();
+    MenuWithOneItem(&form)->AttachTo(&form);
+    form.Show();
+
+    EXPECT_EQ(shown->Top(), 0);
+    EXPECT_EQ(InWindow(shown, form), QPoint(5, form.MenuBarHeight()));
+    EXPECT_TRUE(shown->Widget()->isVisible());
+    EXPECT_EQ(InWindow(hidden, form), QPoint(50, form.MenuBarHeight() + 10));
+    EXPECT_FALSE(hidden->Widget()->isVisible());
+    hidden->Show();
+    EXPECT_TRUE(hidden->Widget()->isVisible());
+    form.Hide();
+}
+
+TEST(MainMenuBar, FormMousePositionsAndScreenPointsCountFromTheClientArea)
+{
+    TForm form(nullptr);
+    form.SetClientWidth(200);
+    form.SetClientHeight(100);
+    MenuWithOneItem(&form)->AttachTo(&form);
+    form.Show();
+    int x = -1, y = -1;
+    form.OnMouseDown = [&](TObject *, TMouseButton, TShiftState, int X, int Y) {
+        x = X;
+        y = Y;
+    };
+    const int bar = form.MenuBarHeight();
+    const QPoint at(7, bar + 9);
+    QMouseEvent press(QEvent::MouseButtonPress, at, form.Widget()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.Widget(), &press);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 9);
+
+    const TPoint s = form.ClientToScreen({0, 0});
+    const QPoint expected = form.Widget()->mapToGlobal(QPoint(0, bar));
+    EXPECT_EQ(s.X, expected.x());
+    EXPECT_EQ(s.Y, expected.y());
+    form.Hide();
+}
+
+TEST(MainMenuBar, FormsWithoutAMenuKeepTheirGeometry)
+{
+    TForm form(nullptr);
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    auto *panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetAlign(alClient);
+    form.Show();
+    EXPECT_EQ(form.MenuBarHeight(), 0);
+    EXPECT_EQ(form.Height(), 200 + form.FrameHeight());
+    EXPECT_EQ(panel->Widget()->parentWidget(), form.Widget());
+    EXPECT_EQ(InWindow(panel, form), QPoint(0, 0));
+    EXPECT_EQ(panel->Height(), 200);
+    EXPECT_EQ(BarOf(form), nullptr);
+    form.Hide();
+}
+
+} // namespace
