@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the picture-taking tests in a real X server (Xvfb) so that a person can look at the
-# windows: every test whose name holds "Snapshot", "Screenshot" or "Picture". The PNGs land in
-# the build folder's "screenshots" folder.
+# windows: every test whose name holds "Snapshot", "Screenshot" or "Picture", and the front
+# panels' stand-alone and five-unit windows. The PNGs land in the build folder's
+# "screenshots" folder.
 # Usage: tools/run-screenshots.sh [build folder, default build-test]
 set -eu
 cd "$(dirname "$0")/.."
@@ -17,5 +18,13 @@ for t in $(find "$BUILD/tests" -maxdepth 2 -type f -name '*_tests' -perm -u+x | 
       "$t" --gtest_filter='*Snapshot*:*Screenshot*:*Picture*' || status=1
   fi
 done
+# The front panels: the stand-alone window and a five-unit stack against the simulated switch.
+PANELS="$BUILD/tests/front_panels/front_panels_agent_tests"
+if [ -x "$PANELS" ]; then
+  echo "== $(basename "$PANELS")"
+  QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 VT_SOURCE_DIR="$(pwd)" VT_PANEL_PNG_DIR="$OUT" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$PANELS" --gtest_filter='*Standalone*:*FiveUnits*' || status=1
+fi
 ls "$OUT"/*.png 2>/dev/null || true
 exit $status
