@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -87,6 +88,37 @@ bool probe(int port, int waitMs)
     }
     close(fd);
     return answered;
+}
+
+// True when the UDP socket bound to 127.0.0.1:port is one of pid's: another
+// agent that took the same port answers the probe just as well.
+bool ownsPort(pid_t pid, int port)
+{
+    std::istringstream table(readFile("/proc/net/udp"));
+    std::string line;
+    char local[32];
+    std::snprintf(local, sizeof local, "0100007F:%04X", port);
+    std::string inode;
+    std::getline(table, line);   // header
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, address, remote, state, queues, timer, retransmits, uid, timeout, node;
+        fields >> slot >> address >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> node;
+        if (address == local) {
+            inode = node;
+            break;
+        }
+    }
+    if (inode.empty())
+        return false;
+    const std::string wanted = "socket:[" + inode + "]";
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::error_code linkError;
+        if (std::filesystem::read_symlink(fd.path(), linkError).string() == wanted)
+            return true;
+    }
+    return false;
 }
 
 std::string pythonPath()
@@ -214,7 +246,7 @@ bool SimSwitch::startOnce(const std::string& profilePath, std::string& error, bo
             std::filesystem::remove_all(dir_, ec);
             return false;
         }
-        if (probe(port_, 20))
+        if (probe(port_, 20) && ownsPort(pid_, port_))
             return true;
     }
     error = "simulated switch: no answer on port " + portText + " within "
