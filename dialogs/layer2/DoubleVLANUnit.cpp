@@ -4,6 +4,7 @@
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/layer2/PortTableParts.h"
 #include "mib_catalogue/MibDoubleVlan.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -59,20 +60,9 @@ void TDoubleVLANForm::BuildLayout()
     lbmsg->Name = "lbmsg";
 
     PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 272, 532, 180);
-    auto sheet = [this](const char *Component, const char *Caption, const char *Box, TScrollBox *&ScrollBox) {
-        auto *t = new TTabSheet(this);
-        t->Name = Component;
-        t->SetPageControl(PageControl1);
-        t->SetCaption(Caption);
-        ScrollBox = new TScrollBox(this);
-        ScrollBox->Name = Box;
-        ScrollBox->SetParent(t);
-        ScrollBox->SetAlign(alClient);
-        return t;
-    };
-    tbsUplink = sheet("tbsUplink", "Up link Ports", "ScrollBox1", ScrollBox1);
-    tbsAccess = sheet("tbsAccess", "Access Ports", "ScrollBox2", ScrollBox2);
-    tbsUnknow = sheet("tbsUnknow", "Unknow Ports", "ScrollBox3", ScrollBox3);
+    tbsUplink = AddPortGridSheet(this, PageControl1, "tbsUplink", "Up link Ports", ScrollBox1, "ScrollBox1");
+    tbsAccess = AddPortGridSheet(this, PageControl1, "tbsAccess", "Access Ports", ScrollBox2, "ScrollBox2");
+    tbsUnknow = AddPortGridSheet(this, PageControl1, "tbsUnknow", "Unknow Ports", ScrollBox3, "ScrollBox3");
 
     RefreshBtn = PlaceButton(this, this, "RefreshBtn", "Refresh", 552, 8);
     SetBtn = PlaceButton(this, this, "SetBtn", "Set", 552, 44);

@@ -2,11 +2,10 @@
 
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
-#include "main_window/Unit1.h"
+#include "dialogs/layer2/CountedTableParts.h"
+#include "dialogs/layer2/PortTableParts.h"
 #include "mib_catalogue/MibQBridge.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
-
-#include <exception>
 
 TGARPForm *GARPForm = nullptr;
 
@@ -14,18 +13,7 @@ TGARPForm::TGARPForm(TComponent *AOwner) : TForm(AOwner)
 {
     using namespace FormKit;
     Name = "GARPForm";
-    SetCaption("GARP");
-    SetClientWidth(520);
-    SetClientHeight(400);
-    SetPosition(poMainFormCenter);
-    LV_dot1dPortGarpEntry = PlaceListView(this, this, "LV_dot1dPortGarpEntry", 8, 8, 408, 280);
-    LV_dot1dPortGarpEntry->SetGridLines(true);
-    PlaceLabel(this, this, "Samples", 430, 12);
-    ST_Count = Place<TStaticText>(this, this, "ST_Count", 430, 30, 80, 20);
-    ST_Count->SetAutoSize(false);
-    ST_Count->SetAlignment(taCenter);
-    ST_Count->SetBorderStyle(sbsSunken);
-    RefreshBtn = PlaceButton(this, this, "RefreshBtn", "Refresh", 432, 64);
+    LV_dot1dPortGarpEntry = PlaceCountedTable(this, "GARP", "LV_dot1dPortGarpEntry", ST_Count, RefreshBtn);
     SetBtn = PlaceButton(this, this, "SetBtn", "Set", 432, 100);
     SetBtn->SetVisible(false);
     EditPanel = Place<TPanel>(this, this, "Panel1", 8, 8, 408, 120);
@@ -40,7 +28,7 @@ TGARPForm::TGARPForm(TComponent *AOwner) : TForm(AOwner)
     PlaceLabel(this, EditPanel, "GARP Leave All Time   (0....2147483647)", 8, 80);
     GarpLeaveAllTime = Place<TEdit>(this, EditPanel, "GarpLeaveAllTime", 230, 76, 90, 21);
     PlaceLabel(this, EditPanel, "Centiseconds", 328, 80);
-    Memo1 = PlaceMemo(this, this, "Memo1", 8, 296, 504, 96);
+    Memo1 = PlaceCountedTableMemo(this);
 
     LV_dot1dPortGarpEntry->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) {
         LV_dot1dPortGarpEntryChange(Sender, Item, Change);
@@ -63,25 +51,11 @@ TGARPForm::~TGARPForm()
 
 void TGARPForm::FormCreate(TObject *)
 {
-    try {
-        GarpRequest = new VtSNMPRequest2Edits(this);
-        GarpRequest->Request->VarList = VtSNMPVarList(MibQBridge_14, MVT_FMV, 1);
-        GarpRequest->BindListView(LV_dot1dPortGarpEntry, 1);
+    OpenCountedTable(this, GarpRequest, MibQBridge_14, LV_dot1dPortGarpEntry, ST_Count, Memo1, [this] {
         GarpRequest->BindEdits(1, "%i{n0x2147483647l10}", GarpJoinTime);
         GarpRequest->BindEdits(2, "%i{n0x2147483647l10}", GarpLeaveTime);
         GarpRequest->BindEdits(3, "%i{n0x2147483647l10}", GarpLeaveAllTime);
-        GarpRequest->SetMessageTarget(Memo1);
-        GarpRequest->OnGetDone.Set(RequestIdleCallback, Form1);
-        if (Form1)
-            Form1->GetIdleFlag = 0;
-        GarpRequest->Get();
-        ST_Count->SetCaption(std::to_string(LV_dot1dPortGarpEntry->Items()->Count()));
-    } catch (const std::exception &e) {
-        if (GarpRequest)
-            GarpRequest->ShowResult(e.what());
-        if (Form1)
-            Form1->GetIdleFlag = 1;
-    }
+    });
 }
 
 void TGARPForm::FormClose(TObject *, TCloseAction &Action)
@@ -90,25 +64,13 @@ void TGARPForm::FormClose(TObject *, TCloseAction &Action)
     Action = caFree;
 }
 
-void TGARPForm::RefreshBtnClick(TObject *)
-{
-    // A read of this or the port-capability dialog is still running.
-    if (!GarpRequest || !Form1 || !Form1->GetIdleFlag || !Form1->SetIdleFlag)
-        return;
-    try {
-        Form1->GetIdleFlag = 0;
-        GarpRequest->Get();
-        ST_Count->SetCaption(std::to_string(LV_dot1dPortGarpEntry->Items()->Count()));
-    } catch (const std::exception &e) {
-        Form1->GetIdleFlag = 1;
-        GarpRequest->ShowResult(e.what());
-    }
-}
+// A read of this or the port-capability dialog, or a write, is still running: nothing happens.
+void TGARPForm::RefreshBtnClick(TObject *) { RefreshCountedTable(GarpRequest, LV_dot1dPortGarpEntry, ST_Count, true); }
 
 // Bound to the hidden Set button, which nothing shows.
 void TGARPForm::SetBtnClick(TObject *) {}
 
 void TGARPForm::LV_dot1dPortGarpEntryChange(TObject *, TListItem *, TItemChange)
 {
-    ST_Count->SetCaption(std::to_string(LV_dot1dPortGarpEntry->Items()->Count()));
+    ShowRowCount(ST_Count, LV_dot1dPortGarpEntry);
 }

@@ -49,6 +49,7 @@ private:
     void BuildLayout();
     void UpdateCount();
     void EntryState();
+    void WriteRow();
     void FreeGridsAndBinder();
 };
 

@@ -4,6 +4,7 @@
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/layer2/PortTableParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -27,8 +28,7 @@ TPacketStormControlForm::TPacketStormControlForm(TComponent *AOwner) : TForm(AOw
 
 TPacketStormControlForm::~TPacketStormControlForm()
 {
-    FormKit::StopBinder(Binder.get());
-    Binder.reset();
+    StopAndDropBinder(Binder);
 }
 
 void TPacketStormControlForm::BuildLayout()
@@ -65,11 +65,7 @@ void TPacketStormControlForm::BuildLayout()
 
 void TPacketStormControlForm::FormCreate(TObject *)
 {
-    TStackPortGridOptions grid;
-    grid.Panels = {gbStackingPort};
-    grid.MessagePanel = StatusBar1->Panels()->Items(0);
-    const std::vector<TStackingPortUitForm *> pickers = BuildStackPortGrid(this, grid);
-    PortGrid = pickers.empty() ? nullptr : pickers[0];
+    PortGrid = BuildSinglePortGrid(this, gbStackingPort, StatusBar1);
     const std::string bits = PortBitNumberText();
     try {
         Binder = std::make_unique<VtSNMPRequest2Edits>(this);
@@ -113,10 +109,5 @@ void TPacketStormControlForm::btnCloseClick(TObject *) { Close(); }
 void TPacketStormControlForm::FormClose(TObject *, TCloseAction &)
 {
     // The binder lets go of the port boxes before they go.
-    if (Binder)
-        Binder->Unbind(ItemStormRecover);
-    delete PortGrid;
-    PortGrid = nullptr;
-    FormKit::StopBinder(Binder.get());
-    Binder.reset();
+    ReleaseSingleGridAndBinder(Binder, ItemStormRecover, PortGrid);
 }

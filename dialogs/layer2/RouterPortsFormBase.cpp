@@ -4,6 +4,7 @@
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/layer2/PortTableParts.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
@@ -24,20 +25,9 @@ TRouterPortsFormBase::TRouterPortsFormBase(TComponent *AOwner, const char *FormN
     stVlanID->SetAutoSize(false);
     stVlanID->SetBorderStyle(sbsSunken);
     PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 208, 604, 220);
-    auto sheet = [this](const char *Component, const char *Caption, const char *Box, TScrollBox *&ScrollBox) {
-        auto *t = new TTabSheet(this);
-        t->Name = Component;
-        t->SetPageControl(PageControl1);
-        t->SetCaption(Caption);
-        ScrollBox = new TScrollBox(this);
-        ScrollBox->Name = Box;
-        ScrollBox->SetParent(t);
-        ScrollBox->SetAlign(alClient);
-        return t;
-    };
-    tbsStatic = sheet("tbsStatic", "Static Ports", "ScrollBox1", ScrollBox1);
-    tbsDynamic = sheet("tbsDynamic", "Dynamic Ports", "ScrollBox2", ScrollBox2);
-    tbsForbidden = sheet("tbsForbidden", "Forbidden Ports", "ScrollBox3", ScrollBox3);
+    tbsStatic = AddPortGridSheet(this, PageControl1, "tbsStatic", "Static Ports", ScrollBox1, "ScrollBox1");
+    tbsDynamic = AddPortGridSheet(this, PageControl1, "tbsDynamic", "Dynamic Ports", ScrollBox2, "ScrollBox2");
+    tbsForbidden = AddPortGridSheet(this, PageControl1, "tbsForbidden", "Forbidden Ports", ScrollBox3, "ScrollBox3");
     btnGet = PlaceButton(this, this, "btnGet", "Refresh", 532, 8);
     btnSet = PlaceButton(this, this, "btnSet", "Set", 532, 44);
     if (Memo)

@@ -4,6 +4,7 @@
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/layer2/PortTableParts.h"
 #include "dialogs/layer2/PortFormSupport.h"
 #include "main_window/MainUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
@@ -30,8 +31,7 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent *AOwner) : TForm(A
 
 TTrafficSegmentationForm::~TTrafficSegmentationForm()
 {
-    FormKit::StopBinder(Binder.get());
-    Binder.reset();
+    StopAndDropBinder(Binder);
 }
 
 void TTrafficSegmentationForm::BuildLayout()
@@ -89,11 +89,7 @@ void TTrafficSegmentationForm::ReadDone(void *Context, VtSNMPRequest2Controls *,
 
 void TTrafficSegmentationForm::FormCreate(TObject *)
 {
-    TStackPortGridOptions grid;
-    grid.Panels = {Panel4};
-    grid.MessagePanel = StatusBar1->Panels()->Items(0);
-    const std::vector<TStackingPortUitForm *> pickers = BuildStackPortGrid(this, grid);
-    PortGrid = pickers.empty() ? nullptr : pickers[0];
+    PortGrid = BuildSinglePortGrid(this, Panel4, StatusBar1);
     const std::string bits = PortBitNumberText();
     try {
         Binder = std::make_unique<VtSNMPRequest2Edits>(this);
@@ -124,16 +120,25 @@ void TTrafficSegmentationForm::ClearSegmentPorts()
         PortGrid->ClearAllPorts();
 }
 
-void TTrafficSegmentationForm::BT_GetClick(TObject *)
+// Refresh and Set wait until the last read has ended or been stopped; a Stop left the request
+// dead, so it is made alive again for the step.
+bool TTrafficSegmentationForm::ReadyForStep()
 {
     if (!Ready) {
         ShowMessage(NotReady);
-        return;
+        return false;
     }
     if (!Binder)
+        return false;
+    Binder->Request->Alive = 1;
+    return true;
+}
+
+void TTrafficSegmentationForm::BT_GetClick(TObject *)
+{
+    if (!ReadyForStep())
         return;
     try {
-        Binder->Request->Alive = 1;
         Ready = false;
         Binder->Get();
         ClearSegmentPorts();
@@ -165,14 +170,9 @@ void TTrafficSegmentationForm::LV_TrafficForwardClick(TObject *)
 
 void TTrafficSegmentationForm::BT_SetClick(TObject *)
 {
-    if (!Ready) {
-        ShowMessage(NotReady);
-        return;
-    }
-    if (!Binder)
+    if (!ReadyForStep())
         return;
     try {
-        Binder->Request->Alive = 1;
         // The library reads the table again once the device has answered.
         Binder->Set(1, 1);
         BT_Set->SetEnabled(false);
@@ -198,10 +198,5 @@ void TTrafficSegmentationForm::StopBtnClick(TObject *)
 void TTrafficSegmentationForm::FormClose(TObject *, TCloseAction &)
 {
     // The binder lets go of the port boxes before they go.
-    if (Binder)
-        Binder->Unbind(ItemForwardPorts);
-    delete PortGrid;
-    PortGrid = nullptr;
-    FormKit::StopBinder(Binder.get());
-    Binder.reset();
+    ReleaseSingleGridAndBinder(Binder, ItemForwardPorts, PortGrid);
 }

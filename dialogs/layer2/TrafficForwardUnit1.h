@@ -48,5 +48,6 @@ public:
 private:
     void BuildLayout();
     void ShowRowCount();
+    bool ReadyForStep();
     static void ReadDone(void *Context, VtSNMPRequest2Controls *Binder, VtSNMPError &Result);
 };

@@ -1,25 +1,18 @@
 #include "dialogs/layer2/UnicastFilterInformationFormUnit.h"
 
-#include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/layer2/PortTableParts.h"
+#include "dialogs/layer2/StaticFilterParts.h"
 #include "mib_catalogue/MibQBridge.h"
-#include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
 
 TUnicastFilterInformationForm *UnicastFilterInformationForm = nullptr;
-
-namespace {
-constexpr int ItemVid = 0, ItemAddress = 1, ItemPorts = 3, ItemStatus = 4;
-constexpr int StatusInvalid = 1;
-const char *const Permanent = "permanent";
-const char *const NotComplete = "Get data not complete";
-}  // namespace
 
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent *AOwner) : TForm(AOwner)
 {
@@ -42,13 +35,7 @@ void TUnicastFilterInformationForm::BuildLayout()
     SetPosition(poMainFormCenter);
 
     LV_dot1qStaticUnicastEntry = PlaceListView(this, this, "LV_dot1qStaticUnicastEntry", 8, 8, 584, 150);
-    PlaceLabel(this, this, "VID", 8, 172);
-    ED_UnicastVID = Place<TEdit>(this, this, "ED_UnicastVID", 60, 168, 70, 21);
-    PlaceLabel(this, this, "MAC Address", 150, 172);
-    UnicastAddress = Place<TEdit>(this, this, "UnicastAddress", 240, 168, 120, 21);
-    PlaceLabel(this, this, "Status", 380, 172);
-    UStatus = Place<TComboBox>(this, this, "UStatus", 430, 168, 140, 21);
-    UStatus->SetStyle(csDropDownList);
+    PlaceStaticFilterEntry(this, ED_UnicastVID, "ED_UnicastVID", UnicastAddress, "UnicastAddress", UStatus, "UStatus");
 
     PlaceLabel(this, this, "Allow To Go To Port", 8, 200);
     GroupBox1 = Place<TPanel>(this, this, "GroupBox1", 8, 216, 584, 200);
@@ -58,9 +45,7 @@ void TUnicastFilterInformationForm::BuildLayout()
     RefreshBtn = PlaceButton(this, this, "RefreshBtn", "Refresh", 8, 424);
     SetBtn = PlaceButton(this, this, "SetBtn", "Add", 92, 424);
     DeleteBtn = PlaceButton(this, this, "DeleteBtn", "Delete", 176, 424);
-    PlaceLabel(this, this, "Samples", 480, 429);
-    ST_Count = Place<TStaticText>(this, this, "ST_Count", 540, 429, 50, 17);
-    Memo1 = PlaceMemo(this, this, "Memo1", 8, 456, 584, 76);
+    PlaceStaticFilterCountAndMemo(this, ST_Count, Memo1);
 
     LV_dot1qStaticUnicastEntry->OnClick = [this](TObject *Sender) { LV_dot1qStaticUnicastEntryClick(Sender); };
     LV_dot1qStaticUnicastEntry->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) {
@@ -73,44 +58,16 @@ void TUnicastFilterInformationForm::BuildLayout()
 
 void TUnicastFilterInformationForm::FormCreate(TObject *)
 {
-    TStackPortGridOptions grids;
-    grids.Panels = {GroupBox1};
-    grids.MessageMemo = Memo1;
-    grids.CheckUnitListFirst = true;
-    PortGrids = BuildStackPortGrid(this, grids);
-    const std::string bits = PortBitNumberText();
-
-    try {
-        UnicastRequest = new VtSNMPRequest2Edits(this);
-        UnicastRequest->Request->VarList = VtSNMPVarList(MibQBridge_35, MVT_UMV, 3);
-        UnicastRequest->BindListView(LV_dot1qStaticUnicastEntry, 1);
-        UnicastRequest->BindEdits(ItemVid, "%i{n1x4094}", ED_UnicastVID);
-        UnicastRequest->BindEdits(ItemAddress, "%h", UnicastAddress);
-        if (!PortGrids.empty())
-            UnicastRequest->BindControlList(ItemPorts, bits, PortControls(PortGrids[0]));
-        UnicastRequest->BindComboBox(ItemStatus, UStatus);
-        UnicastRequest->SetMessageTarget(Memo1);
-        UnicastRequest->Get();
-        UpdateCount();
-        DeleteBtn->SetEnabled(false);
-    } catch (const std::exception &e) {
-        UpdateCount();
-        DeleteBtn->SetEnabled(false);
-        if (UnicastRequest)
-            UnicastRequest->ShowResult(e.what());
-    }
+    OpenStaticFilterTable(this, UnicastRequest, MibQBridge_35, LV_dot1qStaticUnicastEntry, ED_UnicastVID,
+                          UnicastAddress, UStatus, GroupBox1, PortGrids, Memo1, [this] {
+                              UpdateCount();
+                              DeleteBtn->SetEnabled(false);
+                          });
 }
 
 void TUnicastFilterInformationForm::FreeGridsAndBinder()
 {
-    // The binder stops before the check boxes it is bound to go away.
-    FormKit::StopAndFreeBinder(UnicastRequest);
-    for (TStackingPortUitForm *picker : PortGrids) {
-        picker->PortCheckBoxes.clear();
-        picker->UnitPages.clear();
-        delete picker;
-    }
-    PortGrids.clear();
+    FreeStaticFilterGridAndBinder(UnicastRequest, PortGrids);
 }
 
 void TUnicastFilterInformationForm::FormClose(TObject *, TCloseAction &Action)
@@ -119,10 +76,7 @@ void TUnicastFilterInformationForm::FormClose(TObject *, TCloseAction &Action)
     Action = caFree;
 }
 
-void TUnicastFilterInformationForm::UpdateCount()
-{
-    ST_Count->SetCaption(IntToStr(LV_dot1qStaticUnicastEntry->Items()->Count()));
-}
+void TUnicastFilterInformationForm::UpdateCount() { ShowRowCount(ST_Count, LV_dot1qStaticUnicastEntry); }
 
 void TUnicastFilterInformationForm::ClearUnicastEntry()
 {
@@ -177,14 +131,12 @@ void TUnicastFilterInformationForm::SetBtnClick(TObject *)
         ShowMessage("Please input VID and MAC Address!");
         return;
     }
-    if (UStatus->Text() != Permanent) {
+    if (UStatus->Text() != FilterStatusPermanent) {
         ShowMessage("Status Should be permanent");
         return;
     }
-    if (UnicastRequest->Busy) {
-        ShowMessage(NotComplete);
+    if (RefusedWhileReading(UnicastRequest))
         return;
-    }
     try {
         UnicastRequest->Set(1, 1);
     } catch (const std::exception &e) {
@@ -201,14 +153,12 @@ void TUnicastFilterInformationForm::DeleteBtnClick(TObject *)
         FormKit::ShowWarning(this, "Please select which entry you want to delete.");
         return;
     }
-    if (UnicastRequest->Busy) {
-        ShowMessage(NotComplete);
+    if (RefusedWhileReading(UnicastRequest))
         return;
-    }
     try {
         // The row goes with its status alone.
-        TExcludedColumns out(UnicastRequest, {ItemPorts}, VtAccess::invalid);
-        UStatus->SetItemIndex(StatusInvalid);
+        TExcludedColumns out(UnicastRequest, {FilterItemPorts}, VtAccess::invalid);
+        UStatus->SetItemIndex(FilterStatusInvalid);
         UnicastRequest->Set(1, 1);
     } catch (const std::exception &e) {
         UnicastRequest->ShowResult(e.what());

@@ -4,11 +4,9 @@
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/layer2/PortTableParts.h"
 #include "mib_catalogue/MibQBridge.h"
-#include "platform/DateTime.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
-
-#include <exception>
 
 TVLanCurrentTableForm *VLanCurrentTableForm = nullptr;
 
@@ -43,19 +41,8 @@ void TVLanCurrentTableForm::BuildLayout()
     StaticText1 = Place<TStaticText>(this, this, "StaticText1", 330, 172, 80, 17);
 
     PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 196, 584, 220);
-    auto sheet = [this](const char *Name, const char *Caption, TScrollBox *&Box, const char *BoxName) {
-        auto *page = new TTabSheet(this);
-        page->Name = Name;
-        page->SetPageControl(PageControl1);
-        page->SetCaption(Caption);
-        Box = new TScrollBox(this);
-        Box->Name = BoxName;
-        Box->SetParent(page);
-        Box->SetAlign(alClient);
-        return page;
-    };
-    TabSheet1 = sheet("TabSheet1", "Egress Port", ScrollBox1, "ScrollBox1");
-    TabSheet2 = sheet("TabSheet2", "Untagged Port", ScrollBox2, "ScrollBox2");
+    TabSheet1 = AddPortGridSheet(this, PageControl1, "TabSheet1", "Egress Port", ScrollBox1, "ScrollBox1");
+    TabSheet2 = AddPortGridSheet(this, PageControl1, "TabSheet2", "Untagged Port", ScrollBox2, "ScrollBox2");
     PageControl1->SetActivePage(TabSheet1);
 
     RefreshBtn = PlaceButton(this, this, "RefreshBtn", "Refresh", 8, 424);
@@ -81,32 +68,14 @@ void TVLanCurrentTableForm::FormCreate(TObject *)
     PortGrids = BuildStackPortGrid(this, grids);
     const std::string bits = PortBitNumberText();
 
-    try {
-        VlanNumDeletesRequest = new VtSNMPRequest2Edits(this);
-        VlanNumDeletesRequest->Request->VarList = VtSNMPVarList(MibQBridge_30, SVT_SV, 0);
-        VlanNumDeletesRequest->BindStaticText(0, VlanNumDeletes);
-        VlanNumDeletesRequest->SetMessageTarget(Memo1);
-        VlanNumDeletesRequest->Get();
-    } catch (const std::exception &e) {
-        if (VlanNumDeletesRequest)
-            VlanNumDeletesRequest->ShowResult(e.what());
-    }
-
-    try {
-        VlanCurrentRequest = new VtSNMPRequest2Edits(this);
-        VlanCurrentRequest->Request->VarList = VtSNMPVarList(MibQBridge_22, MVT_UMV, 2);
-        VlanCurrentRequest->BindListView(LV_dot1qVlanCurrentEntry, 1);
-        VlanCurrentRequest->BindStaticText(ItemVlanIndex, StaticText1);
-        const int portItems[] = {ItemEgress, ItemUntagged};
-        for (size_t g = 0; g < PortGrids.size() && g < 2; ++g)
-            VlanCurrentRequest->BindControlList(portItems[g], bits, PortControls(PortGrids[g]));
-        VlanCurrentRequest->SetMessageTarget(Memo1);
-        VlanCurrentRequest->Get();
-        UpdateCount();
-    } catch (const std::exception &e) {
-        if (VlanCurrentRequest)
-            VlanCurrentRequest->ShowResult(e.what());
-    }
+    OpenScalarText(this, VlanNumDeletesRequest, MibQBridge_30, VlanNumDeletes, Memo1);
+    OpenListTable(
+        this, VlanCurrentRequest, MibQBridge_22, MVT_UMV, 2, LV_dot1qVlanCurrentEntry, Memo1,
+        [&] {
+            VlanCurrentRequest->BindStaticText(ItemVlanIndex, StaticText1);
+            BindPortGrids(VlanCurrentRequest, {ItemEgress, ItemUntagged}, PortGrids, bits);
+        },
+        [this] { UpdateCount(); });
 }
 
 void TVLanCurrentTableForm::FreeGridsAndBinders()
@@ -114,20 +83,12 @@ void TVLanCurrentTableForm::FreeGridsAndBinders()
     // The binders stop before the check boxes they are bound to go away.
     FormKit::StopAndFreeBinder(VlanCurrentRequest);
     FormKit::StopAndFreeBinder(VlanNumDeletesRequest);
-    for (TStackingPortUitForm *picker : PortGrids) {
-        picker->PortCheckBoxes.clear();
-        picker->UnitPages.clear();
-        delete picker;
-    }
-    PortGrids.clear();
+    FreePortGrids(PortGrids);
 }
 
 void TVLanCurrentTableForm::FormClose(TObject *, TCloseAction &) { FreeGridsAndBinders(); }
 
-void TVLanCurrentTableForm::UpdateCount()
-{
-    ST_Count2->SetCaption(IntToStr(LV_dot1qVlanCurrentEntry->Items()->Count()));
-}
+void TVLanCurrentTableForm::UpdateCount() { ShowRowCount(ST_Count2, LV_dot1qVlanCurrentEntry); }
 
 void TVLanCurrentTableForm::ClearCurrentEntry()
 {
@@ -139,18 +100,11 @@ void TVLanCurrentTableForm::RefreshBtnClick(TObject *)
 {
     if (!VlanCurrentRequest || !VlanNumDeletesRequest)
         return;
-    try {
-        VlanNumDeletesRequest->Get();
-    } catch (const std::exception &e) {
-        VlanNumDeletesRequest->ShowResult(e.what());
-    }
-    try {
-        VlanCurrentRequest->Get();
+    ReadShowingFailure(VlanNumDeletesRequest);
+    ReadShowingFailure(VlanCurrentRequest, [this] {
         UpdateCount();
         ClearCurrentEntry();
-    } catch (const std::exception &e) {
-        VlanCurrentRequest->ShowResult(e.what());
-    }
+    });
 }
 
 // The button stays hidden: the current table is the device's own view and is not written.

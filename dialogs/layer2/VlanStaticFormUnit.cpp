@@ -5,8 +5,8 @@
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/layer2/PortTableParts.h"
 #include "mib_catalogue/MibQBridge.h"
-#include "platform/DateTime.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
@@ -51,20 +51,11 @@ void TVlanStaticForm::BuildLayout()
     NextFreeLocalVlanIndex = Place<TStaticText>(this, this, "NextFreeLocalVlanIndex", 420, 204, 80, 17);
 
     PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 232, 584, 220);
-    auto sheet = [this](const char *Name, const char *Caption, TScrollBox *&Box, const char *BoxName) {
-        auto *page = new TTabSheet(this);
-        page->Name = Name;
-        page->SetPageControl(PageControl1);
-        page->SetCaption(Caption);
-        Box = new TScrollBox(this);
-        Box->Name = BoxName;
-        Box->SetParent(page);
-        Box->SetAlign(alClient);
-        return page;
-    };
-    TSheetEgressPort = sheet("TSheetEgressPort", "Egress Ports", ScrollBox1, "ScrollBox1");
-    TSheetFbdenEgrsP = sheet("TSheetFbdenEgrsP", "Forbidden Egress Ports", ScrollBox2, "ScrollBox2");
-    TabSheet3 = sheet("TabSheet3", "Untagged Ports", ScrollBox3, "ScrollBox3");
+    TSheetEgressPort =
+        AddPortGridSheet(this, PageControl1, "TSheetEgressPort", "Egress Ports", ScrollBox1, "ScrollBox1");
+    TSheetFbdenEgrsP =
+        AddPortGridSheet(this, PageControl1, "TSheetFbdenEgrsP", "Forbidden Egress Ports", ScrollBox2, "ScrollBox2");
+    TabSheet3 = AddPortGridSheet(this, PageControl1, "TabSheet3", "Untagged Ports", ScrollBox3, "ScrollBox3");
     PageControl1->SetActivePage(TSheetEgressPort);
 
     RefreshBtn = PlaceButton(this, this, "RefreshBtn", "Refresh", 8, 460);
@@ -94,34 +85,16 @@ void TVlanStaticForm::FormCreate(TObject *)
     PortGrids = BuildStackPortGrid(this, grids);
     const std::string bits = PortBitNumberText();
 
-    try {
-        VlanStaticRequest = new VtSNMPRequest2Edits(this);
-        VlanStaticRequest->Request->VarList = VtSNMPVarList(MibQBridge_23, MVT_UMV, 1);
-        VlanStaticRequest->BindListView(LV_dot1qVlanStaticEntry, 1);
-        VlanStaticRequest->BindEdits(ItemVlanId, "%s", ED_VLANID);
-        VlanStaticRequest->BindEdits(ItemName, "%s", ED_VLANName);
-        const int portItems[] = {ItemEgress, ItemForbidden, ItemUntagged};
-        for (size_t g = 0; g < PortGrids.size() && g < 3; ++g)
-            VlanStaticRequest->BindControlList(portItems[g], bits, PortControls(PortGrids[g]));
-        VlanStaticRequest->BindComboBox(ItemStatus, Status);
-        VlanStaticRequest->SetMessageTarget(Memo1);
-        VlanStaticRequest->Get();
-        UpdateCount();
-    } catch (const std::exception &e) {
-        if (VlanStaticRequest)
-            VlanStaticRequest->ShowResult(e.what());
-    }
-
-    try {
-        NextFreeIndexRequest = new VtSNMPRequest2Edits(this);
-        NextFreeIndexRequest->Request->VarList = VtSNMPVarList(MibQBridge_32, SVT_SV, 0);
-        NextFreeIndexRequest->BindStaticText(0, NextFreeLocalVlanIndex);
-        NextFreeIndexRequest->SetMessageTarget(Memo1);
-        NextFreeIndexRequest->Get();
-    } catch (const std::exception &e) {
-        if (NextFreeIndexRequest)
-            NextFreeIndexRequest->ShowResult(e.what());
-    }
+    OpenListTable(
+        this, VlanStaticRequest, MibQBridge_23, MVT_UMV, 1, LV_dot1qVlanStaticEntry, Memo1,
+        [&] {
+            VlanStaticRequest->BindEdits(ItemVlanId, "%s", ED_VLANID);
+            VlanStaticRequest->BindEdits(ItemName, "%s", ED_VLANName);
+            BindPortGrids(VlanStaticRequest, {ItemEgress, ItemForbidden, ItemUntagged}, PortGrids, bits);
+            VlanStaticRequest->BindComboBox(ItemStatus, Status);
+        },
+        [this] { UpdateCount(); });
+    OpenScalarText(this, NextFreeIndexRequest, MibQBridge_32, NextFreeLocalVlanIndex, Memo1);
     ResetButtons();
 }
 
@@ -130,12 +103,7 @@ void TVlanStaticForm::FreeGridsAndBinders()
     // The binders stop before the check boxes they are bound to go away.
     FormKit::StopAndFreeBinder(VlanStaticRequest);
     FormKit::StopAndFreeBinder(NextFreeIndexRequest);
-    for (TStackingPortUitForm *picker : PortGrids) {
-        picker->PortCheckBoxes.clear();
-        picker->UnitPages.clear();
-        delete picker;
-    }
-    PortGrids.clear();
+    FreePortGrids(PortGrids);
 }
 
 void TVlanStaticForm::FormClose(TObject *, TCloseAction &) { FreeGridsAndBinders(); }
@@ -147,7 +115,7 @@ void TVlanStaticForm::ResetButtons()
     AddBtn->SetEnabled(true);
 }
 
-void TVlanStaticForm::UpdateCount() { ST_Count2->SetCaption(IntToStr(LV_dot1qVlanStaticEntry->Items()->Count())); }
+void TVlanStaticForm::UpdateCount() { ShowRowCount(ST_Count2, LV_dot1qVlanStaticEntry); }
 
 void TVlanStaticForm::ClearVlanEntry()
 {
@@ -161,18 +129,11 @@ void TVlanStaticForm::RefreshBtnClick(TObject *)
 {
     if (!VlanStaticRequest || !NextFreeIndexRequest)
         return;
-    try {
-        NextFreeIndexRequest->Get();
-    } catch (const std::exception &e) {
-        NextFreeIndexRequest->ShowResult(e.what());
-    }
-    try {
-        VlanStaticRequest->Get();
+    ReadShowingFailure(NextFreeIndexRequest);
+    ReadShowingFailure(VlanStaticRequest, [this] {
         UpdateCount();
         ClearVlanEntry();
-    } catch (const std::exception &e) {
-        VlanStaticRequest->ShowResult(e.what());
-    }
+    });
     UpdateCount();
     ResetButtons();
 }

@@ -7,7 +7,7 @@
 #include "dialogs/layer3_system/ARPIPV6ControlFormUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
-#include "platform/Dialogs.h"
+#include "dialogs/layer3_system/L3FormParts.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 TARPIPv6ControlEditForm *ARPIPv6ControlEditForm = nullptr;
@@ -17,12 +17,7 @@ namespace {
 // Static neighbours are kept on the device's one IPv6 interface.
 const char *const NeighbourIfIndex = "5121";
 
-bool Refuse(const std::string &Message, TWinControl *Field)
-{
-    ShowMessage(Message);
-    FormKit::FocusIfEnabled(Field);
-    return false;
-}
+using L3::Refuse;
 
 }  // namespace
 

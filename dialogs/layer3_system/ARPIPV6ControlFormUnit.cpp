@@ -2,15 +2,12 @@
 
 #include <exception>
 #include <string>
-#include <vector>
 
-#include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/ARPIPV6ControlFormEditUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
-#include "mib_catalogue/MibCatalogue.h"
-#include "platform/Dialogs.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 TARPIPV6ControlForm *ARPIPV6ControlForm = nullptr;
@@ -63,17 +60,16 @@ void TARPIPV6ControlForm::FormCreate(TObject *)
         ARPIPv6ControlEditForm = new TARPIPv6ControlEditForm(this);
         TARPIPv6ControlEditForm *dlg = ARPIPv6ControlEditForm;
         Binder = new VtSNMPRequest2Edits(this);
-        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#32"), MVT_UMV, 2);
-        Binder->BindListView(ListView1, 1);
-        Binder->BindEdits(0, "%i{n1x65535l5}", dlg->edtIndex);
-        Binder->BindEdits(1, "%s{l32}", dlg->edtAddress);
-        Binder->BindEdits(2, "%s{l12}", dlg->edtMac);
-        Binder->BindComboBox(3, dlg->cbxType);
+        L3::BindTable(Binder, "MibL3#32", 2, ListView1,
+                      {{"%i{n1x65535l5}", dlg->edtIndex},
+                       {"%s{l32}", dlg->edtAddress},
+                       {"%s{l12}", dlg->edtMac},
+                       dlg->cbxType});
         Binder->SetMessageTarget(Memo1);
         Binder->Mode = 0;
         Binder->Get();
         btnDelete->SetEnabled(false);
-        StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+        L3::ShowRowCount(ListView1, StaticText1);
     } catch (const std::exception &e) {
         FormKit::AddMemoLine(Memo1, e.what());
         btnDelete->SetEnabled(false);
@@ -82,24 +78,15 @@ void TARPIPV6ControlForm::FormCreate(TObject *)
 
 void TARPIPV6ControlForm::FormClose(TObject *, TCloseAction &)
 {
-    // The binder holds the dialog's controls: it goes before the dialog.
-    FormKit::DetachAndFreeBinder(Binder);
-    delete ARPIPv6ControlEditForm;
-    ARPIPv6ControlEditForm = nullptr;
+    L3::FreeBinderThenDialog(Binder, ARPIPv6ControlEditForm);
 }
 
 void TARPIPV6ControlForm::ListView1Click(TObject *) { btnDelete->SetEnabled(ListView1->Selected() != nullptr); }
 
 void TARPIPV6ControlForm::btnGetClick(TObject *)
 {
-    if (!Binder || Binder->Busy)
-        return;
-    try {
-        Binder->Get();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
-    btnDelete->SetEnabled(false);
+    if (L3::RefreshRows(Binder, Memo1))
+        btnDelete->SetEnabled(false);
 }
 
 void TARPIPV6ControlForm::btnAddClick(TObject *)
@@ -112,30 +99,15 @@ void TARPIPV6ControlForm::btnAddClick(TObject *)
 
 void TARPIPV6ControlForm::btnDeleteClick(TObject *)
 {
-    if (!ListView1->Selected()) {
-        ShowMessage("Choose the item first.");
-        return;
-    }
-    if (!Binder || Binder->Busy) {
-        ShowMessage("Get data not complete");
-        return;
-    }
-    std::vector<int32_t> saved;
-    SaveAccessFlags(Binder, saved);
-    try {
+    const auto prepare = [this] {
         Binder->Request->VarList.Item(itemMac)->Access = VtAccess::invalid;
         if (ARPIPv6ControlEditForm)
             ARPIPv6ControlEditForm->cbxType->SetItemIndex(1);  // invalid
-        Binder->Set(0, 1);
-        RestoreAccessFlags(Binder, saved);
-        Binder->Get();
-    } catch (const std::exception &e) {
-        RestoreAccessFlags(Binder, saved);
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
+    };
+    if (L3::DeleteSelectedRow(ListView1, Binder, prepare, Memo1) != L3::TDeleteOutcome::Written)
+        return;
     btnDelete->SetEnabled(false);
-    if (ListView1->Items()->Count() == 0)
-        StaticText1->SetCaption("0");
+    L3::ZeroCountWhenEmpty(ListView1, StaticText1);
 }
 
 void TARPIPV6ControlForm::btnCloseClick(TObject *) { Close(); }

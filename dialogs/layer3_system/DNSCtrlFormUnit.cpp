@@ -6,7 +6,7 @@
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
-#include "mib_catalogue/MibCatalogue.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 TDNSCtrlForm *DNSCtrlForm = nullptr;
@@ -54,11 +54,8 @@ void TDNSCtrlForm::FormCreate(TObject *)
     try {
         Binder = new VtSNMPRequest2Edits(this);
         DNSCtrlAddForm = new TDNSCtrlAddForm(this);
-        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#7"), MVT_UMV, 2);
-        Binder->BindListView(ListView1, 1);
-        Binder->BindEdits(0, "%s", DNSCtrlAddForm->edtName);
-        Binder->BindEdits(1, "%s{l16}", DNSCtrlAddForm->edtIP);
-        Binder->BindComboBox(2, DNSCtrlAddForm->cbxState);
+        L3::BindTable(Binder, "MibL3#7", 2, ListView1,
+                      {{"%s", DNSCtrlAddForm->edtName}, {"%s{l16}", DNSCtrlAddForm->edtIP}, DNSCtrlAddForm->cbxState});
         Binder->SetMessageTarget(StatusBar1);
         btnDelete->SetEnabled(false);
         Binder->Get();
@@ -68,13 +65,7 @@ void TDNSCtrlForm::FormCreate(TObject *)
     }
 }
 
-void TDNSCtrlForm::FormClose(TObject *, TCloseAction &)
-{
-    // The binder holds the dialog's controls: it goes before the dialog.
-    FormKit::DetachAndFreeBinder(Binder);
-    delete DNSCtrlAddForm;
-    DNSCtrlAddForm = nullptr;
-}
+void TDNSCtrlForm::FormClose(TObject *, TCloseAction &) { L3::FreeBinderThenDialog(Binder, DNSCtrlAddForm); }
 
 void TDNSCtrlForm::ListView1SelectItem(TObject *, TListItem *, bool)
 {

@@ -7,7 +7,7 @@
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
-#include "mib_catalogue/MibCatalogue.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 TDvmrpInterfaceForm *DvmrpInterfaceForm = nullptr;
@@ -58,16 +58,15 @@ void TDvmrpInterfaceForm::FormCreate(TObject *)
         DvrmpInterfaceEditForm = new TDvrmpInterfaceEditForm(this);
         TDvrmpInterfaceEditForm *dlg = DvrmpInterfaceEditForm;
         Binder = new VtSNMPRequest2Edits(this);
-        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#26"), MVT_UMV, 1);
-        Binder->BindListView(ListView1, 1);
-        Binder->BindEdits(0, "%i", dlg->InterfaceIndexEdit);
-        Binder->BindEdits(1, "%s{l16}", dlg->AddressEdit);
-        Binder->BindEdits(2, "%i{n1x31l2}", dlg->MetricEdit);
-        Binder->BindEdits(3, "%i{n1x65535l5}", dlg->ProbeEdit);
-        Binder->BindEdits(4, "%i{n1x65535l5}", dlg->TimeoutEdit);
-        Binder->BindComboBox(5, dlg->StateComboBox);
-        Binder->BindEdits(6, "%i", dlg->BadPacketsEdit);
-        Binder->BindEdits(7, "%i", dlg->BadRoutesEdit);
+        L3::BindTable(Binder, "MibL3#26", 1, ListView1,
+                      {{"%i", dlg->InterfaceIndexEdit},
+                       {"%s{l16}", dlg->AddressEdit},
+                       {"%i{n1x31l2}", dlg->MetricEdit},
+                       {"%i{n1x65535l5}", dlg->ProbeEdit},
+                       {"%i{n1x65535l5}", dlg->TimeoutEdit},
+                       dlg->StateComboBox,
+                       {"%i", dlg->BadPacketsEdit},
+                       {"%i", dlg->BadRoutesEdit}});
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
     } catch (const std::exception &e) {
@@ -77,22 +76,13 @@ void TDvmrpInterfaceForm::FormCreate(TObject *)
 
 void TDvmrpInterfaceForm::FormCloseQuery(TObject *, bool &)
 {
-    // The binder holds the dialog's controls: it goes before the dialog.
-    FormKit::DetachAndFreeBinder(Binder);
-    delete DvrmpInterfaceEditForm;
-    DvrmpInterfaceEditForm = nullptr;
+    L3::FreeBinderThenDialog(Binder, DvrmpInterfaceEditForm);
 }
 
 void TDvmrpInterfaceForm::GetButtonClick(TObject *)
 {
-    if (!Binder || Binder->Busy)
-        return;
-    try {
-        Binder->Get();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
-    ButtonEdit->SetEnabled(false);
+    if (L3::RefreshRows(Binder, Memo1))
+        ButtonEdit->SetEnabled(false);
 }
 
 void TDvmrpInterfaceForm::ListView1SelectItem(TObject *, TListItem *, bool)
@@ -102,7 +92,7 @@ void TDvmrpInterfaceForm::ListView1SelectItem(TObject *, TListItem *, bool)
 
 void TDvmrpInterfaceForm::ListView1Change(TObject *, TListItem *, TItemChange)
 {
-    StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+    L3::ShowRowCount(ListView1, StaticText1);
 }
 
 void TDvmrpInterfaceForm::OpenEditDialog()

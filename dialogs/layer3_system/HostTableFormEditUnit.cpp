@@ -1,12 +1,11 @@
 #include "dialogs/layer3_system/HostTableFormEditUnit.h"
 
-#include <exception>
-
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/HostTableFormUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -18,12 +17,7 @@ namespace {
 constexpr int itemMetric = 2;
 constexpr int itemAreaId = 3;
 
-bool Refuse(const std::string &Message, TWinControl *Field)
-{
-    ShowMessage(Message);
-    FormKit::FocusIfEnabled(Field);
-    return false;
-}
+using L3::Refuse;
 
 }  // namespace
 
@@ -187,18 +181,13 @@ void THostTableEditForm::SetButtonClick(TObject *)
     SaveAccessFlags(binder, SavedAccessFlags);
     if (!(EditMode == emEdit ? CheckEditInput() : CheckAddInput()))
         return;
-    try {
+    const auto prepare = [&] {
         // Only the ticked fields go with the status.
         if (!CheckBox3->Checked())
             binder->Request->VarList.Item(itemMetric)->Access = VtAccess::invalid;
         if (!CheckBox4->Checked())
             binder->Request->VarList.Item(itemAreaId)->Access = VtAccess::invalid;
-        binder->Set(0, 1);
-        RestoreAccessFlags(binder, SavedAccessFlags);
-        binder->Get();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(table->Memo1, e.what());
-        RestoreAccessFlags(binder, SavedAccessFlags);
-    }
+    };
+    L3::WriteRowThenRead(binder, SavedAccessFlags, prepare, table->Memo1);
     Close();
 }

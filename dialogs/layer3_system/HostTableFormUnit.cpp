@@ -1,14 +1,11 @@
 #include "dialogs/layer3_system/HostTableFormUnit.h"
 
 #include <exception>
-#include <vector>
 
-#include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/HostTableFormEditUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
-#include "mib_catalogue/MibCatalogue.h"
-#include "platform/Dialogs.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 THostTableForm *HostTableForm = nullptr;
@@ -73,13 +70,12 @@ void THostTableForm::FormCreate(TObject *)
         HostTableEditForm = new THostTableEditForm(this);
         THostTableEditForm *dlg = HostTableEditForm;
         Binder = new VtSNMPRequest2Edits(this);
-        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#13"), MVT_UMV, 2);
-        Binder->BindListView(ListView1, 1);
-        Binder->BindEdits(0, "%s{l16}", dlg->IpEdit);
-        Binder->BindEdits(1, "%u", dlg->TypeEdit);
-        Binder->BindEdits(2, "%i{n1x65535l5}", dlg->MetricEdit);
-        Binder->BindEdits(3, "%s{l16}", dlg->AreaIdEdit);
-        Binder->BindComboBox(4, dlg->StatusComboBox);
+        L3::BindTable(Binder, "MibL3#13", 2, ListView1,
+                      {{"%s{l16}", dlg->IpEdit},
+                       {"%u", dlg->TypeEdit},
+                       {"%i{n1x65535l5}", dlg->MetricEdit},
+                       {"%s{l16}", dlg->AreaIdEdit},
+                       dlg->StatusComboBox});
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
     } catch (const std::exception &e) {
@@ -89,13 +85,7 @@ void THostTableForm::FormCreate(TObject *)
     DeleteButton->SetEnabled(false);
 }
 
-void THostTableForm::FormCloseQuery(TObject *, bool &)
-{
-    // The binder holds the dialog's controls: it goes before the dialog.
-    FormKit::DetachAndFreeBinder(Binder);
-    delete HostTableEditForm;
-    HostTableEditForm = nullptr;
-}
+void THostTableForm::FormCloseQuery(TObject *, bool &) { L3::FreeBinderThenDialog(Binder, HostTableEditForm); }
 
 void THostTableForm::NoSelection()
 {
@@ -103,10 +93,7 @@ void THostTableForm::NoSelection()
     DeleteButton->SetEnabled(false);
 }
 
-void THostTableForm::ListView1Change(TObject *, TListItem *, TItemChange)
-{
-    StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
-}
+void THostTableForm::ListView1Change(TObject *, TListItem *, TItemChange) { L3::ShowRowCount(ListView1, StaticText1); }
 
 void THostTableForm::ListView1SelectItem(TObject *, TListItem *, bool)
 {
@@ -117,14 +104,8 @@ void THostTableForm::ListView1SelectItem(TObject *, TListItem *, bool)
 
 void THostTableForm::GetButtonClick(TObject *)
 {
-    if (!Binder || Binder->Busy)
-        return;
-    try {
-        Binder->Get();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
-    NoSelection();
+    if (L3::RefreshRows(Binder, Memo1))
+        NoSelection();
 }
 
 void THostTableForm::ShowDialog(int Mode, const std::string &Title)
@@ -132,11 +113,7 @@ void THostTableForm::ShowDialog(int Mode, const std::string &Title)
     if (HostTableEditForm) {
         HostTableEditForm->EditMode = Mode;
         HostTableEditForm->SetCaption(Title);
-        try {
-            HostTableEditForm->ShowModal();
-        } catch (const std::exception &e) {
-            FormKit::AddMemoLine(Memo1, e.what());
-        }
+        L3::ShowModalNoting(HostTableEditForm, Memo1);
     }
     ListView1->SetSelected(nullptr);
     NoSelection();
@@ -157,32 +134,19 @@ void THostTableForm::ListView1DblClick(TObject *) { OpenEditDialog(); }
 
 void THostTableForm::DeleteButtonClick(TObject *)
 {
-    if (!ListView1->Selected()) {
-        ShowMessage("Choose the item first.");
-        return;
-    }
-    if (!Binder || Binder->Busy) {
-        ShowMessage("Get data not complete");
-        return;
-    }
-    std::vector<int32_t> saved;
-    SaveAccessFlags(Binder, saved);
-    try {
+    const auto prepare = [this] {
         Binder->Request->VarList.Item(itemMetric)->Access = VtAccess::invalid;
         Binder->Request->VarList.Item(itemAreaId)->Access = VtAccess::invalid;
         if (HostTableEditForm)
             HostTableEditForm->StatusComboBox->SetItemIndex(2);  // destroy
-        Binder->Set(0, 1);
-        RestoreAccessFlags(Binder, saved);
-        Binder->Get();
-    } catch (const std::exception &) {
-        // The entry stays listed; the binder's own status line tells what the device said.
-        RestoreAccessFlags(Binder, saved);
-    }
+    };
+    // A refused delete leaves the entry listed; the binder's own status line tells what the
+    // device said.
+    if (L3::DeleteSelectedRow(ListView1, Binder, prepare, nullptr) != L3::TDeleteOutcome::Written)
+        return;
     ListView1->SetSelected(nullptr);
     NoSelection();
-    if (ListView1->Items()->Count() == 0)
-        StaticText1->SetCaption("0");
+    L3::ZeroCountWhenEmpty(ListView1, StaticText1);
 }
 
 void THostTableForm::CloseButtonClick(TObject *) { Close(); }

@@ -3,13 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/IpStaticRouteEditUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
-#include "mib_catalogue/MibCatalogue.h"
-#include "platform/Dialogs.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 TIpStaticRouteForm *IpStaticRouteForm = nullptr;
@@ -64,31 +62,24 @@ void TIpStaticRouteForm::FormCreate(TObject *)
         IpStaticRouteEditForm = new TIpStaticRouteEditForm(this);
         TIpStaticRouteEditForm *dlg = IpStaticRouteEditForm;
         Binder = new VtSNMPRequest2Edits(this);
-        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#15"), MVT_UMV, 3);
-        Binder->BindListView(ListView1, 1);
-        Binder->BindEdits(0, "%s{l16}", dlg->DesEdit);
-        Binder->BindEdits(1, "%s{l16}", dlg->MaskEdit);
-        Binder->BindComboBox(2, dlg->BakeupComboBox);
-        Binder->BindEdits(3, "%s{l16}", dlg->NextHopEdit);
-        Binder->BindEdits(4, "%i{n1x65535l5}", dlg->MetricEdit);
-        Binder->BindComboBox(5, dlg->StatusComboBox);
+        L3::BindTable(Binder, "MibL3#15", 3, ListView1,
+                      {{"%s{l16}", dlg->DesEdit},
+                       {"%s{l16}", dlg->MaskEdit},
+                       dlg->BakeupComboBox,
+                       {"%s{l16}", dlg->NextHopEdit},
+                       {"%i{n1x65535l5}", dlg->MetricEdit},
+                       dlg->StatusComboBox});
         Binder->SetMessageTarget(Memo1);
         Binder->OnGetDone.Set(&TIpStaticRouteForm::UpdateDefaultRouteButton, this);
         Binder->Get();
         DeleteButton->SetEnabled(false);
-        StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+        L3::ShowRowCount(ListView1, StaticText1);
     } catch (const std::exception &e) {
         FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 
-void TIpStaticRouteForm::FormCloseQuery(TObject *, bool &)
-{
-    // The binder holds the dialog's controls: it goes before the dialog.
-    FormKit::DetachAndFreeBinder(Binder);
-    delete IpStaticRouteEditForm;
-    IpStaticRouteEditForm = nullptr;
-}
+void TIpStaticRouteForm::FormCloseQuery(TObject *, bool &) { L3::FreeBinderThenDialog(Binder, IpStaticRouteEditForm); }
 
 void TIpStaticRouteForm::UpdateDefaultRouteButton(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)
 {
@@ -106,7 +97,7 @@ void TIpStaticRouteForm::UpdateDefaultRouteButton(void *Context, VtSNMPRequest2C
 
 void TIpStaticRouteForm::ListView1Change(TObject *, TListItem *, TItemChange)
 {
-    StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+    L3::ShowRowCount(ListView1, StaticText1);
 }
 
 void TIpStaticRouteForm::ListView1SelectItem(TObject *, TListItem *, bool)
@@ -116,14 +107,8 @@ void TIpStaticRouteForm::ListView1SelectItem(TObject *, TListItem *, bool)
 
 void TIpStaticRouteForm::GetButtonClick(TObject *)
 {
-    if (!Binder || Binder->Busy)
-        return;
-    try {
-        Binder->Get();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
-    DeleteButton->SetEnabled(false);
+    if (L3::RefreshRows(Binder, Memo1))
+        DeleteButton->SetEnabled(false);
 }
 
 void TIpStaticRouteForm::ShowDialog(int Mode, const std::string &Suffix)
@@ -132,11 +117,7 @@ void TIpStaticRouteForm::ShowDialog(int Mode, const std::string &Suffix)
         return;
     IpStaticRouteEditForm->EditMode = Mode;
     IpStaticRouteEditForm->SetCaption(Caption() + Suffix);
-    try {
-        IpStaticRouteEditForm->ShowModal();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
+    L3::ShowModalNoting(IpStaticRouteEditForm, Memo1);
     ListView1->SetSelected(nullptr);
     DeleteButton->SetEnabled(false);
 }
@@ -150,32 +131,19 @@ void TIpStaticRouteForm::btnDefaultRouteClick(TObject *)
 
 void TIpStaticRouteForm::DeleteButtonClick(TObject *)
 {
-    if (!ListView1->Selected()) {
-        ShowMessage("Choose the item first.");
-        return;
-    }
-    if (!Binder || Binder->Busy) {
-        ShowMessage("Get data not complete");
-        return;
-    }
-    std::vector<int32_t> saved;
-    SaveAccessFlags(Binder, saved);
-    try {
+    const auto prepare = [this] {
         Binder->Request->VarList.Item(3)->Access = VtAccess::invalid;  // Next Hop
         Binder->Request->VarList.Item(4)->Access = VtAccess::invalid;  // Metric
         if (IpStaticRouteEditForm)
             IpStaticRouteEditForm->StatusComboBox->SetItemIndex(1);  // invalid
-        Binder->Set(0, 1);
-        RestoreAccessFlags(Binder, saved);
-        Binder->Get();
-    } catch (const std::exception &) {
-        // The route stays listed; the binder's own status line tells what the device said.
-        RestoreAccessFlags(Binder, saved);
-    }
+    };
+    // A refused delete leaves the route listed; the binder's own status line tells what the
+    // device said.
+    if (L3::DeleteSelectedRow(ListView1, Binder, prepare, nullptr) != L3::TDeleteOutcome::Written)
+        return;
     ListView1->SetSelected(nullptr);
     DeleteButton->SetEnabled(false);
-    if (ListView1->Items()->Count() == 0)
-        StaticText1->SetCaption("0");
+    L3::ZeroCountWhenEmpty(ListView1, StaticText1);
 }
 
 void TIpStaticRouteForm::CloseButtonClick(TObject *) { Close(); }

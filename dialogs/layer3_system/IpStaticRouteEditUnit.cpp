@@ -1,12 +1,11 @@
 #include "dialogs/layer3_system/IpStaticRouteEditUnit.h"
 
-#include <exception>
-
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/IPStaticRouteUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -17,19 +16,7 @@ namespace {
 
 constexpr int itemMetric = 4;
 
-// A refusal: the message, then the focus on the field at fault.
-bool Refuse(const std::string &Message, TWinControl *Field)
-{
-    ShowMessage(Message);
-    FormKit::FocusIfEnabled(Field);
-    return false;
-}
-
-bool IsMetricText(const std::string &Text)
-{
-    long long v = 0;
-    return L3::ParseDecimal(Text, v) && v >= 1 && v <= 65535;
-}
+using L3::Refuse;
 
 }  // namespace
 
@@ -94,20 +81,8 @@ void TIpStaticRouteEditForm::SetButtonClick(TObject *)
     if (!(EditMode == emDefaultRoute ? CheckDefaultRoute() : CheckAddRoute()))
         return;
     TIpStaticRouteForm *table = IpStaticRouteForm;
-    VtSNMPRequest2Edits *binder = table ? table->Binder : nullptr;
-    if (binder) {
-        SaveAccessFlags(binder, SavedAccessFlags);
-        try {
-            if (MetricEdit->Text().empty())
-                binder->Request->VarList.Item(itemMetric)->Access = VtAccess::invalid;
-            binder->Set(0, 1);
-            RestoreAccessFlags(binder, SavedAccessFlags);
-            binder->Get();
-        } catch (const std::exception &e) {
-            FormKit::AddMemoLine(table->Memo1, e.what());
-            RestoreAccessFlags(binder, SavedAccessFlags);
-        }
-    }
+    if (table && table->Binder)
+        L3::WriteRowLeavingOutEmpty(table->Binder, SavedAccessFlags, MetricEdit, itemMetric, table->Memo1);
     Close();
 }
 
@@ -134,10 +109,7 @@ bool TIpStaticRouteEditForm::CheckNextHopAndMetric()
         FormKit::FocusIfEnabled(NextHopEdit);
         return false;
     }
-    const std::string metric = MetricEdit->Text();
-    if (!metric.empty() && !IsMetricText(metric))
-        return Refuse("Metric should between 1-65535", MetricEdit);
-    return true;
+    return L3::CheckOptionalMetric(MetricEdit);
 }
 
 bool TIpStaticRouteEditForm::CheckAddRoute()

@@ -1,12 +1,11 @@
 #include "dialogs/layer3_system/Ipv6StaticRouteEditUnit.h"
 
-#include <exception>
-
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/Ipv6StaticRouteUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -18,12 +17,7 @@ constexpr int itemMetric = 3;
 const char *const AllZeros = "00000000000000000000000000000000";
 const char *const BadIpv6 = "Please input a valid IPv6 address";
 
-bool Refuse(const std::string &Message, TWinControl *Field)
-{
-    ShowMessage(Message);
-    FormKit::FocusIfEnabled(Field);
-    return false;
-}
+using L3::Refuse;
 
 }  // namespace
 
@@ -85,20 +79,8 @@ void TIpv6StaticRouteEditForm::btnSetClick(TObject *)
     if (!CheckIpv6Route())
         return;
     TIpv6StaticRouteForm *table = Ipv6StaticRouteForm;
-    VtSNMPRequest2Edits *binder = table ? table->Binder : nullptr;
-    if (binder) {
-        SaveAccessFlags(binder, SavedAccessFlags);
-        try {
-            if (edtMetric->Text().empty())
-                binder->Request->VarList.Item(itemMetric)->Access = VtAccess::invalid;
-            binder->Set(0, 1);
-            RestoreAccessFlags(binder, SavedAccessFlags);
-            binder->Get();
-        } catch (const std::exception &e) {
-            FormKit::AddMemoLine(table->Memo1, e.what());
-            RestoreAccessFlags(binder, SavedAccessFlags);
-        }
-    }
+    if (table && table->Binder)
+        L3::WriteRowLeavingOutEmpty(table->Binder, SavedAccessFlags, edtMetric, itemMetric, table->Memo1);
     Close();
 }
 
@@ -142,8 +124,5 @@ bool TIpv6StaticRouteEditForm::CheckIpv6Route()
     }
     if (hop == edtDst->Text())
         return Refuse("Duplicate IP address, Please input a valid Next Hop", edtNextHop);
-    long long metric = 0;
-    if (!edtMetric->Text().empty() && !(L3::ParseDecimal(edtMetric->Text(), metric) && metric >= 1 && metric <= 65535))
-        return Refuse("Metric should between 1-65535", edtMetric);
-    return true;
+    return L3::CheckOptionalMetric(edtMetric);
 }

@@ -2,15 +2,12 @@
 
 #include <exception>
 #include <string>
-#include <vector>
 
-#include "dialogs/common/TextValidators.h"
 #include "dialogs/layer3_system/Ipv6StaticRouteEditUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
-#include "mib_catalogue/MibCatalogue.h"
-#include "platform/Dialogs.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 TIpv6StaticRouteForm *Ipv6StaticRouteForm = nullptr;
@@ -61,18 +58,17 @@ void TIpv6StaticRouteForm::FormCreate(TObject *)
         Ipv6StaticRouteEditForm = new TIpv6StaticRouteEditForm(this);
         TIpv6StaticRouteEditForm *dlg = Ipv6StaticRouteEditForm;
         Binder = new VtSNMPRequest2Edits(this);
-        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibL3#31"), MVT_UMV, 3);
-        Binder->BindListView(ListView1, 1);
-        Binder->BindEdits(0, "%s{l32}", dlg->edtDst);
-        Binder->BindEdits(1, "%s{l32}", dlg->edtMask);
-        Binder->BindEdits(2, "%s{l32}", dlg->edtNextHop);
-        Binder->BindEdits(3, "%i{n1x65535l5}", dlg->edtMetric);
-        Binder->BindComboBox(4, dlg->cbxStatus);
+        L3::BindTable(Binder, "MibL3#31", 3, ListView1,
+                      {{"%s{l32}", dlg->edtDst},
+                       {"%s{l32}", dlg->edtMask},
+                       {"%s{l32}", dlg->edtNextHop},
+                       {"%i{n1x65535l5}", dlg->edtMetric},
+                       dlg->cbxStatus});
         Binder->SetMessageTarget(Memo1);
         Binder->Mode = 0;
         Binder->Get();
         btnDelete->SetEnabled(false);
-        StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+        L3::ShowRowCount(ListView1, StaticText1);
     } catch (const std::exception &e) {
         FormKit::AddMemoLine(Memo1, e.what());
         btnDelete->SetEnabled(false);
@@ -81,10 +77,7 @@ void TIpv6StaticRouteForm::FormCreate(TObject *)
 
 void TIpv6StaticRouteForm::FormClose(TObject *, TCloseAction &)
 {
-    // The binder holds the dialog's controls: it goes before the dialog.
-    FormKit::DetachAndFreeBinder(Binder);
-    delete Ipv6StaticRouteEditForm;
-    Ipv6StaticRouteEditForm = nullptr;
+    L3::FreeBinderThenDialog(Binder, Ipv6StaticRouteEditForm);
 }
 
 void TIpv6StaticRouteForm::ListView1SelectItem(TObject *, TListItem *, bool)
@@ -94,14 +87,8 @@ void TIpv6StaticRouteForm::ListView1SelectItem(TObject *, TListItem *, bool)
 
 void TIpv6StaticRouteForm::btnGetClick(TObject *)
 {
-    if (!Binder || Binder->Busy)
-        return;
-    try {
-        Binder->Get();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
-    btnDelete->SetEnabled(false);
+    if (L3::RefreshRows(Binder, Memo1))
+        btnDelete->SetEnabled(false);
 }
 
 void TIpv6StaticRouteForm::ShowDialog(int Mode, const std::string &Title)
@@ -125,30 +112,15 @@ void TIpv6StaticRouteForm::btnAddDefaultClick(TObject *)
 
 void TIpv6StaticRouteForm::btnDeleteClick(TObject *)
 {
-    if (!ListView1->Selected()) {
-        ShowMessage("Choose the item first.");
-        return;
-    }
-    if (!Binder || Binder->Busy) {
-        ShowMessage("Get data not complete");
-        return;
-    }
-    std::vector<int32_t> saved;
-    SaveAccessFlags(Binder, saved);
-    try {
+    const auto prepare = [this] {
         Binder->Request->VarList.Item(3)->Access = VtAccess::invalid;  // Metric
         if (Ipv6StaticRouteEditForm)
             Ipv6StaticRouteEditForm->cbxStatus->SetItemIndex(0);  // invalid
-        Binder->Set(0, 1);
-        RestoreAccessFlags(Binder, saved);
-        Binder->Get();
-    } catch (const std::exception &e) {
-        RestoreAccessFlags(Binder, saved);
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
+    };
+    if (L3::DeleteSelectedRow(ListView1, Binder, prepare, Memo1) != L3::TDeleteOutcome::Written)
+        return;
     btnDelete->SetEnabled(false);
-    if (ListView1->Items()->Count() == 0)
-        StaticText1->SetCaption("0");
+    L3::ZeroCountWhenEmpty(ListView1, StaticText1);
 }
 
 void TIpv6StaticRouteForm::btnCloseClick(TObject *) { Close(); }

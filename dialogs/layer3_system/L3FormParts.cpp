@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "dialogs/common/FormKit.h"
 #include "main_window/MainUnit.h"
+#include "platform/Dialogs.h"
 
 namespace L3 {
 
@@ -29,6 +31,22 @@ bool ParseDecimal(const std::string &Text, long long &Value)
         if (Text[k] < '0' || Text[k] > '9')
             return false;
     Value = std::strtoll(Text.c_str(), nullptr, 10);
+    return true;
+}
+
+bool Refuse(const std::string &Message, TWinControl *Field)
+{
+    ShowMessage(Message);
+    FormKit::FocusIfEnabled(Field);
+    return false;
+}
+
+bool CheckOptionalMetric(TEdit *Metric)
+{
+    const std::string text = Metric->Text();
+    long long v = 0;
+    if (!text.empty() && !(ParseDecimal(text, v) && v >= 1 && v <= 65535))
+        return Refuse("Metric should between 1-65535", Metric);
     return true;
 }
 

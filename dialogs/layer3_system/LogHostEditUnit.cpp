@@ -96,12 +96,7 @@ bool TLogHostEditForm::IsValidSyslogPort()
 
 bool TLogHostEditForm::IsAcceptableHostIp() { return IsAcceptableHostIpText(IPAddrEdit->Text(), LogHostCategories); }
 
-bool TLogHostEditForm::Refuse(const std::string &Message, TWinControl *Focus)
-{
-    ShowMessage(Message);
-    FormKit::FocusIfEnabled(Focus);
-    return false;
-}
+bool TLogHostEditForm::Refuse(const std::string &Message, TWinControl *Focus) { return L3::Refuse(Message, Focus); }
 
 bool TLogHostEditForm::AddressListed(const std::string &Address)
 {

@@ -4,6 +4,7 @@
 
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "dialogs/layer3_system/MultiConfigControlEditFormUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -65,22 +66,13 @@ void TMultipleConfigControlForm::FormCreate(TObject *)
 
 void TMultipleConfigControlForm::FormCloseQuery(TObject *, bool &)
 {
-    // The binder holds the dialog's combos: it goes before the dialog.
-    FormKit::DetachAndFreeBinder(Binder);
-    delete MultiConfigControlEditForm;
-    MultiConfigControlEditForm = nullptr;
+    L3::FreeBinderThenDialog(Binder, MultiConfigControlEditForm);
 }
 
 void TMultipleConfigControlForm::btnGetClick(TObject *)
 {
-    if (!Binder || Binder->Busy)
-        return;
-    try {
-        Binder->Get();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
-    btnEdit->SetEnabled(false);
+    if (L3::RefreshRows(Binder, Memo1))
+        btnEdit->SetEnabled(false);
 }
 
 void TMultipleConfigControlForm::ListView1Click(TObject *) { btnEdit->SetEnabled(ListView1->Selected() != nullptr); }
@@ -97,11 +89,7 @@ void TMultipleConfigControlForm::btnEditClick(TObject *)
         return;
     // The slot is the one chosen in the list.
     MultiConfigControlEditForm->cbxCtrlID->SetEnabled(false);
-    try {
-        MultiConfigControlEditForm->ShowModal();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
+    L3::ShowModalNoting(MultiConfigControlEditForm, Memo1);
 }
 
 void TMultipleConfigControlForm::btnCloseClick(TObject *) { Close(); }

@@ -2,15 +2,12 @@
 
 #include <exception>
 #include <string>
-#include <vector>
 
-#include "dialogs/common/TextValidators.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "dialogs/layer3_system/LogHostEditUnit.h"
-#include "mib_catalogue/MibCatalogue.h"
-#include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 TSystemLogHostForm *SystemLogHostForm = nullptr;
@@ -74,15 +71,15 @@ void TSystemLogHostForm::FormCreate(TObject *)
         LogHostEditForm = new TLogHostEditForm(this);
         TLogHostEditForm *dlg = LogHostEditForm;
         Binder = new VtSNMPRequest2Edits(this);
-        Binder->Request->VarList = VtSNMPVarList(CatalogueRows("MibSwitch#63"), MVT_UMV, 1);
-        Binder->BindListView(ListView1, 1);
-        Binder->BindComboBox(0, dlg->cbxIndex);
-        Binder->BindEdits(1, "%s{l16}", dlg->IPAddrEdit);
-        Binder->BindComboBox(2, dlg->FacComboBox);
-        Binder->BindComboBox(3, dlg->SevComboBox);
-        Binder->BindEdits(4, "%i{l5}", dlg->PortEdit);
-        Binder->BindComboBox(5, dlg->StateComboBox);
-        Binder->BindComboBox(itemRowStatus, dlg->RowComboBox);
+        // The row status is item itemRowStatus, the last.
+        L3::BindTable(Binder, "MibSwitch#63", 1, ListView1,
+                      {dlg->cbxIndex,
+                       {"%s{l16}", dlg->IPAddrEdit},
+                       dlg->FacComboBox,
+                       dlg->SevComboBox,
+                       {"%i{l5}", dlg->PortEdit},
+                       dlg->StateComboBox,
+                       dlg->RowComboBox});
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
     } catch (const std::exception &e) {
@@ -94,25 +91,14 @@ void TSystemLogHostForm::FormCreate(TObject *)
 
 void TSystemLogHostForm::FormActivate(TObject *) { SetCaption("System Log Host: " + L3::DeviceAddress()); }
 
-void TSystemLogHostForm::FormCloseQuery(TObject *, bool &)
-{
-    // The binder holds the dialog's controls: it goes before the dialog.
-    FormKit::DetachAndFreeBinder(Binder);
-    delete LogHostEditForm;
-    LogHostEditForm = nullptr;
-}
+void TSystemLogHostForm::FormCloseQuery(TObject *, bool &) { L3::FreeBinderThenDialog(Binder, LogHostEditForm); }
 
 void TSystemLogHostForm::FormClose(TObject *, TCloseAction &) { FormKit::DetachAndFreeBinder(Binder); }
 
 void TSystemLogHostForm::GetButtonClick(TObject *)
 {
-    if (!Binder || Binder->Busy)
+    if (!L3::RefreshRows(Binder, Memo1))
         return;
-    try {
-        Binder->Get();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);
 }
@@ -126,7 +112,7 @@ void TSystemLogHostForm::ListView1SelectItem(TObject *, TListItem *, bool)
 
 void TSystemLogHostForm::ListView1Change(TObject *, TListItem *, TItemChange)
 {
-    StaticText1->SetCaption(std::to_string(ListView1->Items()->Count()));
+    L3::ShowRowCount(ListView1, StaticText1);
 }
 
 void TSystemLogHostForm::ShowDialog(int Mode)
@@ -134,11 +120,7 @@ void TSystemLogHostForm::ShowDialog(int Mode)
     if (!LogHostEditForm)
         return;
     LogHostEditForm->Mode = Mode;
-    try {
-        LogHostEditForm->ShowModal();
-    } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
-    }
+    L3::ShowModalNoting(LogHostEditForm, Memo1);
 }
 
 void TSystemLogHostForm::EditButtonClick(TObject *)
@@ -158,30 +140,17 @@ void TSystemLogHostForm::AddButtonClick(TObject *)
 
 void TSystemLogHostForm::DeleteButtonClick(TObject *)
 {
-    if (!ListView1->Selected()) {
-        ShowMessage("Choose the item first.");
-    } else if (!Binder || Binder->Busy) {
-        ShowMessage("Get data not complete");
+    const auto prepare = [this] {
+        // Only the row status goes out, for the index the selection put into cbxIndex.
+        for (int i = 1; i < itemRowStatus; ++i)
+            Binder->Request->VarList.Item(i)->Access |= VtAccess::invalid;
+        if (LogHostEditForm)
+            LogHostEditForm->RowComboBox->SetItemIndex(5);  // destroy
+    };
+    // Without a selection the buttons are still reset; only a busy binder leaves them be.
+    if (L3::DeleteSelectedRow(ListView1, Binder, prepare, Memo1) == L3::TDeleteOutcome::Busy)
         return;
-    } else {
-        std::vector<int32_t> saved;
-        SaveAccessFlags(Binder, saved);
-        try {
-            // Only the row status goes out, for the index the selection put into cbxIndex.
-            for (int i = 1; i < itemRowStatus; ++i)
-                Binder->Request->VarList.Item(i)->Access |= VtAccess::invalid;
-            if (LogHostEditForm)
-                LogHostEditForm->RowComboBox->SetItemIndex(5);  // destroy
-            Binder->Set(0, 1);
-            RestoreAccessFlags(Binder, saved);
-            Binder->Get();
-        } catch (const std::exception &e) {
-            RestoreAccessFlags(Binder, saved);
-            FormKit::AddMemoLine(Memo1, e.what());
-        }
-    }
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);
-    if (ListView1->Items()->Count() == 0)
-        StaticText1->SetCaption("0");
+    L3::ZeroCountWhenEmpty(ListView1, StaticText1);
 }

@@ -240,6 +240,104 @@ int32_t AclNumber(const std::string &Text)
     return static_cast<int32_t>(v);
 }
 
+// ---- Steps of a table form ---------------------------------------------------------------------
+
+bool AclBinderIdle(const VtSNMPRequest2Controls *Binder) { return Binder && !Binder->Busy; }
+
+bool CheckAclHexEdit(TEdit *Edit, int Digits, const char *Message)
+{
+    if (IsValidHexText(Edit->Text(), Digits, Message))
+        return true;
+    if (Edit->CanFocus())
+        Edit->SetFocus();
+    return false;
+}
+
+std::function<bool()> AclHexCheck(TEdit *Edit, int Digits, const char *Message)
+{
+    return [Edit, Digits, Message] { return CheckAclHexEdit(Edit, Digits, Message); };
+}
+
+bool CheckAclNumberEdit(TEdit *Edit, int32_t Low, int32_t High, const std::string &Message)
+{
+    const int32_t value = AclNumber(Edit->Text());
+    if (value >= Low && value <= High)
+        return true;
+    return RefuseAclAction(Message, Edit);
+}
+
+std::function<bool()> AclNumberCheck(TEdit *Edit, int32_t Low, int32_t High, const std::string &Message)
+{
+    return [Edit, Low, High, Message] { return CheckAclNumberEdit(Edit, Low, High, Message); };
+}
+
+bool CheckNewAclRuleRow(TListView *List, TEdit *Key, TEdit *AccessKey, const std::string &DuplicateMessage,
+                        TComboBox *RowCombo, TCheckBox *RowBox)
+{
+    if (HasAclRow(List, Key->Text(), AccessKey->Text()))
+        return RefuseAclAction(DuplicateMessage, Key);
+    if (RowCombo->ItemIndex() != AclRowStatus::CreateAndGo || !RowBox->Checked())
+        return RefuseAclAction("Row State must be checked and set to createAndGo.", RowCombo);
+    return true;
+}
+
+void ShowAclRowChosen(const TAclRowControls &C, bool Chosen)
+{
+    C.Add->SetEnabled(!Chosen);
+    for (TWinControl *key : C.Keys)
+        key->SetEnabled(!Chosen);
+    for (TWinControl *button : C.RowButtons)
+        button->SetEnabled(Chosen);
+}
+
+namespace {
+
+void ResetAndReport(const TAclAfterward &After, AclReport Report, const std::string &Message)
+{
+    if (Report == AclReport::BeforeReset)
+        FormKit::SetPanelText(After.Bar, Message);
+    After.Reset();
+    if (Report == AclReport::AfterReset)
+        FormKit::SetPanelText(After.Bar, Message);
+}
+
+}  // namespace
+
+void RunAclStep(const TAclAfterward &After, const std::function<void()> &Step, AclReport Report,
+                const std::function<void()> &OnFailure)
+{
+    try {
+        Step();
+        After.Reset();
+    } catch (const std::exception &e) {
+        if (OnFailure)
+            OnFailure();
+        ResetAndReport(After, Report, e.what());
+    }
+}
+
+void TryAclStep(const TAclAfterward &After, const std::function<void()> &Step, AclReport Report)
+{
+    try {
+        Step();
+    } catch (const std::exception &e) {
+        ResetAndReport(After, Report, e.what());
+    }
+}
+
+void WriteAclRow(VtSNMPRequest2Controls *Binder, const std::function<void()> &LeaveOut,
+                 const std::function<void()> &Reread)
+{
+    TAclSavedFlags flags(Binder);
+    LeaveOut();
+    Binder->Set(0, 1);
+    flags.Restore();
+    if (Reread)
+        Reread();
+    else
+        Binder->Get();
+}
+
 // ---- Column exclusion --------------------------------------------------------------------------
 
 TAclSavedFlags::TAclSavedFlags(VtSNMPRequest2Controls *Binder) : FBinder(Binder)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/common/FormKit.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
@@ -91,6 +92,95 @@ bool HasAclRow(TListView *List, const std::string &Key, const std::string &Secon
 std::string AclRowCountText(TListView *List);
 // A text read as an integer; -1 when it is not one.
 int32_t AclNumber(const std::string &Text);
+
+// ---- Steps of a table form ---------------------------------------------------------------------
+
+// True when the form has a binder that is not still reading (a read adds rows as it goes).
+bool AclBinderIdle(const VtSNMPRequest2Controls *Binder);
+
+// A hex text of Digits digits; else the focus to the edit (the check has shown Message).
+bool CheckAclHexEdit(TEdit *Edit, int Digits, const char *Message);
+// The same as a column check.
+std::function<bool()> AclHexCheck(TEdit *Edit, int Digits, const char *Message);
+
+// A whole number from Low to High; else Message in a box and the focus to the edit.
+bool CheckAclNumberEdit(TEdit *Edit, int32_t Low, int32_t High, const std::string &Message);
+// The same as a column check.
+std::function<bool()> AclNumberCheck(TEdit *Edit, int32_t Low, int32_t High, const std::string &Message);
+
+// The checks of a rule form's Add after its field checks: no row with the same two keys
+// (DuplicateMessage, the focus to Key), the row status checked and createAndGo.
+bool CheckNewAclRuleRow(TListView *List, TEdit *Key, TEdit *AccessKey, const std::string &DuplicateMessage,
+                        TComboBox *RowCombo, TCheckBox *RowBox);
+
+// The button row of a rule form at Top: Refresh, Edit, Add, Delete and the two check buttons,
+// the row counter, then the status bar; the list's click and change go to the form's handlers.
+template <class F>
+void PlaceAclRuleButtons(F *Form, int Top, TButton *&CheckAll, const char *CheckAllName,
+                         void (F::*CheckAllClick)(TObject *), TButton *&ClearChecks, const char *ClearChecksName,
+                         void (F::*ClearChecksClick)(TObject *))
+{
+    Form->GetButton =
+        NewAclButton(Form, Form, "GetButton", "Refresh", 8, Top, [Form](TObject *s) { Form->GetButtonClick(s); });
+    Form->EditButton =
+        NewAclButton(Form, Form, "EditButton", "Edit", 101, Top, [Form](TObject *s) { Form->EditButtonClick(s); });
+    Form->AddButton =
+        NewAclButton(Form, Form, "AddButton", "Add", 194, Top, [Form](TObject *s) { Form->AddButtonClick(s); });
+    Form->DeleteButton = NewAclButton(Form, Form, "DeleteButton", "Delete", 287, Top,
+                                      [Form](TObject *s) { Form->DeleteButtonClick(s); });
+    CheckAll = NewAclButton(Form, Form, CheckAllName, "Check All", 380, Top,
+                            [Form, CheckAllClick](TObject *s) { (Form->*CheckAllClick)(s); });
+    ClearChecks = NewAclButton(Form, Form, ClearChecksName, "Clear Checks", 473, Top,
+                               [Form, ClearChecksClick](TObject *s) { (Form->*ClearChecksClick)(s); });
+    Form->StaticText1 = new TStaticText(Form);
+    Form->StaticText1->Name = "StaticText1";
+    Form->StaticText1->SetParent(Form);
+    Form->StaticText1->SetBounds(580, Top + 4, 60, 17);
+    Form->StatusBar1 = NewAclStatusBar(Form);
+
+    Form->ListView1->OnClick = [Form](TObject *s) { Form->ListView1Click(s); };
+    Form->ListView1->OnChange = [Form](TObject *s, TListItem *i, TItemChange c) { Form->ListView1Change(s, i, c); };
+}
+
+// What a chosen row turns round: with no row, Add and the keys on and the row buttons off;
+// with a row chosen, the other way round. Set in that order.
+struct TAclRowControls {
+    TButton *Add;
+    std::vector<TWinControl *> Keys;
+    std::vector<TWinControl *> RowButtons;
+};
+void ShowAclRowChosen(const TAclRowControls &C, bool Chosen);
+
+// What follows a read or a write, and a failed one too: Reset puts the form back (no row
+// chosen, fields emptied); a failure goes to panel 0 of Bar.
+struct TAclAfterward {
+    TStatusBar *Bar;
+    std::function<void()> Reset;
+};
+// Where a failure's report goes relative to Reset.
+enum class AclReport { AfterReset, BeforeReset };
+// Runs Step and then Reset. A failure of Step runs OnFailure (when given), then Reset and the
+// report in the order given.
+void RunAclStep(const TAclAfterward &After, const std::function<void()> &Step,
+                AclReport Report = AclReport::AfterReset, const std::function<void()> &OnFailure = nullptr);
+
+// Runs Step, which puts the form back itself; a failure runs Reset and the report.
+void TryAclStep(const TAclAfterward &After, const std::function<void()> &Step,
+                AclReport Report = AclReport::AfterReset);
+
+// Saves the flags, lets LeaveOut mark the items not to write, writes the row, puts the flags
+// back and reads again (Reread, or the binder's own read). A failure puts the flags back too
+// and passes on.
+void WriteAclRow(VtSNMPRequest2Controls *Binder, const std::function<void()> &LeaveOut,
+                 const std::function<void()> &Reread = nullptr);
+
+// The close of a rule form with a port grid: the binder stopped and freed, then the grid.
+template <class F> void CloseAclRuleForm(F *Form)
+{
+    FormKit::StopAndFreeBinderWithin(Form->SNMPRequest, AclCloseWaitMs);
+    delete Form->StackingPortForm;
+    Form->StackingPortForm = nullptr;
+}
 
 // ---- Column exclusion --------------------------------------------------------------------------
 

@@ -27,13 +27,6 @@ constexpr int ItemRowStatus = 14;
 
 constexpr int32_t MaxRxRate = 156249;
 const char *const MacMessage = "Invalid MAC Address";
-
-bool FocusAndRefuse(TEdit *Edit)
-{
-    if (Edit->CanFocus())
-        Edit->SetFocus();
-    return false;
-}
 }  // namespace
 
 TEthernetInformationRuleForm::TEthernetInformationRuleForm(TComponent *AOwner) : TForm(AOwner)
@@ -78,24 +71,8 @@ void TEthernetInformationRuleForm::BuildLayout()
 
     StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 576, 176, 316, 214);
 
-    const int y = 398;
-    GetButton = NewAclButton(this, this, "GetButton", "Refresh", 8, y, [this](TObject *s) { GetButtonClick(s); });
-    EditButton = NewAclButton(this, this, "EditButton", "Edit", 101, y, [this](TObject *s) { EditButtonClick(s); });
-    AddButton = NewAclButton(this, this, "AddButton", "Add", 194, y, [this](TObject *s) { AddButtonClick(s); });
-    DeleteButton =
-        NewAclButton(this, this, "DeleteButton", "Delete", 287, y, [this](TObject *s) { DeleteButtonClick(s); });
-    AddCheckButton = NewAclButton(this, this, "AddCheckButton", "Check All", 380, y,
-                                  [this](TObject *s) { AddCheckButtonClick(s); });
-    CleanCheButton = NewAclButton(this, this, "CleanCheButton", "Clear Checks", 473, y,
-                                  [this](TObject *s) { CleanCheButtonClick(s); });
-    StaticText1 = new TStaticText(this);
-    StaticText1->Name = "StaticText1";
-    StaticText1->SetParent(this);
-    StaticText1->SetBounds(580, y + 4, 60, 17);
-    StatusBar1 = NewAclStatusBar(this);
-
-    ListView1->OnClick = [this](TObject *s) { ListView1Click(s); };
-    ListView1->OnChange = [this](TObject *s, TListItem *i, TItemChange c) { ListView1Change(s, i, c); };
+    PlaceAclRuleButtons(this, 398, AddCheckButton, "AddCheckButton", &TEthernetInformationRuleForm::AddCheckButtonClick,
+                        CleanCheButton, "CleanCheButton", &TEthernetInformationRuleForm::CleanCheButtonClick);
     EnablePriorityComboBox->OnChange = [this](TObject *s) { EnablePriorityComboBoxChange(s); };
     PermitComboBox->OnChange = [this](TObject *s) { PermitComboBoxChange(s); };
 
@@ -151,20 +128,19 @@ void TEthernetInformationRuleForm::FormCreate(TObject *)
     }
 }
 
-void TEthernetInformationRuleForm::FormClose(TObject *, TCloseAction &)
-{
-    FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs);
-    delete StackingPortForm;
-    StackingPortForm = nullptr;
-}
+void TEthernetInformationRuleForm::FormClose(TObject *, TCloseAction &) { CloseAclRuleForm(this); }
 
 void TEthernetInformationRuleForm::NoSelectionState()
 {
-    AddButton->SetEnabled(true);
-    MaskIDEdit->SetEnabled(true);
-    AccessEdit->SetEnabled(true);
-    EditButton->SetEnabled(false);
-    DeleteButton->SetEnabled(false);
+    ShowAclRowChosen({AddButton, {MaskIDEdit, AccessEdit}, {EditButton, DeleteButton}}, false);
+}
+
+TAclAfterward TEthernetInformationRuleForm::Afterward()
+{
+    return {StatusBar1, [this] {
+                NoSelectionState();
+                ClearRuleFields();
+            }};
 }
 
 void TEthernetInformationRuleForm::ClearRuleFields()
@@ -191,17 +167,9 @@ void TEthernetInformationRuleForm::PermitComboBoxChange(TObject *) {}
 
 void TEthernetInformationRuleForm::GetButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;  // a read is still adding rows
-    try {
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearRuleFields();
-    } catch (const std::exception &e) {
-        NoSelectionState();
-        ClearRuleFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    RunAclStep(Afterward(), [this] { SNMPRequest->Get(); });
     // The count also when the read left no row to report a change with.
     StaticText1->SetCaption(AclRowCountText(ListView1));
 }
@@ -235,81 +203,56 @@ bool TEthernetInformationRuleForm::CheckRuleFields()
         return RefuseAclAction("Access ID must be set.", AccessEdit);
     if (!CheckRuleColumns(Columns, "Some check field is empty"))
         return false;
-    if (cbxSource->Checked() && !IsValidHexText(SourceMACEdit->Text(), 12, MacMessage))
-        return FocusAndRefuse(SourceMACEdit);
-    if (cbxDestination->Checked() && !IsValidHexText(DestMACEdit->Text(), 12, MacMessage))
-        return FocusAndRefuse(DestMACEdit);
-    if (cbxEtherType->Checked() && !IsValidHexText(EthTypeEdit->Text(), 4, "Invalid Ethernet Type"))
-        return FocusAndRefuse(EthTypeEdit);
-    if (cbxPriority->Checked()) {
-        const int32_t priority = AclNumber(PriorityEdit->Text());
-        if (priority < 0 || priority > 7)
-            return RefuseAclAction("Priority value should between 0-7", PriorityEdit);
-    }
-    if (cbxRxRate->Checked()) {
-        const int32_t rate = AclNumber(RxRateEdit->Text());
-        if (rate < 0 || rate > MaxRxRate)
-            return RefuseAclAction("Rx Rate should between 0-156249", RxRateEdit);
-    }
+    if (cbxSource->Checked() && !CheckAclHexEdit(SourceMACEdit, 12, MacMessage))
+        return false;
+    if (cbxDestination->Checked() && !CheckAclHexEdit(DestMACEdit, 12, MacMessage))
+        return false;
+    if (cbxEtherType->Checked() && !CheckAclHexEdit(EthTypeEdit, 4, "Invalid Ethernet Type"))
+        return false;
+    if (cbxPriority->Checked() && !CheckAclNumberEdit(PriorityEdit, 0, 7, "Priority value should between 0-7"))
+        return false;
+    if (cbxRxRate->Checked() && !CheckAclNumberEdit(RxRateEdit, 0, MaxRxRate, "Rx Rate should between 0-156249"))
+        return false;
     return true;
 }
 
 void TEthernetInformationRuleForm::WriteCheckedColumns()
 {
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        ExcludeUncheckedColumns(SNMPRequest, Columns);
-        ExcludeDisabledPriorityColumns(SNMPRequest, ListView1,
-                                       {ItemEnablePriority, ItemPriority, ItemReplacePriority, cbxEnablePriority,
-                                        EnablePriorityComboBox});
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        GetButtonClick(this);
-    } catch (const std::exception &e) {
-        NoSelectionState();
-        ClearRuleFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    TryAclStep(Afterward(), [this] {
+        WriteAclRow(
+            SNMPRequest,
+            [this] {
+                ExcludeUncheckedColumns(SNMPRequest, Columns);
+                ExcludeDisabledPriorityColumns(SNMPRequest, ListView1,
+                                               {ItemEnablePriority, ItemPriority, ItemReplacePriority,
+                                                cbxEnablePriority, EnablePriorityComboBox});
+            },
+            [this] { GetButtonClick(this); });
+    });
 }
 
 void TEthernetInformationRuleForm::WriteRowStatusOnly()
 {
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        MarkAclInvalidRange(SNMPRequest, ItemVlan, ItemTimeRange);
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        GetButtonClick(this);
-    } catch (const std::exception &e) {
-        NoSelectionState();
-        ClearRuleFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    TryAclStep(Afterward(), [this] {
+        WriteAclRow(
+            SNMPRequest, [this] { MarkAclInvalidRange(SNMPRequest, ItemVlan, ItemTimeRange); },
+            [this] { GetButtonClick(this); });
+    });
 }
 
 void TEthernetInformationRuleForm::AddButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest) || !CheckRuleFields())
         return;
-    if (!CheckRuleFields())
-        return;
-    if (HasAclRow(ListView1, MaskIDEdit->Text(), AccessEdit->Text())) {
-        RefuseAclAction("Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
-                        MaskIDEdit);
-        return;
-    }
-    if (RowComboBox->ItemIndex() != AclRowStatus::CreateAndGo || !cbxRow->Checked()) {
-        RefuseAclAction("Row State must be checked and set to createAndGo.", RowComboBox);
-        return;
-    }
-    WriteCheckedColumns();
+    if (CheckNewAclRuleRow(ListView1, MaskIDEdit, AccessEdit,
+                           "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
+                           RowComboBox, cbxRow))
+        WriteCheckedColumns();
 }
 
 void TEthernetInformationRuleForm::EditButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
-        return;
-    if (!CheckRuleFields())
+    if (!AclBinderIdle(SNMPRequest) || !CheckRuleFields())
         return;
     if (RowComboBox->ItemIndex() == AclRowStatus::Destroy && cbxRow->Checked())
         WriteRowStatusOnly();
@@ -319,7 +262,7 @@ void TEthernetInformationRuleForm::EditButtonClick(TObject *)
 
 void TEthernetInformationRuleForm::DeleteButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;
     RowComboBox->SetItemIndex(AclRowStatus::Destroy);
     WriteRowStatusOnly();

@@ -61,6 +61,8 @@ private:
     void NoSelectionState();
     void WriteCheckedColumns();
     void WriteRowStatusOnly();
+    // No row chosen and the fields emptied; a failure to panel 0.
+    TAclAfterward Afterward();
     std::vector<TAclRuleColumn> Columns;
 };
 

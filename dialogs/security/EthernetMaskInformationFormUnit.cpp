@@ -61,7 +61,7 @@ void TEthernetMaskInformationForm::BuildLayout()
 
 void TEthernetMaskInformationForm::FormCreate(TObject *)
 {
-    try {
+    RunAclStep(Afterward(), [this] {
         SNMPRequest = NewAclBinder(this, "MibAcl#1", 1, ListView1, StatusBar1);
         SNMPRequest->BindEdits(0, "%i{n1x14l2}", IDEdit);
         SNMPRequest->BindComboBox(ItemUseVlan, UseVLanComBo);
@@ -77,30 +77,22 @@ void TEthernetMaskInformationForm::FormCreate(TObject *)
         UseEthTypeCombo->SetItemIndex(0);
         RowStatusComBo->SetItemIndex(AclRowStatus::Active);
         SNMPRequest->Get();
-        NoSelectionState();
-        ClearMaskFields();
-    } catch (const std::exception &e) {
-        NoSelectionState();
-        ClearMaskFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    });
 }
 
 void TEthernetMaskInformationForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
-void TEthernetMaskInformationForm::NoSelectionState()
+TAclAfterward TEthernetMaskInformationForm::Afterward()
 {
-    AddBtn->SetEnabled(true);
-    IDEdit->SetEnabled(true);
-    BT_Delete->SetEnabled(false);
+    return {StatusBar1, [this] {
+                NoSelectionState();
+                ClearMaskFields();
+            }};
 }
 
-void TEthernetMaskInformationForm::RowSelectedState()
-{
-    AddBtn->SetEnabled(false);
-    IDEdit->SetEnabled(false);
-    BT_Delete->SetEnabled(true);
-}
+void TEthernetMaskInformationForm::NoSelectionState() { ShowAclRowChosen({AddBtn, {IDEdit}, {BT_Delete}}, false); }
+
+void TEthernetMaskInformationForm::RowSelectedState() { ShowAclRowChosen({AddBtn, {IDEdit}, {BT_Delete}}, true); }
 
 void TEthernetMaskInformationForm::ClearMaskFields()
 {
@@ -111,17 +103,9 @@ void TEthernetMaskInformationForm::ClearMaskFields()
 
 void TEthernetMaskInformationForm::BT_GetClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;  // a read is still adding rows
-    try {
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearMaskFields();
-    } catch (const std::exception &e) {
-        NoSelectionState();
-        ClearMaskFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    RunAclStep(Afterward(), [this] { SNMPRequest->Get(); });
 }
 
 void TEthernetMaskInformationForm::ListView1Click(TObject *)
@@ -159,13 +143,7 @@ bool TEthernetMaskInformationForm::CheckMaskProfile()
         return RefuseAclAction("Get data not complet");
     const std::string state = MacMaskStateComBo->Text();
     // An empty mask passes: it is left out of the SET.
-    auto maskOk = [](TEdit *Edit) {
-        if (Edit->Text().empty() || IsValidHexText(Edit->Text(), 12, MacMaskMessage))
-            return true;
-        if (Edit->CanFocus())
-            Edit->SetFocus();
-        return false;
-    };
+    auto maskOk = [](TEdit *Edit) { return Edit->Text().empty() || CheckAclHexEdit(Edit, 12, MacMaskMessage); };
     auto destinationOk = [&] { return maskOk(MacMaskDstEdit); };
     auto sourceOk = [&] { return maskOk(MacAddMaskSourceEdit); };
     if (state == "dst-mac-addr")
@@ -179,57 +157,41 @@ bool TEthernetMaskInformationForm::CheckMaskProfile()
 
 void TEthernetMaskInformationForm::SendMaskProfile()
 {
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        if (UseVLanComBo->ItemIndex() < 0)
-            MarkAclInvalid(SNMPRequest, {ItemUseVlan});
-        if (Use8021pComBo->ItemIndex() < 0)
-            MarkAclInvalid(SNMPRequest, {Item8021p});
-        const std::string state = MacMaskStateComBo->Text();
-        if (MacMaskStateComBo->ItemIndex() < 0)
-            MarkAclInvalid(SNMPRequest, {ItemMaskState, ItemSourceMask, ItemDestinationMask});
-        else if (state == "other")
-            MarkAclInvalid(SNMPRequest, {ItemSourceMask, ItemDestinationMask});
-        else if (state == "dst-mac-addr")
-            MarkAclInvalid(SNMPRequest, {ItemSourceMask});
-        else if (state == "src-mac-addr")
-            MarkAclInvalid(SNMPRequest, {ItemDestinationMask});
-        if (MacMaskDstEdit->Text().empty())
-            MarkAclInvalid(SNMPRequest, {ItemDestinationMask});
-        if (MacAddMaskSourceEdit->Text().empty())
-            MarkAclInvalid(SNMPRequest, {ItemSourceMask});
-        if (UseEthTypeCombo->ItemIndex() < 0)
-            MarkAclInvalid(SNMPRequest, {ItemEthernetType});
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearMaskFields();
-    } catch (const std::exception &e) {
-        // The flags are back (the guard); the list is not read again. The device's refusal is
-        // shown, so that a profile that was not added is not taken for one that was.
-        NoSelectionState();
-        ClearMaskFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    // On a failure the flags are back (the guard); the list is not read again. The device's
+    // refusal is shown, so that a profile that was not added is not taken for one that was.
+    RunAclStep(Afterward(), [this] {
+        WriteAclRow(SNMPRequest, [this] {
+            if (UseVLanComBo->ItemIndex() < 0)
+                MarkAclInvalid(SNMPRequest, {ItemUseVlan});
+            if (Use8021pComBo->ItemIndex() < 0)
+                MarkAclInvalid(SNMPRequest, {Item8021p});
+            const std::string state = MacMaskStateComBo->Text();
+            if (MacMaskStateComBo->ItemIndex() < 0)
+                MarkAclInvalid(SNMPRequest, {ItemMaskState, ItemSourceMask, ItemDestinationMask});
+            else if (state == "other")
+                MarkAclInvalid(SNMPRequest, {ItemSourceMask, ItemDestinationMask});
+            else if (state == "dst-mac-addr")
+                MarkAclInvalid(SNMPRequest, {ItemSourceMask});
+            else if (state == "src-mac-addr")
+                MarkAclInvalid(SNMPRequest, {ItemDestinationMask});
+            if (MacMaskDstEdit->Text().empty())
+                MarkAclInvalid(SNMPRequest, {ItemDestinationMask});
+            if (MacAddMaskSourceEdit->Text().empty())
+                MarkAclInvalid(SNMPRequest, {ItemSourceMask});
+            if (UseEthTypeCombo->ItemIndex() < 0)
+                MarkAclInvalid(SNMPRequest, {ItemEthernetType});
+        });
+    });
 }
 
 void TEthernetMaskInformationForm::BT_DeleteClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        MarkAclInvalidRange(SNMPRequest, ItemUseVlan, ItemEthernetType);
-        RowStatusComBo->SetItemIndex(AclRowStatus::Destroy);
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearMaskFields();
-    } catch (const std::exception &e) {
-        NoSelectionState();
-        ClearMaskFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    RunAclStep(Afterward(), [this] {
+        WriteAclRow(SNMPRequest, [this] {
+            MarkAclInvalidRange(SNMPRequest, ItemUseVlan, ItemEthernetType);
+            RowStatusComBo->SetItemIndex(AclRowStatus::Destroy);
+        });
+    });
 }

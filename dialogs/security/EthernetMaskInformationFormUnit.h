@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/security/AclFormConventions.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
@@ -49,4 +50,6 @@ private:
     void BuildLayout();
     void NoSelectionState();
     void RowSelectedState();
+    // No row chosen and the fields emptied; a failure to panel 0.
+    TAclAfterward Afterward();
 };

@@ -80,57 +80,52 @@ void TIPMaskInformationForm::BuildLayout()
 
 void TIPMaskInformationForm::FormCreate(TObject *)
 {
-    try {
-        SNMPRequest = NewAclBinder(this, "MibAcl#2", 1, ListView1, StatusBar1);
-        SNMPRequest->BindEdits(0, "%i{n1x14l2}", IPIDEdit);
-        SNMPRequest->BindComboBox(ItemMaskState, IpAddMaskStateComboBox);
-        SNMPRequest->BindEdits(ItemSourceMask, "%s", IpAddMaskSrcEdit);
-        SNMPRequest->BindEdits(ItemDestinationMask, "%s", IpAddMaskDstEdit);
-        SNMPRequest->BindComboBox(ItemUseDscp, UseDSCPComBo);
-        SNMPRequest->BindComboBox(ItemProtocolType, UseProTypeComBo);
-        SNMPRequest->BindComboBox(ItemTcpOption, TCPOptionComBo);
-        SNMPRequest->BindComboBox(ItemUdpOption, UDPOptionComBo);
-        SNMPRequest->BindEdits(ItemSourcePortMask, "%s", TCPUDPSrcMaskEdit);
-        SNMPRequest->BindEdits(ItemDestinationPortMask, "%s", TCPUDPDstPortMaskEdit);
-        SNMPRequest->BindComboBox(ItemTcpFlag, TCPFlagBitOptionComBo);
-        SNMPRequest->BindEdits(ItemTcpFlagMask, "%i", TCPFlagBitMaskEdit);
-        SNMPRequest->BindComboBox(ItemProtocolIdOption, ProOptionComBo);
-        SNMPRequest->BindEdits(ItemProtocolId, "%i", ProtoIDEdit);
-        SNMPRequest->BindEdits(ItemProtocolIdMask, "%s", ProIDMaskEdit);
-        SNMPRequest->BindComboBox(ItemRowStatus, RowStatusComBo);
-        IpAddMaskStateComboBox->SetItemIndex(0);
-        UseDSCPComBo->SetItemIndex(1);
-        UseProTypeComBo->SetItemIndex(0);
-        TCPOptionComBo->SetItemIndex(0);
-        UDPOptionComBo->SetItemIndex(0);
-        TCPFlagBitOptionComBo->SetItemIndex(1);
-        ProOptionComBo->SetItemIndex(1);
-        RowStatusComBo->SetItemIndex(AclRowStatus::Active);
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearMaskFields();
-    } catch (const std::exception &e) {
-        FormKit::SetPanelText(StatusBar1, e.what());
-        NoSelectionState();
-        ClearMaskFields();
-    }
+    RunAclStep(
+        Afterward(),
+        [this] {
+            SNMPRequest = NewAclBinder(this, "MibAcl#2", 1, ListView1, StatusBar1);
+            SNMPRequest->BindEdits(0, "%i{n1x14l2}", IPIDEdit);
+            SNMPRequest->BindComboBox(ItemMaskState, IpAddMaskStateComboBox);
+            SNMPRequest->BindEdits(ItemSourceMask, "%s", IpAddMaskSrcEdit);
+            SNMPRequest->BindEdits(ItemDestinationMask, "%s", IpAddMaskDstEdit);
+            SNMPRequest->BindComboBox(ItemUseDscp, UseDSCPComBo);
+            SNMPRequest->BindComboBox(ItemProtocolType, UseProTypeComBo);
+            SNMPRequest->BindComboBox(ItemTcpOption, TCPOptionComBo);
+            SNMPRequest->BindComboBox(ItemUdpOption, UDPOptionComBo);
+            SNMPRequest->BindEdits(ItemSourcePortMask, "%s", TCPUDPSrcMaskEdit);
+            SNMPRequest->BindEdits(ItemDestinationPortMask, "%s", TCPUDPDstPortMaskEdit);
+            SNMPRequest->BindComboBox(ItemTcpFlag, TCPFlagBitOptionComBo);
+            SNMPRequest->BindEdits(ItemTcpFlagMask, "%i", TCPFlagBitMaskEdit);
+            SNMPRequest->BindComboBox(ItemProtocolIdOption, ProOptionComBo);
+            SNMPRequest->BindEdits(ItemProtocolId, "%i", ProtoIDEdit);
+            SNMPRequest->BindEdits(ItemProtocolIdMask, "%s", ProIDMaskEdit);
+            SNMPRequest->BindComboBox(ItemRowStatus, RowStatusComBo);
+            IpAddMaskStateComboBox->SetItemIndex(0);
+            UseDSCPComBo->SetItemIndex(1);
+            UseProTypeComBo->SetItemIndex(0);
+            TCPOptionComBo->SetItemIndex(0);
+            UDPOptionComBo->SetItemIndex(0);
+            TCPFlagBitOptionComBo->SetItemIndex(1);
+            ProOptionComBo->SetItemIndex(1);
+            RowStatusComBo->SetItemIndex(AclRowStatus::Active);
+            SNMPRequest->Get();
+        },
+        AclReport::BeforeReset);
 }
 
 void TIPMaskInformationForm::FormClose(TObject *, TCloseAction &) { FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs); }
 
-void TIPMaskInformationForm::NoSelectionState()
+TAclAfterward TIPMaskInformationForm::Afterward()
 {
-    BT_Add->SetEnabled(true);
-    IPIDEdit->SetEnabled(true);
-    BT_Delete->SetEnabled(false);
+    return {StatusBar1, [this] {
+                NoSelectionState();
+                ClearMaskFields();
+            }};
 }
 
-void TIPMaskInformationForm::RowSelectedState()
-{
-    BT_Add->SetEnabled(false);
-    IPIDEdit->SetEnabled(false);
-    BT_Delete->SetEnabled(true);
-}
+void TIPMaskInformationForm::NoSelectionState() { ShowAclRowChosen({BT_Add, {IPIDEdit}, {BT_Delete}}, false); }
+
+void TIPMaskInformationForm::RowSelectedState() { ShowAclRowChosen({BT_Add, {IPIDEdit}, {BT_Delete}}, true); }
 
 void TIPMaskInformationForm::ClearMaskFields()
 {
@@ -141,17 +136,9 @@ void TIPMaskInformationForm::ClearMaskFields()
 
 void TIPMaskInformationForm::BT_GetClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;  // a read is still adding rows
-    try {
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearMaskFields();
-    } catch (const std::exception &e) {
-        FormKit::SetPanelText(StatusBar1, e.what());
-        NoSelectionState();
-        ClearMaskFields();
-    }
+    RunAclStep(Afterward(), [this] { SNMPRequest->Get(); }, AclReport::BeforeReset);
 }
 
 void TIPMaskInformationForm::ListView1Click(TObject *)
@@ -212,7 +199,7 @@ bool TIPMaskInformationForm::CheckMaskProfile()
 
 void TIPMaskInformationForm::BT_AddClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;
     if (!CheckMaskProfile())
         return;
@@ -250,60 +237,56 @@ void TIPMaskInformationForm::ExcludeProtocolColumns()
 
 void TIPMaskInformationForm::SendMaskProfile()
 {
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        auto putBack = [&](int Item) { PutAclItemBack(SNMPRequest, Item, flags.Saved(Item)); };
+    // On a failure the flags are back (the guard) and the list is read again. The device's
+    // refusal is shown, so that a profile that was not added is not taken for one that was.
+    RunAclStep(
+        Afterward(),
+        [this] {
+            TAclSavedFlags flags(SNMPRequest);
+            auto putBack = [&](int Item) { PutAclItemBack(SNMPRequest, Item, flags.Saved(Item)); };
 
-        const std::string state = IpAddMaskStateComboBox->Text();
-        if (state == "other")
-            MarkAclInvalid(SNMPRequest, {ItemSourceMask, ItemDestinationMask});
-        else if (state == "dst-ip-addr")
-            MarkAclInvalid(SNMPRequest, {ItemSourceMask});
-        else if (state == "src-ip-addr")
-            MarkAclInvalid(SNMPRequest, {ItemDestinationMask});
+            const std::string state = IpAddMaskStateComboBox->Text();
+            if (state == "other")
+                MarkAclInvalid(SNMPRequest, {ItemSourceMask, ItemDestinationMask});
+            else if (state == "dst-ip-addr")
+                MarkAclInvalid(SNMPRequest, {ItemSourceMask});
+            else if (state == "src-ip-addr")
+                MarkAclInvalid(SNMPRequest, {ItemDestinationMask});
 
-        // The port masks go only with an option that names them.
-        if (TCPOptionComBo->ItemIndex() == 0 || UDPOptionComBo->ItemIndex() == 0)
-            MarkAclInvalid(SNMPRequest, {ItemSourcePortMask, ItemDestinationPortMask});
-        const std::string tcp = TCPOptionComBo->Text();
-        const std::string udp = UDPOptionComBo->Text();
-        if (IsEither(tcp, udp, "dst-addr"))
-            putBack(ItemDestinationPortMask);
-        if (IsEither(tcp, udp, "src-addr"))
-            putBack(ItemSourcePortMask);
-        if (IsEither(tcp, udp, "dst-src-addr")) {
-            putBack(ItemSourcePortMask);
-            putBack(ItemDestinationPortMask);
-        }
+            // The port masks go only with an option that names them.
+            if (TCPOptionComBo->ItemIndex() == 0 || UDPOptionComBo->ItemIndex() == 0)
+                MarkAclInvalid(SNMPRequest, {ItemSourcePortMask, ItemDestinationPortMask});
+            const std::string tcp = TCPOptionComBo->Text();
+            const std::string udp = UDPOptionComBo->Text();
+            if (IsEither(tcp, udp, "dst-addr"))
+                putBack(ItemDestinationPortMask);
+            if (IsEither(tcp, udp, "src-addr"))
+                putBack(ItemSourcePortMask);
+            if (IsEither(tcp, udp, "dst-src-addr")) {
+                putBack(ItemSourcePortMask);
+                putBack(ItemDestinationPortMask);
+            }
 
-        if (TCPFlagBitOptionComBo->Text() == "disable")
-            MarkAclInvalid(SNMPRequest, {ItemTcpFlagMask});
-        if (ProOptionComBo->Text() == "disable")
-            MarkAclInvalid(SNMPRequest, {ItemProtocolIdMask});
-        ExcludeProtocolColumns();
+            if (TCPFlagBitOptionComBo->Text() == "disable")
+                MarkAclInvalid(SNMPRequest, {ItemTcpFlagMask});
+            if (ProOptionComBo->Text() == "disable")
+                MarkAclInvalid(SNMPRequest, {ItemProtocolIdMask});
+            ExcludeProtocolColumns();
 
-        const std::pair<TEdit *, int> edits[] = {
-            {TCPFlagBitMaskEdit, ItemTcpFlagMask}, {IpAddMaskSrcEdit, ItemSourceMask},
-            {IpAddMaskDstEdit, ItemDestinationMask}, {TCPUDPSrcMaskEdit, ItemSourcePortMask},
-            {TCPUDPDstPortMaskEdit, ItemDestinationPortMask}, {ProtoIDEdit, ItemProtocolId},
-            {ProIDMaskEdit, ItemProtocolIdMask}};
-        for (const auto &e : edits)
-            if (e.first->Text().empty())
-                MarkAclInvalid(SNMPRequest, {e.second});
+            const std::pair<TEdit *, int> edits[] = {
+                {TCPFlagBitMaskEdit, ItemTcpFlagMask}, {IpAddMaskSrcEdit, ItemSourceMask},
+                {IpAddMaskDstEdit, ItemDestinationMask}, {TCPUDPSrcMaskEdit, ItemSourcePortMask},
+                {TCPUDPDstPortMaskEdit, ItemDestinationPortMask}, {ProtoIDEdit, ItemProtocolId},
+                {ProIDMaskEdit, ItemProtocolIdMask}};
+            for (const auto &e : edits)
+                if (e.first->Text().empty())
+                    MarkAclInvalid(SNMPRequest, {e.second});
 
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearMaskFields();
-    } catch (const std::exception &e) {
-        // The flags are back (the guard). The device's refusal is shown, so that a profile
-        // that was not added is not taken for one that was.
-        ReadAfterFailure();
-        NoSelectionState();
-        ClearMaskFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+            SNMPRequest->Set(0, 1);
+            flags.Restore();
+            SNMPRequest->Get();
+        },
+        AclReport::AfterReset, [this] { ReadAfterFailure(); });
 }
 
 void TIPMaskInformationForm::ReadAfterFailure()
@@ -317,21 +300,13 @@ void TIPMaskInformationForm::ReadAfterFailure()
 
 void TIPMaskInformationForm::BT_DeleteClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        MarkAclInvalidRange(SNMPRequest, ItemMaskState, ItemProtocolIdMask);
-        RowStatusComBo->SetItemIndex(AclRowStatus::Destroy);
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearMaskFields();
-    } catch (const std::exception &e) {
-        // The flags are back; the list is not read again; the refusal is shown.
-        NoSelectionState();
-        ClearMaskFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    // On a failure the flags are back; the list is not read again; the refusal is shown.
+    RunAclStep(Afterward(), [this] {
+        WriteAclRow(SNMPRequest, [this] {
+            MarkAclInvalidRange(SNMPRequest, ItemMaskState, ItemProtocolIdMask);
+            RowStatusComBo->SetItemIndex(AclRowStatus::Destroy);
+        });
+    });
 }

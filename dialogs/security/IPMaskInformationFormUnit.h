@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/security/AclFormConventions.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 
 class VtSNMPRequest2Edits;
-class TAclSavedFlags;
 
 class TIPMaskInformationForm : public TForm {
 public:
@@ -61,4 +61,6 @@ private:
     void NoSelectionState();
     void RowSelectedState();
     void ReadAfterFailure();
+    // No row chosen and the fields emptied; a failure to panel 0.
+    TAclAfterward Afterward();
 };

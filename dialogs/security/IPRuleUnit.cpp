@@ -93,24 +93,8 @@ void TIPRuleForm::BuildLayout()
 
     StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 576, 176, 316, 318);
 
-    const int y = 502;
-    GetButton = NewAclButton(this, this, "GetButton", "Refresh", 8, y, [this](TObject *s) { GetButtonClick(s); });
-    EditButton = NewAclButton(this, this, "EditButton", "Edit", 101, y, [this](TObject *s) { EditButtonClick(s); });
-    AddButton = NewAclButton(this, this, "AddButton", "Add", 194, y, [this](TObject *s) { AddButtonClick(s); });
-    DeleteButton =
-        NewAclButton(this, this, "DeleteButton", "Delete", 287, y, [this](TObject *s) { DeleteButtonClick(s); });
-    CheckButton =
-        NewAclButton(this, this, "CheckButton", "Check All", 380, y, [this](TObject *s) { CheckButtonClick(s); });
-    UncheckButton = NewAclButton(this, this, "UncheckButton", "Clear Checks", 473, y,
-                                 [this](TObject *s) { UncheckButtonClick(s); });
-    StaticText1 = new TStaticText(this);
-    StaticText1->Name = "StaticText1";
-    StaticText1->SetParent(this);
-    StaticText1->SetBounds(580, y + 4, 60, 17);
-    StatusBar1 = NewAclStatusBar(this);
-
-    ListView1->OnClick = [this](TObject *s) { ListView1Click(s); };
-    ListView1->OnChange = [this](TObject *s, TListItem *i, TItemChange c) { ListView1Change(s, i, c); };
+    PlaceAclRuleButtons(this, 502, CheckButton, "CheckButton", &TIPRuleForm::CheckButtonClick, UncheckButton,
+                        "UncheckButton", &TIPRuleForm::UncheckButtonClick);
     PriorityComboBox->OnChange = [this](TObject *s) { PriorityComboBoxChange(s); };
     PermitComboBox->OnChange = [this](TObject *s) { PermitComboBoxChange(s); };
 
@@ -134,14 +118,7 @@ void TIPRuleForm::BuildLayout()
         {ItemDestinationPort, cbxDestPort, DestPortEdit},
         {ItemFlagBits, cbxFBs, FlagEdit},
         {ItemProtocolId, cbxProtocolID, ProtocolIDEdit},
-        {ItemUserMask, cbxUserMask, UserMaskEdit,
-         [this] {
-             if (IsValidHexText(UserMaskEdit->Text(), 8, "Invalid User Mask"))
-                 return true;
-             if (UserMaskEdit->CanFocus())
-                 UserMaskEdit->SetFocus();
-             return false;
-         }},
+        {ItemUserMask, cbxUserMask, UserMaskEdit, AclHexCheck(UserMaskEdit, 8, "Invalid User Mask")},
         {ItemEnablePriority, cbxEnablePriority, PriorityComboBox},
         {ItemPriority, cbxPriority, PriorityEdit},
         {ItemReplacePriority, cbxReplacePriority, ReplaceComboBox},
@@ -149,12 +126,7 @@ void TIPRuleForm::BuildLayout()
         {ItemReplaceDscp, cbxValue, DSCPValueEdit},
         {ItemPermit, cbxPermit, PermitComboBox},
         {ItemRxRate, cbxRxRate, RxRateEdit,
-         [this] {
-             const int32_t rate = AclNumber(RxRateEdit->Text());
-             if (rate >= 0 && rate <= MaxRxRate)
-                 return true;
-             return RefuseAclAction("Rx Rate should between 0-156249", RxRateEdit);
-         }},
+         AclNumberCheck(RxRateEdit, 0, MaxRxRate, "Rx Rate should between 0-156249")},
         {ItemTimeRange, cbxTimeRange, edtTimeRange},
         {ItemRowStatus, cbxRow, RowComboBox},
     };
@@ -207,20 +179,19 @@ void TIPRuleForm::FormCreate(TObject *)
     }
 }
 
-void TIPRuleForm::FormClose(TObject *, TCloseAction &)
-{
-    FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs);
-    delete StackingPortForm;
-    StackingPortForm = nullptr;
-}
+void TIPRuleForm::FormClose(TObject *, TCloseAction &) { CloseAclRuleForm(this); }
 
 void TIPRuleForm::NoSelectionState()
 {
-    AddButton->SetEnabled(true);
-    IPRuleEdit->SetEnabled(true);
-    AccessIDEdit->SetEnabled(true);
-    EditButton->SetEnabled(false);
-    DeleteButton->SetEnabled(false);
+    ShowAclRowChosen({AddButton, {IPRuleEdit, AccessIDEdit}, {EditButton, DeleteButton}}, false);
+}
+
+TAclAfterward TIPRuleForm::Afterward()
+{
+    return {StatusBar1, [this] {
+                NoSelectionState();
+                ClearRuleFields();
+            }};
 }
 
 void TIPRuleForm::ClearRuleFields()
@@ -250,17 +221,9 @@ void TIPRuleForm::PermitComboBoxChange(TObject *) {}
 
 void TIPRuleForm::GetButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;  // a read is still adding rows
-    try {
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearRuleFields();
-    } catch (const std::exception &e) {
-        NoSelectionState();
-        ClearRuleFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    RunAclStep(Afterward(), [this] { SNMPRequest->Get(); });
 }
 
 void TIPRuleForm::ListView1Click(TObject *)
@@ -333,70 +296,40 @@ void TIPRuleForm::ExcludeRuleProtocolColumns()
     }
 }
 
-void TIPRuleForm::WriteFailed(const std::string &Message)
-{
-    NoSelectionState();
-    ClearRuleFields();
-    FormKit::SetPanelText(StatusBar1, Message);
-}
-
 void TIPRuleForm::WriteCheckedColumns()
 {
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        ExcludeUncheckedColumns(SNMPRequest, Columns);
-        ExcludeRuleProtocolColumns();
-        ExcludeDisabledPriorityColumns(
-            SNMPRequest, ListView1,
-            {ItemEnablePriority, ItemPriority, ItemReplacePriority, cbxEnablePriority, PriorityComboBox});
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearRuleFields();
-    } catch (const std::exception &e) {
-        WriteFailed(e.what());
-    }
+    RunAclStep(Afterward(), [this] {
+        WriteAclRow(SNMPRequest, [this] {
+            ExcludeUncheckedColumns(SNMPRequest, Columns);
+            ExcludeRuleProtocolColumns();
+            ExcludeDisabledPriorityColumns(
+                SNMPRequest, ListView1,
+                {ItemEnablePriority, ItemPriority, ItemReplacePriority, cbxEnablePriority, PriorityComboBox});
+        });
+    });
 }
 
 void TIPRuleForm::WriteRowStatusOnly()
 {
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        MarkAclInvalidRange(SNMPRequest, ItemSourceIp, ItemTimeRange);
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearRuleFields();
-    } catch (const std::exception &e) {
-        WriteFailed(e.what());
-    }
+    RunAclStep(Afterward(), [this] {
+        WriteAclRow(SNMPRequest, [this] { MarkAclInvalidRange(SNMPRequest, ItemSourceIp, ItemTimeRange); });
+    });
 }
 
 void TIPRuleForm::AddButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest) || !CheckRuleFields())
         return;
-    if (!CheckRuleFields())
-        return;
-    if (HasAclRow(ListView1, IPRuleEdit->Text(), AccessIDEdit->Text())) {
-        RefuseAclAction("Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
-                        IPRuleEdit);
-        return;
-    }
-    if (RowComboBox->ItemIndex() != AclRowStatus::CreateAndGo || !cbxRow->Checked()) {
-        RefuseAclAction("Row State must be checked and set to createAndGo.", RowComboBox);
-        return;
-    }
-    WriteCheckedColumns();
+    if (CheckNewAclRuleRow(ListView1, IPRuleEdit, AccessIDEdit,
+                           "Has already a record with the same IP Rule ID and Access ID. Please change eithor of "
+                           "them.",
+                           RowComboBox, cbxRow))
+        WriteCheckedColumns();
 }
 
 void TIPRuleForm::EditButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
-        return;
-    if (!CheckRuleFields())
+    if (!AclBinderIdle(SNMPRequest) || !CheckRuleFields())
         return;
     if (RowComboBox->ItemIndex() == AclRowStatus::Destroy && cbxRow->Checked())
         WriteRowStatusOnly();
@@ -406,7 +339,7 @@ void TIPRuleForm::EditButtonClick(TObject *)
 
 void TIPRuleForm::DeleteButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;
     RowComboBox->SetItemIndex(AclRowStatus::Destroy);
     WriteRowStatusOnly();

@@ -67,7 +67,8 @@ private:
     void NoSelectionState();
     void WriteCheckedColumns();
     void WriteRowStatusOnly();
-    void WriteFailed(const std::string &Message);
+    // No row chosen and the fields emptied; a failure to panel 0.
+    TAclAfterward Afterward();
     std::vector<TAclRuleColumn> Columns;
 };
 

@@ -125,10 +125,15 @@ void TIPv6MaskInfoForm::DefaultSelections()
 
 void TIPv6MaskInfoForm::NoSelectionState()
 {
-    AddButton->SetEnabled(true);
-    edtMaskID->SetEnabled(true);
-    DeleteButton->SetEnabled(false);
-    EditButton->SetEnabled(false);
+    ShowAclRowChosen({AddButton, {edtMaskID}, {DeleteButton, EditButton}}, false);
+}
+
+TAclAfterward TIPv6MaskInfoForm::Afterward()
+{
+    return {StatusBar1, [this] {
+                NoSelectionState();
+                ClearMaskFields();
+            }};
 }
 
 void TIPv6MaskInfoForm::ClearMaskFields()
@@ -142,17 +147,9 @@ void TIPv6MaskInfoForm::ClearMaskFields()
 
 void TIPv6MaskInfoForm::GetButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;  // a read is still adding rows
-    try {
-        SNMPRequest->Get();
-        NoSelectionState();
-        ClearMaskFields();
-    } catch (const std::exception &e) {
-        NoSelectionState();
-        ClearMaskFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    RunAclStep(Afterward(), [this] { SNMPRequest->Get(); });
 }
 
 void TIPv6MaskInfoForm::RadioButton1Click(TObject *)
@@ -224,11 +221,7 @@ bool TIPv6MaskInfoForm::CheckIpv6MaskFields()
         auto maskOk = [](TEdit *Edit, const char *EmptyMessage) {
             if (Edit->Text().empty())
                 return RefuseAclAction(EmptyMessage, Edit);
-            if (IsValidHexText(Edit->Text(), 32, AddressMessage))
-                return true;
-            if (Edit->CanFocus())
-                Edit->SetFocus();
-            return false;
+            return CheckAclHexEdit(Edit, 32, AddressMessage);
         };
         auto destinationOk = [&] {
             return maskOk(edtDstMask, "IPv6 Destination Address Mask should not be null.");
@@ -271,7 +264,7 @@ void TIPv6MaskInfoForm::ExcludeUnusedMaskColumns()
 
 void TIPv6MaskInfoForm::AddButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;
     if (!CheckIpv6MaskFields())
         return;
@@ -283,22 +276,14 @@ void TIPv6MaskInfoForm::AddButtonClick(TObject *)
         RefuseAclAction("Row Status must be createAndGo.", cbxStatus);
         return;
     }
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        ExcludeUnusedMaskColumns();
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        GetButtonClick(this);
-    } catch (const std::exception &e) {
-        NoSelectionState();
-        ClearMaskFields();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    TryAclStep(Afterward(), [this] {
+        WriteAclRow(SNMPRequest, [this] { ExcludeUnusedMaskColumns(); }, [this] { GetButtonClick(this); });
+    });
 }
 
 void TIPv6MaskInfoForm::DeleteButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;
     std::string failure;
     {

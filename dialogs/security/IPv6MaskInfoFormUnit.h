@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/security/AclFormConventions.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
@@ -54,6 +55,8 @@ private:
     void BuildLayout();
     void DefaultSelections();
     void NoSelectionState();
+    // No row chosen and the fields emptied; a failure to panel 0.
+    TAclAfterward Afterward();
 };
 
 extern TIPv6MaskInfoForm *IPv6MaskInfoForm;

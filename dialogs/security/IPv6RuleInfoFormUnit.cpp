@@ -27,17 +27,6 @@ constexpr int ItemRowStatus = 13;
 constexpr int32_t MaxRxRate = 156249;
 // Standalone, the grid still has eleven unit pages; only unit 1 carries ports.
 constexpr int StandalonePages = 11;
-
-std::function<bool()> HexCheck(TEdit *Edit, int Digits, const char *Message)
-{
-    return [Edit, Digits, Message] {
-        if (IsValidHexText(Edit->Text(), Digits, Message))
-            return true;
-        if (Edit->CanFocus())
-            Edit->SetFocus();
-        return false;
-    };
-}
 }  // namespace
 
 TIpv6RuleForm::TIpv6RuleForm(TComponent *AOwner) : TForm(AOwner)
@@ -81,44 +70,24 @@ void TIpv6RuleForm::BuildLayout()
 
     StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 636, 176, 316, 214);
 
-    const int y = 398;
-    GetButton = NewAclButton(this, this, "GetButton", "Refresh", 8, y, [this](TObject *s) { GetButtonClick(s); });
-    EditButton = NewAclButton(this, this, "EditButton", "Edit", 101, y, [this](TObject *s) { EditButtonClick(s); });
-    AddButton = NewAclButton(this, this, "AddButton", "Add", 194, y, [this](TObject *s) { AddButtonClick(s); });
-    DeleteButton =
-        NewAclButton(this, this, "DeleteButton", "Delete", 287, y, [this](TObject *s) { DeleteButtonClick(s); });
-    CheckButton =
-        NewAclButton(this, this, "CheckButton", "Check All", 380, y, [this](TObject *s) { CheckButtonClick(s); });
-    UncheckButton = NewAclButton(this, this, "UncheckButton", "Clear Checks", 473, y,
-                                 [this](TObject *s) { UncheckButtonClick(s); });
-    StaticText1 = new TStaticText(this);
-    StaticText1->Name = "StaticText1";
-    StaticText1->SetParent(this);
-    StaticText1->SetBounds(580, y + 4, 60, 17);
-    StatusBar1 = NewAclStatusBar(this);
-
-    ListView1->OnClick = [this](TObject *s) { ListView1Click(s); };
-    ListView1->OnChange = [this](TObject *s, TListItem *i, TItemChange c) { ListView1Change(s, i, c); };
+    PlaceAclRuleButtons(this, 398, CheckButton, "CheckButton", &TIpv6RuleForm::CheckButtonClick, UncheckButton,
+                        "UncheckButton", &TIpv6RuleForm::UncheckButtonClick);
     PriorityComboBox->OnChange = [this](TObject *s) { PriorityComboBoxChange(s); };
 
     const char *addressMessage = "Invalid Ipv6 Address value";
     Columns = {
         {ItemClass, cbxRuleClass, edtRuleClass},
-        {ItemFlowLabel, cbxRuleFlowlabel, edtRuleFlowlabel, HexCheck(edtRuleFlowlabel, 8, "Invalid data!")},
-        {ItemSourceAddress, cbxRuleSrcIpv6addr, edtRuleSrcIpv6addr, HexCheck(edtRuleSrcIpv6addr, 32, addressMessage)},
+        {ItemFlowLabel, cbxRuleFlowlabel, edtRuleFlowlabel, AclHexCheck(edtRuleFlowlabel, 8, "Invalid data!")},
+        {ItemSourceAddress, cbxRuleSrcIpv6addr, edtRuleSrcIpv6addr,
+         AclHexCheck(edtRuleSrcIpv6addr, 32, addressMessage)},
         {ItemDestinationAddress, cbxRuleDstIpv6addr, edtRuleDstIpv6addr,
-         HexCheck(edtRuleDstIpv6addr, 32, addressMessage)},
+         AclHexCheck(edtRuleDstIpv6addr, 32, addressMessage)},
         {ItemEnablePriority, cbxEnablePriority, PriorityComboBox},
         {ItemPriority, cbxPriority, PriorityEdit},
         {ItemReplacePriority, cbxReplacePriority, ReplaceComboBox},
         {ItemPermit, cbxPermit, PermitComboBox},
         {ItemRxRate, cbxRxRate, RxRateEdit,
-         [this] {
-             const int32_t rate = AclNumber(RxRateEdit->Text());
-             if (rate >= 0 && rate <= MaxRxRate)
-                 return true;
-             return RefuseAclAction("Rx Rate should between 0-156249", RxRateEdit);
-         }},
+         AclNumberCheck(RxRateEdit, 0, MaxRxRate, "Rx Rate should between 0-156249")},
         {ItemTimeRange, cbxTimeRange, edtTimeRange},
         {ItemRowStatus, cbxRow, RowComboBox},
     };
@@ -158,20 +127,19 @@ void TIpv6RuleForm::FormCreate(TObject *)
     }
 }
 
-void TIpv6RuleForm::FormClose(TObject *, TCloseAction &)
-{
-    FormKit::StopAndFreeBinderWithin(SNMPRequest, AclCloseWaitMs);
-    delete StackingPortForm;
-    StackingPortForm = nullptr;
-}
+void TIpv6RuleForm::FormClose(TObject *, TCloseAction &) { CloseAclRuleForm(this); }
 
 void TIpv6RuleForm::NoSelectionState()
 {
-    AddButton->SetEnabled(true);
-    edtRuleID->SetEnabled(true);
-    edtRuleAccessID->SetEnabled(true);
-    EditButton->SetEnabled(false);
-    DeleteButton->SetEnabled(false);
+    ShowAclRowChosen({AddButton, {edtRuleID, edtRuleAccessID}, {EditButton, DeleteButton}}, false);
+}
+
+TAclAfterward TIpv6RuleForm::Afterward()
+{
+    return {StatusBar1, [this] {
+                ClearRuleFields();
+                NoSelectionState();
+            }};
 }
 
 void TIpv6RuleForm::ClearRuleFields()
@@ -196,7 +164,7 @@ void TIpv6RuleForm::PriorityComboBoxChange(TObject *)
 
 void TIpv6RuleForm::GetButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;  // a read is still adding rows
     try {
         SNMPRequest->Get();
@@ -246,53 +214,35 @@ bool TIpv6RuleForm::CheckRuleFields()
     return CheckRuleColumns(Columns, "Some checked field is empty");
 }
 
-void TIpv6RuleForm::WriteFailed(const std::string &Message)
-{
-    ClearRuleFields();
-    NoSelectionState();
-    FormKit::SetPanelText(StatusBar1, Message);
-}
-
 void TIpv6RuleForm::WriteCheckedColumns()
 {
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        ExcludeUncheckedColumns(SNMPRequest, Columns);
-        ExcludeDisabledPriorityColumns(
-            SNMPRequest, ListView1,
-            {ItemEnablePriority, ItemPriority, ItemReplacePriority, cbxEnablePriority, PriorityComboBox});
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        GetButtonClick(this);
-    } catch (const std::exception &e) {
-        WriteFailed(e.what());
-    }
+    TryAclStep(Afterward(), [this] {
+        WriteAclRow(
+            SNMPRequest,
+            [this] {
+                ExcludeUncheckedColumns(SNMPRequest, Columns);
+                ExcludeDisabledPriorityColumns(
+                    SNMPRequest, ListView1,
+                    {ItemEnablePriority, ItemPriority, ItemReplacePriority, cbxEnablePriority, PriorityComboBox});
+            },
+            [this] { GetButtonClick(this); });
+    });
 }
 
 void TIpv6RuleForm::AddButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest) || !CheckRuleFields())
         return;
-    if (!CheckRuleFields())
-        return;
-    if (HasAclRow(ListView1, edtRuleID->Text(), edtRuleAccessID->Text())) {
-        RefuseAclAction(
-            "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of them.",
-            edtRuleID);
-        return;
-    }
-    if (RowComboBox->ItemIndex() != AclRowStatus::CreateAndGo || !cbxRow->Checked()) {
-        RefuseAclAction("Row State must be checked and set to createAndGo.", RowComboBox);
-        return;
-    }
-    WriteCheckedColumns();
+    if (CheckNewAclRuleRow(ListView1, edtRuleID, edtRuleAccessID,
+                           "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of "
+                           "them.",
+                           RowComboBox, cbxRow))
+        WriteCheckedColumns();
 }
 
 void TIpv6RuleForm::EditButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
-        return;
-    if (!CheckRuleFields())
+    if (!AclBinderIdle(SNMPRequest) || !CheckRuleFields())
         return;
     if (RowComboBox->ItemIndex() == AclRowStatus::CreateAndGo)
         AddButtonClick(this);
@@ -304,16 +254,15 @@ void TIpv6RuleForm::EditButtonClick(TObject *)
 
 void TIpv6RuleForm::DeleteButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        MarkAclInvalidRange(SNMPRequest, ItemClass, ItemTimeRange);
-        RowComboBox->SetItemIndex(AclRowStatus::Destroy);
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        GetButtonClick(this);
-    } catch (const std::exception &e) {
-        WriteFailed(e.what());
-    }
+    TryAclStep(Afterward(), [this] {
+        WriteAclRow(
+            SNMPRequest,
+            [this] {
+                MarkAclInvalidRange(SNMPRequest, ItemClass, ItemTimeRange);
+                RowComboBox->SetItemIndex(AclRowStatus::Destroy);
+            },
+            [this] { GetButtonClick(this); });
+    });
 }

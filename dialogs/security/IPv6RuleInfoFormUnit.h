@@ -59,7 +59,8 @@ private:
     void BuildLayout();
     void NoSelectionState();
     void WriteCheckedColumns();
-    void WriteFailed(const std::string &Message);
+    // The fields emptied and no row chosen; a failure to panel 0.
+    TAclAfterward Afterward();
     std::vector<TAclRuleColumn> Columns;
 };
 

@@ -16,6 +16,15 @@ const TMethodListTexts LoginTexts = {
     false,
 };
 
+const TMethodListLayout LoginLayout = {
+    "AAC Login Method List Name",
+    "ListnameEdit",
+    {"Method1 Type", "Method2 Type", "Method3 Type", "Method4 Type"},
+    {"ComboBoxType1", "ComboBoxType2", "ComboBoxType3", "ComboBoxType4"},
+    {"Method1 Server Group", "Method2 Server Group", "Method3 Server Group", "Method4 Server Group"},
+    {"Server1Edit", "Server2Edit", "Server3Edit", "Server4Edit"},
+};
+
 }  // namespace
 
 TLoginMethodListForm::TLoginMethodListForm(TComponent *AOwner) : TForm(AOwner)
@@ -29,55 +38,21 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent *AOwner) : TForm(AOwner)
     ListView1 = FormKit::ListView(ListPanel, "ListView1", alClient);
     TPanel *edits = FormKit::Panel(this, "EditPanel", alClient, 0);
 
-    FormKit::Label(edits, "AAC Login Method List Name", 8, 12);
-    ListnameEdit = FormKit::Edit(edits, "ListnameEdit", 180, 8, 140);
-    TComboBox **types[4] = {&ComboBoxType1, &ComboBoxType2, &ComboBoxType3, &ComboBoxType4};
-    TEdit **groups[4] = {&Server1Edit, &Server2Edit, &Server3Edit, &Server4Edit};
-    for (int k = 0; k < 4; ++k) {
-        const int top = 40 + 28 * k;
-        const std::string n = std::to_string(k + 1);
-        FormKit::Label(edits, "Method" + n + " Type", 8, top + 4);
-        *types[k] = FormKit::DropDownList(edits, "ComboBoxType" + n, 180, top, 140);
-        FormKit::Label(edits, "Method" + n + " Server Group", 336, top + 4);
-        *groups[k] = FormKit::Edit(edits, "Server" + n + "Edit", 520, top, 140);
-    }
-    FormKit::Label(edits, "Row Status", 8, 156);
-    RowComboBox = FormKit::DropDownList(edits, "RowComboBox", 180, 152, 140);
-    GetButton = FormKit::Button(edits, "GetButton", "Refresh", 180, 196);
-    EditButton = FormKit::Button(edits, "EditButton", "Edit", 265, 196);
-    AddButton = FormKit::Button(edits, "AddButton", "Add", 350, 196);
-    DeleteButton = FormKit::Button(edits, "DeleteButton", "Delete", 435, 196);
+    const TMethodListSlots slots = {&ListnameEdit,
+                                    {&ComboBoxType1, &ComboBoxType2, &ComboBoxType3, &ComboBoxType4},
+                                    {&Server1Edit, &Server2Edit, &Server3Edit, &Server4Edit},
+                                    &RowComboBox};
+    PlaceMethodListEdits(edits, LoginLayout, slots);
+    PlaceAaaTableButtons(this, edits, 180, 196);
     StaticText1 = FormKit::StaticText(edits, "StaticText1", "0", 530, 200);
     ScaleDedicatedForm(this);
 
-    GetButton->OnClick = [this](TObject *S) { GetButtonClick(S); };
-    EditButton->OnClick = [this](TObject *S) { EditButtonClick(S); };
-    AddButton->OnClick = [this](TObject *S) { AddButtonClick(S); };
-    DeleteButton->OnClick = [this](TObject *S) { DeleteButtonClick(S); };
-    ListView1->OnClick = [this](TObject *S) { ListView1Click(S); };
-    ListView1->OnChange = [this](TObject *S, TListItem *I, TItemChange C) { ListView1Change(S, I, C); };
+    HookAaaTableHandlers(this);
     ComboBoxType1->OnChange = [this](TObject *S) { ComboBoxType1Change(S); };
     ComboBoxType2->OnChange = [this](TObject *S) { ComboBoxType2Change(S); };
     ComboBoxType3->OnChange = [this](TObject *S) { ComboBoxType3Change(S); };
     ComboBoxType4->OnChange = [this](TObject *S) { ComboBoxType4Change(S); };
-    OnClose = [this](TObject *S, TCloseAction &A) { FormClose(S, A); };
-
-    TMethodListControls c;
-    c.Form = this;
-    c.ListView = ListView1;
-    c.Counter = StaticText1;
-    c.GetButton = GetButton;
-    c.EditButton = EditButton;
-    c.AddButton = AddButton;
-    c.DeleteButton = DeleteButton;
-    c.StatusBar = StatusBar1;
-    c.NameEdit = ListnameEdit;
-    for (int k = 0; k < 4; ++k) {
-        c.TypeCombo[k] = *types[k];
-        c.ServerGroupEdit[k] = *groups[k];
-    }
-    c.RowComboBox = RowComboBox;
-    Lists = std::make_unique<TMethodListEditor>(c, LoginTexts);
+    Lists = std::make_unique<TMethodListEditor>(MethodListControls(this, slots), LoginTexts);
 
     OnCreate = [this](TObject *S) { FormCreate(S); };
     DoCreate();

@@ -1,7 +1,7 @@
 #include "dialogs/security/MethodListEditor.h"
 
-#include "dialogs/common/TextValidators.h"
 #include "dialogs/common/FormKit.h"
+#include "dialogs/common/TextValidators.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -20,6 +20,21 @@ int TypeItem(int Method) { return 2 * Method + 1; }
 int ServerGroupItem(int Method) { return 2 * Method + 2; }
 
 }  // namespace
+
+void PlaceMethodListEdits(TWinControl *Parent, const TMethodListLayout &Layout, const TMethodListSlots &Slots)
+{
+    FormKit::Label(Parent, Layout.NameCaption, 8, 12);
+    *Slots.Name = FormKit::Edit(Parent, Layout.NameEdit, 180, 8, 140);
+    for (int k = 0; k < 4; ++k) {
+        const int top = 40 + 28 * k;
+        FormKit::Label(Parent, Layout.TypeCaptions[k], 8, top + 4);
+        *Slots.Type[k] = FormKit::DropDownList(Parent, Layout.TypeCombos[k], 180, top, 140);
+        FormKit::Label(Parent, Layout.ServerGroupCaptions[k], 336, top + 4);
+        *Slots.ServerGroup[k] = FormKit::Edit(Parent, Layout.ServerGroupEdits[k], 520, top, 140);
+    }
+    FormKit::Label(Parent, "Row Status", 8, 156);
+    *Slots.Row = FormKit::DropDownList(Parent, "RowComboBox", 180, 152, 140);
+}
 
 TMethodListEditor::TMethodListEditor(const TMethodListControls &Controls, const TMethodListTexts &Texts)
     : C(Controls), T(Texts)
@@ -46,10 +61,7 @@ void TMethodListEditor::Create()
     for (TEdit *edit : C.ServerGroupEdit)
         edit->SetText("");
     C.RowComboBox->SetItemIndex(CreateAndGoPosition);
-    C.EditButton->SetEnabled(false);
-    C.DeleteButton->SetEnabled(false);
-    C.NameEdit->SetEnabled(true);
-    C.AddButton->SetEnabled(true);
+    ResetButtons();
     try {
         Binder->Get();
     } catch (const std::exception &e) {
@@ -62,11 +74,19 @@ void TMethodListEditor::Close() { FormKit::StopAndFreeBinder(Binder, FormKit::Bi
 
 void TMethodListEditor::Report(const std::string &Message) { FormKit::SetPanelText(C.StatusBar, Message); }
 
-void TMethodListEditor::SaveFlags() { SaveAccessFlags(Binder, SavedFlags); }
-
-void TMethodListEditor::RestoreFlags() { RestoreAccessFlags(Binder, SavedFlags); }
+TAaaAfterward TMethodListEditor::Afterward()
+{
+    return {[this] { ResetButtons(); }, [this] { ClearMethodEdits(); },
+            [this](const std::string &Message) { Report(Message); }};
+}
 
 void TMethodListEditor::LeaveOut(int Item) { Binder->Request->VarList.Item(Item)->Access = VtAccess::invalid; }
+
+void TMethodListEditor::LeaveOutAllButFirstType()
+{
+    for (int item = 2; item <= 8; ++item)
+        LeaveOut(item);
+}
 
 // A method without a type, or of type "other", is not written; a server group only goes with
 // the type "server-group".
@@ -85,10 +105,7 @@ void TMethodListEditor::LeaveOutUnsetMethods()
 
 void TMethodListEditor::ResetButtons()
 {
-    C.EditButton->SetEnabled(false);
-    C.DeleteButton->SetEnabled(false);
-    C.NameEdit->SetEnabled(true);
-    C.AddButton->SetEnabled(true);
+    ShowAaaRowChosen(C.EditButton, C.DeleteButton, C.AddButton, {C.NameEdit}, false);
 }
 
 void TMethodListEditor::ClearMethodEdits()
@@ -153,15 +170,7 @@ bool TMethodListEditor::AskToChangeMethods()
 
 void TMethodListEditor::Refresh()
 {
-    try {
-        Binder->Get();
-        ResetButtons();
-        ClearMethodEdits();
-    } catch (const std::exception &e) {
-        ResetButtons();
-        ClearMethodEdits();
-        Report(e.what());
-    }
+    ReadAaaTable(Binder, Afterward());
     RunTypeChangeHandlers();
 }
 
@@ -169,131 +178,79 @@ void TMethodListEditor::Add()
 {
     const std::string name = C.NameEdit->Text();
     if (name.empty()) {
-        ShowMessage(T.EmptyName);
-        FormKit::FocusIfEnabled(C.NameEdit);
+        RefuseAaaAction(T.EmptyName, C.NameEdit);
         return;
     }
     TListItems *rows = C.ListView->Items();
     for (int r = 0; r < rows->Count(); ++r)
         if (rows->Items(r)->Caption() == name) {
-            ShowMessage(T.DuplicateName);
-            FormKit::FocusIfEnabled(C.NameEdit);
+            RefuseAaaAction(T.DuplicateName, C.NameEdit);
             return;
         }
     if (C.RowComboBox->ItemIndex() != CreateAndGoPosition) {
-        ShowMessage("Row State must be createAndGo.");
-        FormKit::FocusIfEnabled(C.RowComboBox);
+        RefuseAaaAction("Row State must be createAndGo.", C.RowComboBox);
         return;
     }
     const bool effective = IsMethodOrderEffective();
     if (!effective && AskToChangeMethods())
         return;
 
-    SaveFlags();
-    try {
-        LeaveOutUnsetMethods();
-        if (!effective)
-            ExcludeIneffectiveMethods();
-        Binder->Set(0, 1);
-        RestoreFlags();
-        Binder->Get();
-        ResetButtons();
-        ClearMethodEdits();
-    } catch (const std::exception &e) {
-        ResetButtons();
-        RestoreFlags();
-        ClearMethodEdits();
-        Report(e.what());
-    }
+    WriteAaaRow(Binder, SavedFlags,
+                [&] {
+                    LeaveOutUnsetMethods();
+                    if (!effective)
+                        ExcludeIneffectiveMethods();
+                },
+                Afterward());
     RunTypeChangeHandlers();
 }
 
 void TMethodListEditor::Edit()
 {
     if (C.NameEdit->Text().empty()) {
-        ShowMessage(T.EmptyName);
+        RefuseAaaAction(T.EmptyName);
         return;
     }
     if (C.RowComboBox->ItemIndex() == DestroyPosition) {
-        SaveFlags();
-        try {
-            for (int item = 2; item <= 8; ++item)
-                LeaveOut(item);
-            Binder->Set(0, 1);
-            RestoreFlags();
-            Binder->Get();
-            ResetButtons();
-            ClearMethodEdits();
-        } catch (const std::exception &e) {
-            ResetButtons();
-            RestoreFlags();
-            ClearMethodEdits();
-            Report(e.what());
-        }
+        WriteAaaRow(Binder, SavedFlags, [this] { LeaveOutAllButFirstType(); }, Afterward());
         return;
     }
     const bool effective = IsMethodOrderEffective();
     if (!effective && AskToChangeMethods())
         return;
 
-    SaveFlags();
-    try {
-        LeaveOutUnsetMethods();
-        // An edit never writes the row status.
-        LeaveOut(RowStatusItem);
-        if (!effective)
-            ExcludeIneffectiveMethods();
-        Binder->Set(0, 1);
-        RestoreFlags();
-        Binder->Get();
-        ResetButtons();
-        ClearMethodEdits();
-    } catch (const std::exception &e) {
-        ResetButtons();
-        RestoreFlags();
-        ClearMethodEdits();
-        Report(e.what());
-    }
+    WriteAaaRow(Binder, SavedFlags,
+                [&] {
+                    LeaveOutUnsetMethods();
+                    // An edit never writes the row status.
+                    LeaveOut(RowStatusItem);
+                    if (!effective)
+                        ExcludeIneffectiveMethods();
+                },
+                Afterward());
     RunTypeChangeHandlers();
 }
 
 void TMethodListEditor::Delete()
 {
-    SaveFlags();
-    try {
-        for (int item = 2; item <= 8; ++item)
-            LeaveOut(item);
-        C.RowComboBox->SetItemIndex(DestroyPosition);
-        Binder->Set(0, 1);
-        RestoreFlags();
-        Binder->Get();
-        ResetButtons();
-        ClearMethodEdits();
-    } catch (const std::exception &e) {
-        ResetButtons();
-        RestoreFlags();
-        ClearMethodEdits();
-        Report(e.what());
-    }
+    WriteAaaRow(Binder, SavedFlags,
+                [this] {
+                    LeaveOutAllButFirstType();
+                    C.RowComboBox->SetItemIndex(DestroyPosition);
+                },
+                Afterward());
     if (T.TypeHandlersAfterDelete)
         RunTypeChangeHandlers();
 }
 
 void TMethodListEditor::ListClick()
 {
-    if (TListItem *row = C.ListView->Selected()) {
-        C.EditButton->SetEnabled(true);
-        // The list named "default" can be edited but not deleted.
-        C.DeleteButton->SetEnabled(row->Caption() != "default");
-        C.NameEdit->SetEnabled(false);
-        C.AddButton->SetEnabled(false);
-    } else {
+    // The list named "default" can be edited but not deleted.
+    if (TListItem *row = C.ListView->Selected())
+        ShowAaaRowChosen(C.EditButton, C.DeleteButton, C.AddButton, {C.NameEdit}, true, row->Caption() != "default");
+    else
         ResetButtons();
-    }
     RunTypeChangeHandlers();
 }
 
-void TMethodListEditor::ListChange()
-{
-    C.Counter->SetCaption(std::to_string(C.ListView->Items()->Count()));
-}
+void TMethodListEditor::ListChange() { ShowAaaRowCount(C.Counter, C.ListView); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/security/AaaTableConventions.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
@@ -25,7 +26,49 @@ struct TMethodListControls {
     TComboBox *RowComboBox = nullptr;
 };
 
-// Where the twins differ.
+// Where the pointers to the controls a form names go.
+struct TMethodListSlots {
+    TEdit **Name;
+    TComboBox **Type[4];
+    TEdit **ServerGroup[4];
+    TComboBox **Row;
+};
+
+// Captions and control names of the edits, where the twins differ.
+struct TMethodListLayout {
+    const char *NameCaption;
+    const char *NameEdit;
+    const char *TypeCaptions[4];
+    const char *TypeCombos[4];
+    const char *ServerGroupCaptions[4];
+    const char *ServerGroupEdits[4];
+};
+
+// The name, the four methods and the row status, labelled, into Parent (the form owns them).
+void PlaceMethodListEdits(TWinControl *Parent, const TMethodListLayout &Layout, const TMethodListSlots &Slots);
+
+// The controls of a form whose list, counter, buttons and status bar have the twins' names.
+template <class F> TMethodListControls MethodListControls(F *Form, const TMethodListSlots &Slots)
+{
+    TMethodListControls c;
+    c.Form = Form;
+    c.ListView = Form->ListView1;
+    c.Counter = Form->StaticText1;
+    c.GetButton = Form->GetButton;
+    c.EditButton = Form->EditButton;
+    c.AddButton = Form->AddButton;
+    c.DeleteButton = Form->DeleteButton;
+    c.StatusBar = Form->StatusBar1;
+    c.NameEdit = *Slots.Name;
+    for (int k = 0; k < 4; ++k) {
+        c.TypeCombo[k] = *Slots.Type[k];
+        c.ServerGroupEdit[k] = *Slots.ServerGroup[k];
+    }
+    c.RowComboBox = *Slots.Row;
+    return c;
+}
+
+// Where the twins differ in what they do.
 struct TMethodListTexts {
     const char *Table;          // catalogue table name
     const char *EmptyName;      // "... must be set."
@@ -66,15 +109,17 @@ public:
     static constexpr int DestroyPosition = 5;
 
 private:
-    void SaveFlags();
-    void RestoreFlags();
     void LeaveOut(int Item);
     void LeaveOutUnsetMethods();
+    // Everything but the first type and the row status: what a destroy writes.
+    void LeaveOutAllButFirstType();
     void ResetButtons();
     void RunTypeChangeHandlers();
     void Report(const std::string &Message);
     // True when the user chose to go back and change the methods.
     bool AskToChangeMethods();
+    // Reset, the edits emptied, a failure to the status bar.
+    TAaaAfterward Afterward();
 
     TMethodListControls C;
     TMethodListTexts T;

@@ -1,10 +1,9 @@
 #include "dialogs/security/ServerInfoUnit.h"
 
-#include "dialogs/common/TextValidators.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/security/AaaTableConventions.h"
 #include "mib_catalogue/MibCatalogue.h"
-#include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
@@ -43,20 +42,11 @@ TServerInformationForm::TServerInformationForm(TComponent *AOwner) : TForm(AOwne
     RetryCEdit = FormKit::Edit(EditPanel, "RetryCEdit", 470, 64, 140);
     FormKit::Label(EditPanel, "Server Row Status", 8, 96);
     RowComboBox = FormKit::DropDownList(EditPanel, "RowComboBox", 150, 92, 140);
-    GetButton = FormKit::Button(EditPanel, "GetButton", "Refresh", 150, 140);
-    EditButton = FormKit::Button(EditPanel, "EditButton", "Edit", 235, 140);
-    AddButton = FormKit::Button(EditPanel, "AddButton", "Add", 320, 140);
-    DeleteButton = FormKit::Button(EditPanel, "DeleteButton", "Delete", 405, 140);
+    PlaceAaaTableButtons(this, EditPanel, 150, 140);
     Static = FormKit::StaticText(EditPanel, "Static", "0", 500, 144);
     ScaleDedicatedForm(this);
 
-    GetButton->OnClick = [this](TObject *S) { GetButtonClick(S); };
-    EditButton->OnClick = [this](TObject *S) { EditButtonClick(S); };
-    AddButton->OnClick = [this](TObject *S) { AddButtonClick(S); };
-    DeleteButton->OnClick = [this](TObject *S) { DeleteButtonClick(S); };
-    ListView1->OnClick = [this](TObject *S) { ListView1Click(S); };
-    ListView1->OnChange = [this](TObject *S, TListItem *I, TItemChange C) { ListView1Change(S, I, C); };
-    OnClose = [this](TObject *S, TCloseAction &A) { FormClose(S, A); };
+    HookAaaTableHandlers(this);
     OnCreate = [this](TObject *S) { FormCreate(S); };
     DoCreate();
 }
@@ -81,17 +71,13 @@ void TServerInformationForm::FormCreate(TObject *)
     for (TEdit *edit : {IPEdit, PortEdit, KeyEdit, TimeoutEdit, RetryCEdit})
         edit->SetText("");
     RowComboBox->SetItemIndex(CreateAndGoPosition);
-    EditButton->SetEnabled(false);
-    DeleteButton->SetEnabled(false);
-    IPEdit->SetEnabled(true);
-    ProtocolComboBox->SetEnabled(true);
-    AddButton->SetEnabled(true);
+    ShowAaaRowChosen(EditButton, DeleteButton, AddButton, {IPEdit, ProtocolComboBox}, false);
     try {
         Binder->Get();
     } catch (const std::exception &e) {
         FormKit::SetPanelText(StatusBar1, e.what());
     }
-    Static->SetCaption(std::to_string(ListView1->Items()->Count()));
+    ShowAaaRowCount(Static, ListView1);
 }
 
 // The binder is synchronous and never busy here.
@@ -105,17 +91,26 @@ void TServerInformationForm::ClearServerEdits()
         Static->SetCaption("0");
 }
 
+TAaaAfterward TServerInformationForm::Afterward()
+{
+    return {[this] { ResetButtons(); }, nullptr,
+            [this](const std::string &Message) { FormKit::SetPanelText(StatusBar1, Message); }};
+}
+
 void TServerInformationForm::ResetButtons()
 {
-    EditButton->SetEnabled(false);
-    DeleteButton->SetEnabled(false);
-    IPEdit->SetEnabled(true);
-    ProtocolComboBox->SetEnabled(true);
-    AddButton->SetEnabled(true);
+    ShowAaaRowChosen(EditButton, DeleteButton, AddButton, {IPEdit, ProtocolComboBox}, false);
     ClearServerEdits();
 }
 
 void TServerInformationForm::LeaveOut(int Item) { Binder->Request->VarList.Item(Item)->Access = VtAccess::invalid; }
+
+// Everything but the key and the row status: what a destroy writes.
+void TServerInformationForm::LeaveOutAllButTheKey()
+{
+    for (int item = 2; item <= 5; ++item)
+        LeaveOut(item);
+}
 
 // A field left empty is not written.
 void TServerInformationForm::LeaveOutEmptyFields()
@@ -126,27 +121,16 @@ void TServerInformationForm::LeaveOutEmptyFields()
             LeaveOut(2 + k);
 }
 
-void TServerInformationForm::GetButtonClick(TObject *)
-{
-    try {
-        Binder->Get();
-        ResetButtons();
-    } catch (const std::exception &e) {
-        ResetButtons();
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
-}
+void TServerInformationForm::GetButtonClick(TObject *) { ReadAaaTable(Binder, Afterward()); }
 
 void TServerInformationForm::AddButtonClick(TObject *)
 {
     if (IPEdit->Text().empty()) {
-        ShowMessage("Server IP must be set.");
-        FormKit::FocusIfEnabled(IPEdit);
+        RefuseAaaAction("Server IP must be set.", IPEdit);
         return;
     }
     if (ProtocolComboBox->Text().empty()) {
-        ShowMessage("Protocol must be set.");
-        FormKit::FocusIfEnabled(ProtocolComboBox);
+        RefuseAaaAction("Protocol must be set.", ProtocolComboBox);
         return;
     }
     TListItems *rows = ListView1->Items();
@@ -154,95 +138,62 @@ void TServerInformationForm::AddButtonClick(TObject *)
         TListItem *row = rows->Items(r);
         if (row->Caption() == IPEdit->Text() && row->SubItems()->Count() > 0 &&
             row->SubItems()->Get(0) == ProtocolComboBox->Text()) {
-            ShowMessage("Has already a record with the same Server IP and Protocol. Please Change Server IP or "
-                        "Protocol.");
-            FormKit::FocusIfEnabled(IPEdit);
+            RefuseAaaAction("Has already a record with the same Server IP and Protocol. Please Change Server IP or "
+                            "Protocol.",
+                            IPEdit);
             return;
         }
     }
     if (RowComboBox->ItemIndex() != CreateAndGoPosition) {
-        ShowMessage("Row State must be createAndGo.");
-        FormKit::FocusIfEnabled(RowComboBox);
+        RefuseAaaAction("Row State must be createAndGo.", RowComboBox);
         return;
     }
-    SaveAccessFlags(Binder, SavedFlags);
-    try {
-        LeaveOutEmptyFields();
-        Binder->Set(0, 1);
-        RestoreAccessFlags(Binder, SavedFlags);
-        Binder->Get();
-        ResetButtons();
-    } catch (const std::exception &e) {
-        ResetButtons();
-        RestoreAccessFlags(Binder, SavedFlags);
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    WriteAaaRow(Binder, SavedFlags, [this] { LeaveOutEmptyFields(); }, Afterward());
 }
 
 void TServerInformationForm::EditButtonClick(TObject *)
 {
     if (IPEdit->Text().empty()) {
-        ShowMessage("Server IP must be set.");
+        RefuseAaaAction("Server IP must be set.");
         return;
     }
     if (ProtocolComboBox->Text().empty()) {
-        ShowMessage("Protocol must be set.");
+        RefuseAaaAction("Protocol must be set.");
         return;
     }
-    SaveAccessFlags(Binder, SavedFlags);
-    try {
-        if (RowComboBox->ItemIndex() == DestroyPosition) {
-            for (int item = 2; item <= 5; ++item)
-                LeaveOut(item);
-        } else {
-            LeaveOutEmptyFields();
-            // An edit never writes the row status.
-            LeaveOut(RowStatusItem);
-        }
-        Binder->Set(0, 1);
-        RestoreAccessFlags(Binder, SavedFlags);
-        Binder->Get();
-        ResetButtons();
-    } catch (const std::exception &e) {
-        ResetButtons();
-        RestoreAccessFlags(Binder, SavedFlags);
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    WriteAaaRow(Binder, SavedFlags,
+                [this] {
+                    if (RowComboBox->ItemIndex() == DestroyPosition) {
+                        LeaveOutAllButTheKey();
+                    } else {
+                        LeaveOutEmptyFields();
+                        // An edit never writes the row status.
+                        LeaveOut(RowStatusItem);
+                    }
+                },
+                Afterward());
 }
 
 void TServerInformationForm::DeleteButtonClick(TObject *)
 {
-    SaveAccessFlags(Binder, SavedFlags);
-    try {
-        for (int item = 2; item <= 5; ++item)
-            LeaveOut(item);
-        RowComboBox->SetItemIndex(DestroyPosition);
-        Binder->Set(0, 1);
-        RestoreAccessFlags(Binder, SavedFlags);
-        Binder->Get();
-        ResetButtons();
-    } catch (const std::exception &e) {
-        ResetButtons();
-        RestoreAccessFlags(Binder, SavedFlags);
-        FormKit::SetPanelText(StatusBar1, e.what());
-    }
+    WriteAaaRow(Binder, SavedFlags,
+                [this] {
+                    LeaveOutAllButTheKey();
+                    RowComboBox->SetItemIndex(DestroyPosition);
+                },
+                Afterward());
 }
 
 void TServerInformationForm::ListView1Click(TObject *)
 {
-    if (ListView1->Selected()) {
-        EditButton->SetEnabled(true);
-        DeleteButton->SetEnabled(true);
-        // The key of a row cannot be changed.
-        IPEdit->SetEnabled(false);
-        ProtocolComboBox->SetEnabled(false);
-        AddButton->SetEnabled(false);
-    } else {
+    // The key of a row cannot be changed.
+    if (ListView1->Selected())
+        ShowAaaRowChosen(EditButton, DeleteButton, AddButton, {IPEdit, ProtocolComboBox}, true);
+    else
         ResetButtons();
-    }
 }
 
 void TServerInformationForm::ListView1Change(TObject *, TListItem *, TItemChange)
 {
-    Static->SetCaption(std::to_string(ListView1->Items()->Count()));
+    ShowAaaRowCount(Static, ListView1);
 }

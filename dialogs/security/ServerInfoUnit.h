@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dialogs/security/AaaTableConventions.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
@@ -41,7 +42,10 @@ public:
 private:
     void ResetButtons();
     void LeaveOutEmptyFields();
+    void LeaveOutAllButTheKey();
     void LeaveOut(int Item);
+    // Reset (the edits emptied with it), a failure to panel 0.
+    TAaaAfterward Afterward();
 };
 
 extern TServerInformationForm *ServerInformationForm;

@@ -69,24 +69,8 @@ void TUserDefinedInformationRuleForm::BuildLayout()
     PermitComboBox = grid.Combo("PermitComboBox", "Permit", &cbxPermit, "cbxPermit");
     RowComboBox = grid.Combo("RowComboBox", "Row Status", &cbxRow, "cbxRow");
 
-    const int y = 398;
-    GetButton = NewAclButton(this, this, "GetButton", "Refresh", 8, y, [this](TObject *s) { GetButtonClick(s); });
-    EditButton = NewAclButton(this, this, "EditButton", "Edit", 101, y, [this](TObject *s) { EditButtonClick(s); });
-    AddButton = NewAclButton(this, this, "AddButton", "Add", 194, y, [this](TObject *s) { AddButtonClick(s); });
-    DeleteButton =
-        NewAclButton(this, this, "DeleteButton", "Delete", 287, y, [this](TObject *s) { DeleteButtonClick(s); });
-    CheckButton =
-        NewAclButton(this, this, "CheckButton", "Check All", 380, y, [this](TObject *s) { CheckButtonClick(s); });
-    UncheckButton = NewAclButton(this, this, "UncheckButton", "Clear Checks", 473, y,
-                                 [this](TObject *s) { UncheckButtonClick(s); });
-    StaticText1 = new TStaticText(this);
-    StaticText1->Name = "StaticText1";
-    StaticText1->SetParent(this);
-    StaticText1->SetBounds(580, y + 4, 60, 17);
-    StatusBar1 = NewAclStatusBar(this);
-
-    ListView1->OnClick = [this](TObject *s) { ListView1Click(s); };
-    ListView1->OnChange = [this](TObject *s, TListItem *i, TItemChange c) { ListView1Change(s, i, c); };
+    PlaceAclRuleButtons(this, 398, CheckButton, "CheckButton", &TUserDefinedInformationRuleForm::CheckButtonClick,
+                        UncheckButton, "UncheckButton", &TUserDefinedInformationRuleForm::UncheckButtonClick);
     PermitComboBox->OnChange = [this](TObject *s) { PermitComboBoxChange(s); };
 
     Columns = {
@@ -169,7 +153,7 @@ void TUserDefinedInformationRuleForm::PermitComboBoxChange(TObject *)
 
 void TUserDefinedInformationRuleForm::GetButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;  // a read is still adding rows
     std::string failure;
     try {
@@ -250,25 +234,19 @@ bool TUserDefinedInformationRuleForm::EmptyIdRefused()
     return false;
 }
 
-void TUserDefinedInformationRuleForm::AfterWrite()
+TAclAfterward TUserDefinedInformationRuleForm::Afterward()
 {
-    SNMPRequest->Get();
-    NoSelectionState();
-    ClearPayloadRuleFields();
-    PermitComboBoxChange(PermitComboBox);
-}
-
-void TUserDefinedInformationRuleForm::WriteFailed(const std::string &Message)
-{
-    NoSelectionState();
-    ClearPayloadRuleFields();
-    PermitComboBoxChange(PermitComboBox);
-    FormKit::SetPanelText(StatusBar1, Message);
+    return {StatusBar1, [this] {
+                NoSelectionState();
+                ClearPayloadRuleFields();
+                PermitComboBoxChange(PermitComboBox);
+            }};
 }
 
 void TUserDefinedInformationRuleForm::WriteColumns(bool LeaveOutRowStatus)
 {
-    try {
+    const TAclAfterward after = Afterward();
+    TryAclStep(after, [&] {
         TAclSavedFlags flags(SNMPRequest);
         if (!ExcludeUncheckedRuleColumns())
             return;  // the guard puts the flags back
@@ -276,28 +254,21 @@ void TUserDefinedInformationRuleForm::WriteColumns(bool LeaveOutRowStatus)
             MarkAclInvalid(SNMPRequest, {ItemRowStatus});
         SNMPRequest->Set(0, 1);
         flags.Restore();
-        AfterWrite();
-    } catch (const std::exception &e) {
-        WriteFailed(e.what());
-    }
+        SNMPRequest->Get();
+        after.Reset();
+    });
 }
 
 void TUserDefinedInformationRuleForm::WriteRowStatusOnly()
 {
-    try {
-        TAclSavedFlags flags(SNMPRequest);
-        MarkAclInvalidRange(SNMPRequest, ItemFirstGroup, ItemPermit);
-        SNMPRequest->Set(0, 1);
-        flags.Restore();
-        AfterWrite();
-    } catch (const std::exception &e) {
-        WriteFailed(e.what());
-    }
+    RunAclStep(Afterward(), [this] {
+        WriteAclRow(SNMPRequest, [this] { MarkAclInvalidRange(SNMPRequest, ItemFirstGroup, ItemPermit); });
+    });
 }
 
 void TUserDefinedInformationRuleForm::AddButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy || EmptyIdRefused())
+    if (!AclBinderIdle(SNMPRequest) || EmptyIdRefused())
         return;
     if (HasAclRow(ListView1, ProfileIDEdit->Text(), AccessIDEdit->Text())) {
         RefuseAclAction("There is already a record with the same Profile ID and Access ID. Please modified eithor "
@@ -319,7 +290,7 @@ void TUserDefinedInformationRuleForm::AddButtonClick(TObject *)
 
 void TUserDefinedInformationRuleForm::EditButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy || EmptyIdRefused())
+    if (!AclBinderIdle(SNMPRequest) || EmptyIdRefused())
         return;
     if (RowComboBox->ItemIndex() == AclRowStatus::Destroy && cbxRow->Checked()) {
         WriteRowStatusOnly();
@@ -334,7 +305,7 @@ void TUserDefinedInformationRuleForm::EditButtonClick(TObject *)
 
 void TUserDefinedInformationRuleForm::DeleteButtonClick(TObject *)
 {
-    if (!SNMPRequest || SNMPRequest->Busy)
+    if (!AclBinderIdle(SNMPRequest))
         return;
     RowComboBox->SetItemIndex(AclRowStatus::Destroy);
     WriteRowStatusOnly();

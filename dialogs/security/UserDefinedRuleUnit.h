@@ -62,8 +62,9 @@ private:
     // The write of Add and Edit; LeaveOutRowStatus when its box is unchecked in an Edit.
     void WriteColumns(bool LeaveOutRowStatus);
     void WriteRowStatusOnly();
-    void AfterWrite();
-    void WriteFailed(const std::string &Message);
+    // No row chosen, the fields emptied, the priority controls as Permit says; a failure to
+    // panel 0.
+    TAclAfterward Afterward();
     std::vector<TAclRuleColumn> Columns;
 };
 

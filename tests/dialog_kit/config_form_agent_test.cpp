@@ -17,54 +17,25 @@
 
 namespace {
 
+using kit_test::NewBinder;
 using kit_test::PumpUntil;
 using kit_test::ScriptedBoxes;
-using kit_test::TempCwd;
 using kit_test::WhenModal;
-using vt_test::SimSwitch;
 
 // The frame the row dialog shows the borrowed editor rows in.
 TSNMPPanel *FrameOfRows(TEditsPanel *Rows) { return dynamic_cast<TSNMPPanel *>(Rows->Parent()->Parent()); }
 
-class ConfigFormAgent : public ::testing::Test {
+// The simulated switch and the main window with the session on it.
+class ConfigFormAgent : public ::testing::Test, protected gui_test::SwitchSession {
 protected:
-    void SetUp() override
-    {
-        Switch = std::make_unique<SimSwitch>("standalone");
-        Main = kit_test::MakeMainWindow();  // starts the session in the private folder
-        VtSNMPDevice.Address = "127.0.0.1";
-        VtSNMPDevice.Port = static_cast<uint16_t>(Switch->port());
-        VtSNMPSecurity.Version = SnmpVersion2c;
-        VtSNMPSecurity.ReadCommunity = vt_test::kSimReadCommunity;
-        VtSNMPSecurity.WriteCommunity = vt_test::kSimWriteCommunity;
-        Main->DeviceIP = "127.0.0.1";
-    }
+    void SetUp() override { StartSession("standalone"); }
 
-    VtSNMPRequest2Edits *NewBinder(TConfigForm *Form, const VtSNMPVarDesc *Table, uint8_t Kind, int Keys,
-                                   const char *Name)
-    {
-        auto *b = new VtSNMPRequest2Edits(Form);
-        b->Request->VarList = VtSNMPVarList(Table, Kind, Keys);
-        b->Request->VarList.Name = Name;
-        return b;
-    }
-
-    std::vector<std::string> Sets() const
-    {
-        std::vector<std::string> out;
-        for (const vt_test::SimSetRecord &r : Switch->setRecord())
-            out.push_back(r.oid + "=" + (r.type == "octet" ? r.bytes() : r.value));
-        return out;
-    }
+    std::vector<std::string> Sets() const { return gui_test::SetLines(*Switch, gui_test::OctetsAs::Bytes); }
 
     static std::vector<std::string> Lines(const TSNMPPanel *Panel)
     {
         return Panel->ResultPanel()->Memo->Lines()->ToVector();
     }
-
-    TempCwd Cwd;
-    std::unique_ptr<SimSwitch> Switch;
-    std::unique_ptr<TMainForm> Main;
 };
 
 TEST_F(ConfigFormAgent, EditorReadsOnOpenAndSetsOnlyCheckedRows)

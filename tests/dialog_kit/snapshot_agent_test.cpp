@@ -39,14 +39,7 @@ void Save(TForm &Form, const std::string &Name)
     Form.Hide();
 }
 
-VtSNMPRequest2Edits *NewBinder(TConfigForm *Form, const VtSNMPVarDesc *Table, uint8_t Kind, int Keys,
-                               const char *Name)
-{
-    auto *b = new VtSNMPRequest2Edits(Form);
-    b->Request->VarList = VtSNMPVarList(Table, Kind, Keys);
-    b->Request->VarList.Name = Name;
-    return b;
-}
+using kit_test::NewBinder;
 
 TEST(DialogSnapshots, EachDialogKind)
 {

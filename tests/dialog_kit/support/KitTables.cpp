@@ -1,5 +1,7 @@
 #include "support/KitTables.h"
 
+#include "snmp_access/VtSNMPRequest2Edits.h"
+
 namespace kit_test {
 
 namespace {
@@ -63,5 +65,14 @@ const VtSNMPVarDesc EtherStats[] = {
     {"1.3.6.1.2.1.16.1.1.1.21", "Status", 2, 6, &OptEntryStatus, nullptr, nullptr, nullptr, nullptr, nullptr},
     End,
 };
+
+VtSNMPRequest2Edits *NewBinder(TWinControl *Form, const VtSNMPVarDesc *Table, uint8_t Kind, int Keys,
+                               const char *Name)
+{
+    auto *b = new VtSNMPRequest2Edits(Form);
+    b->Request->VarList = VtSNMPVarList(Table, Kind, Keys);
+    b->Request->VarList.Name = Name;
+    return b;
+}
 
 }  // namespace kit_test

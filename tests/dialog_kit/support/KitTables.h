@@ -3,6 +3,11 @@
 #include "snmp_access/VtSNMPVarList.h"
 #include "snmp_access/util/VtOptionList.h"
 
+#include <cstdint>
+
+class TWinControl;
+class VtSNMPRequest2Edits;
+
 namespace kit_test {
 
 extern VtOptionList OptStackMode;   // 1 enabled, 2 disabled, 3 other
@@ -22,5 +27,10 @@ constexpr int VlanStatusRow = 5;
 extern const VtSNMPVarDesc IfTable[];
 // RMON etherStatsTable: index, data source, owner, status.
 extern const VtSNMPVarDesc EtherStats[];
+
+// A binder owned by Form over Table (Kind and the number of index columns as the list takes
+// them), its list named Name.
+VtSNMPRequest2Edits *NewBinder(TWinControl *Form, const VtSNMPVarDesc *Table, uint8_t Kind, int Keys,
+                               const char *Name);
 
 }  // namespace kit_test

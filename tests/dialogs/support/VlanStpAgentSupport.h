@@ -1,62 +1,23 @@
 // The device context the protocol-VLAN, double-VLAN, snooping, spanning-tree, GARP and layer-2
-// control dialogs read, over a simulated switch: a private current folder, the main window with
-// its hidden flag form, the session pointed at the switch, and scripted message boxes.
+// control dialogs read, over a simulated switch: the shared form-test helpers under the names
+// these tests use, the main window with its hidden flag form, and progress dialogs sped up.
 #pragma once
 
-#include "main_window/MainUnit.h"
 #include "main_window/Unit1.h"
-#include "platform/Dialogs.h"
-#include "platform/Timer.h"
-#include "support/SimSwitch.h"
+#include "support/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace vsa_test {
 
-// A fresh folder made the current one for the test's life.
-class TempCwd {
-public:
-    TempCwd();
-    ~TempCwd();
-    const std::string &Path() const { return FPath; }
-
-private:
-    std::string FPath;
-    std::string FOld;
-};
-
-// Pumps the message loop until Done() or the limit; returns Done().
-bool PumpUntil(const std::function<bool()> &Done, int LimitMs = 10000);
-
-// Records every message box and answers from a script (then the default answer).
-class ScriptedBoxes {
-public:
-    ScriptedBoxes();
-    ~ScriptedBoxes();
-    std::vector<TMessageBoxRequest> Shown;
-    std::vector<int> Answers;
-    std::vector<std::string> Texts() const;
-
-private:
-    TMessageBoxHandler FSaved;
-};
-
-// Runs Body once from inside the next message loop (a modal show).
-class WhenModal {
-public:
-    explicit WhenModal(std::function<void()> Body);
-    bool Ran() const { return FRan; }
-
-private:
-    std::unique_ptr<TTimer> FTimer;
-    std::function<void()> FBody;
-    bool FRan = false;
-};
+using gui_test::PumpUntil;
+using gui_test::ScriptedBoxes;
+using gui_test::TempCwd;
+using gui_test::WhenModal;
 
 // While it lives, any progress dialog that comes up ticks every millisecond instead of every
 // second; it records the captions and prompts of the ones it saw.
@@ -71,22 +32,17 @@ private:
     const void *FLast = nullptr;
 };
 
-// Each SET varbind as "oid=value", octet strings as their bytes.
-std::vector<std::string> SetLines(const vt_test::SimSwitch &Switch);
-
 // The simulated switch, the main window (MainForm) and Form1, the session on the switch.
-class DeviceFixture : public ::testing::Test {
+class DeviceFixture : public ::testing::Test, protected gui_test::SwitchSession {
 protected:
     explicit DeviceFixture(const std::string &Profile = "standalone") : FProfile(Profile) {}
     void SetUp() override;
     void TearDown() override;
 
-    std::vector<std::string> Sets() const { return SetLines(*Switch); }
+    // Each SET varbind as "oid=value", octet strings as their bytes.
+    std::vector<std::string> Sets() const { return gui_test::SetLines(*Switch, gui_test::OctetsAs::Bytes); }
 
-    TempCwd Cwd;
     ScriptedBoxes Boxes;  // no test ever waits on a real message box
-    std::unique_ptr<vt_test::SimSwitch> Switch;
-    std::unique_ptr<TMainForm> Main;
     std::unique_ptr<TForm1> Flags;
 
 private:

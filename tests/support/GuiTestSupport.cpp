@@ -1,0 +1,263 @@
+#include "support/GuiTestSupport.h"
+
+#include "main_window/StartupParameters.h"
+#include "platform/Application.h"
+#include "snmp_access/SnmpEngine.h"
+#include "snmp_access/VtSNMPRequest2Controls.h"
+#include "snmp_access/VtSNMPSession.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace gui_test {
+
+TempCwd::TempCwd()
+{
+    char pattern[] = "/tmp/vt-gui-XXXXXX";
+    const char *dir = mkdtemp(pattern);
+    if (!dir)
+        throw std::runtime_error("no temporary folder");
+    FPath = dir;
+    FOld = std::filesystem::current_path().string();
+    std::filesystem::current_path(FPath);
+    setenv("VT_REGISTRY_FILE", (FPath + "/no-registry.txt").c_str(), 1);
+}
+
+TempCwd::~TempCwd()
+{
+    std::error_code ignored;  // a folder already gone, or a cwd that cannot be restored, is harmless
+    std::filesystem::current_path(FOld, ignored);
+    std::filesystem::remove_all(FPath, ignored);
+}
+
+void TempCwd::WriteFile(const std::string &Name, const std::string &Bytes) const
+{
+    std::ofstream out(FPath + "/" + Name, std::ios::binary);
+    out << Bytes;
+}
+
+bool PumpUntil(const std::function<bool()> &Done, int LimitMs)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (!Done()) {
+        Application->ProcessMessages();
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(LimitMs))
+            return Done();
+        usleep(500);
+    }
+    return true;
+}
+
+void PumpFor(int Ms)
+{
+    const auto start = std::chrono::steady_clock::now();
+    PumpUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(Ms); }, Ms + 1000);
+}
+
+bool WaitIdle(const VtSNMPRequest2Controls *Binder, int LimitMs)
+{
+    return PumpUntil([Binder] { return !Binder || !Binder->Busy; }, LimitMs);
+}
+
+ScriptedBoxes::ScriptedBoxes()
+{
+    FSaved = SetMessageBoxHandler([this](const TMessageBoxRequest &r) {
+        Shown.push_back(r);
+        if (Answers.empty())
+            return DefaultMessageBoxAnswer(r.Flags);
+        const int a = Answers.front();
+        Answers.erase(Answers.begin());
+        return a;
+    });
+}
+
+ScriptedBoxes::~ScriptedBoxes() { SetMessageBoxHandler(FSaved); }
+
+std::vector<std::string> ScriptedBoxes::Texts() const
+{
+    std::vector<std::string> out;
+    for (const TMessageBoxRequest &r : Shown)
+        out.push_back(r.Text);
+    return out;
+}
+
+namespace {
+
+// The timer runs Body the first time it fires, from whatever message loop runs then; Ran tells.
+void RunOnceOnTimer(TTimer *Timer, bool &Ran, std::function<void()> Body)
+{
+    Timer->SetInterval(1);
+    Timer->SetOnTimer([Timer, &Ran, Body = std::move(Body)](TObject *) {
+        Timer->SetEnabled(false);
+        if (Ran)
+            return;
+        Ran = true;
+        Body();
+    });
+}
+
+}  // namespace
+
+WhenModal::WhenModal(std::function<void()> Body) : FTimer(new TTimer(nullptr)), FBody(std::move(Body))
+{
+    RunOnceOnTimer(FTimer.get(), FRan, [this] { FBody(); });
+}
+
+WhenModal::~WhenModal() = default;
+
+AfterActivate::AfterActivate(TForm *Form, std::function<void()> Body)
+    : FForm(Form), FSaved(Form->OnActivate), FTimer(new TTimer(nullptr)), FBody(std::move(Body))
+{
+    FTimer->SetEnabled(false);
+    RunOnceOnTimer(FTimer.get(), FRan, [this] {
+        FBody();
+        if (FForm->Visible() && FForm->ModalResult() == mrNone)
+            FForm->Close();
+    });
+    Form->OnActivate = [this](TObject *Sender) {
+        if (FSaved)
+            FSaved(Sender);
+        if (!FRan)
+            FTimer->SetEnabled(true);
+    };
+}
+
+AfterActivate::~AfterActivate() { FForm->OnActivate = FSaved; }
+
+std::unique_ptr<TMainForm> MakeMainWindow()
+{
+    SetProgramParameters({"/I127.0.0.1", "/Rpublic", "/Wprivate"});
+    return std::make_unique<TMainForm>(nullptr);
+}
+
+std::vector<std::string> Captions(TListView *List)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < List->Items()->Count(); ++i)
+        out.push_back(List->Items()->Items(i)->Caption());
+    return out;
+}
+
+std::vector<std::vector<std::string>> Rows(TListView *List)
+{
+    std::vector<std::vector<std::string>> out;
+    for (int r = 0; r < List->Items()->Count(); ++r) {
+        TListItem *item = List->Items()->Items(r);
+        std::vector<std::string> row{item->Caption()};
+        for (int k = 0; k < item->SubItems()->Count(); ++k)
+            row.push_back(item->SubItems()->Get(k));
+        out.push_back(row);
+    }
+    return out;
+}
+
+TListItem *FindRow(TListView *List, const std::string &Caption, const std::string &Second)
+{
+    for (int i = 0; i < List->Items()->Count(); ++i) {
+        TListItem *row = List->Items()->Items(i);
+        if (row->Caption() == Caption && (Second.empty() || row->ColumnText(1) == Second))
+            return row;
+    }
+    return nullptr;
+}
+
+void SelectRow(TListView *List, int Index)
+{
+    const TPoint p = List->ItemPosition(List->Items()->Items(Index));
+    List->UserClick(p.X, p.Y);
+}
+
+void ClickItem(TListView *List, TListItem *Row)
+{
+    List->SetSelected(Row);
+    List->Click();
+}
+
+void ClickRow(TListView *List, int Row) { ClickItem(List, List->Items()->Items(Row)); }
+
+TListItem *ClickRow(TListView *List, const std::string &Caption)
+{
+    TListItem *row = FindRow(List, Caption);
+    if (row)
+        ClickItem(List, row);
+    return row;
+}
+
+void ClickEmpty(TListView *List) { ClickItem(List, nullptr); }
+
+std::string PanelText(TStatusBar *Bar) { return Bar->Panels()->Items(0)->Text(); }
+
+namespace {
+
+bool Printable(const std::string &Bytes)
+{
+    for (unsigned char c : Bytes)
+        if (c < 0x20 || c >= 0x7f)
+            return false;
+    return true;
+}
+
+std::string OctetText(const vt_test::SimSetRecord &r, OctetsAs Octets)
+{
+    switch (Octets) {
+    case OctetsAs::Hex:
+        return r.value;
+    case OctetsAs::Bytes:
+        return r.bytes();
+    case OctetsAs::TextOrHex:
+    case OctetsAs::TextOrHexEmpty: {
+        const std::string bytes = r.bytes();
+        const bool asText = Printable(bytes) && (!bytes.empty() || Octets == OctetsAs::TextOrHexEmpty);
+        return asText ? bytes : "0x" + r.value;
+    }
+    }
+    return r.value;
+}
+
+}  // namespace
+
+std::vector<std::string> SetLines(const vt_test::SimSwitch &Switch, OctetsAs Octets, const std::string &DropPrefix)
+{
+    std::vector<std::string> out;
+    for (const vt_test::SimSetRecord &r : Switch.setRecord()) {
+        std::string oid = r.oid;
+        if (!DropPrefix.empty() && oid.compare(0, DropPrefix.size(), DropPrefix) == 0)
+            oid = oid.substr(DropPrefix.size());
+        out.push_back(oid + "=" + (r.type == "octet" ? OctetText(r, Octets) : r.value));
+    }
+    return out;
+}
+
+void SwitchSession::StartSwitchAndMain(const std::string &Profile)
+{
+    Switch = std::make_unique<vt_test::SimSwitch>(Profile);
+    Main = MakeMainWindow();  // starts the session in the private folder
+}
+
+void SwitchSession::PointSessionAtSwitch()
+{
+    VtSNMPDevice.Address = "127.0.0.1";
+    VtSNMPDevice.Port = static_cast<uint16_t>(Switch->port());
+    VtSNMPSecurity.Version = SnmpVersion2c;
+    VtSNMPSecurity.ReadCommunity = vt_test::kSimReadCommunity;
+    VtSNMPSecurity.WriteCommunity = vt_test::kSimWriteCommunity;
+    Main->DeviceIP = "127.0.0.1";
+}
+
+void SwitchSession::StartSession(const std::string &Profile)
+{
+    StartSwitchAndMain(Profile);
+    PointSessionAtSwitch();
+}
+
+void SwitchSession::StopSession()
+{
+    Main.reset();
+    Switch.reset();
+}
+
+}  // namespace gui_test
