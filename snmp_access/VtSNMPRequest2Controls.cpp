@@ -84,6 +84,10 @@ bool VtSNMPRequest2Controls::Deliver()
 
 void VtSNMPRequest2Controls::Get()
 {
+    // A second walk into the same list would interleave with the running one and lose
+    // rows; the running walk brings the rows fresh anyway.
+    if (Mode == 1 && FWalking)
+        return;
     Operation = 0;
     BeforeGet();
     RowCount = 0;
@@ -124,6 +128,7 @@ void VtSNMPRequest2Controls::Get()
             EndOperation();
             throw;
         }
+        FWalking = IsTableKind(Request->VarList.ItemType);
     }
 }
 
@@ -185,6 +190,7 @@ void VtSNMPRequest2Controls::SetCompletion(void *data, VtSNMPError &result, VtSN
 void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep)
 {
     if (result.Code != 0) {
+        FWalking = false;
         EndOperation();
         OnGetError(result);
         if (keep->Binder != this)
@@ -211,6 +217,7 @@ void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::share
         // A row that cannot be shown, or a next step that cannot be sent, ends the walk.
         if (keep->Binder != this)
             return;
+        FWalking = false;
         EndOperation();
         Operation = 0;
         ReportError(ExceptionText(e));
@@ -221,6 +228,7 @@ void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::share
 
 void VtSNMPRequest2Controls::FinishGet(VtSNMPError &result, const std::shared_ptr<Link> &keep)
 {
+    FWalking = false;
     AfterGet();
     EndOperation();
     if (MessageTarget) {

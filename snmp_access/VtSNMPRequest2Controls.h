@@ -95,5 +95,6 @@ private:
     void EndOperation();
 
     int32_t PendingOperations = 0;
+    bool FWalking = false;  // an asynchronous table walk is under way
     std::shared_ptr<Link> FLink;
 };

@@ -138,3 +138,22 @@ TEST_F(BootpRelayAgent, DeleteWritesInvalidForTheSelectedPair)
 }
 
 }  // namespace
+
+namespace {
+
+// A Refresh clicked while a read is still walking must not list the rows twice.
+TEST_F(BootpRelayAgent, RefreshDuringAReadListsEachServerOnce)
+{
+    Open();
+    Switch->setDelay(60);
+    Form->RefreshBtn->Click();
+    ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() >= 1; }));
+    Form->RefreshBtn->Click();
+    Switch->setDelay(0);
+    ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }));
+    gui_test::PumpFor(300);
+    EXPECT_EQ(l3_test::Captions(Form->ListView1), (std::vector<std::string>{"beta", "beta", "alpha", "alpha"}));
+    EXPECT_TRUE(Sets().empty());
+}
+
+}  // namespace

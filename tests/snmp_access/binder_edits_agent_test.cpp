@@ -612,6 +612,28 @@ TEST_F(BinderAgent, OverlappingRequestsKeepBusyUntilTheLastEnds)
     EXPECT_EQ(List->Items()->Count(), 3);
 }
 
+// A Get while the binder's own walk runs would walk into the same list a second time.
+TEST_F(BinderAgent, GetDuringAWalkLeavesTheRunningWalkToFinish)
+{
+    NewVlanBinder(1);
+    DoneLog log;
+    Binder->OnGetDone.Set(&DoneLog::Record, &log);
+    Switch->setDelay(60);
+    Binder->Get();
+    ASSERT_TRUE(PumpUntil([&] { return List->Items()->Count() >= 1; }));
+    Binder->Get();
+    Switch->setDelay(0);
+    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(List->Items()->Count(), 3);
+    ASSERT_EQ(log.Results.size(), 1u);
+    EXPECT_EQ(log.Results[0].Code, 0);
+    // Once the walk has ended, a Get reads again.
+    Binder->Get();
+    ASSERT_TRUE(PumpUntil([&] { return log.Results.size() == 2 && Binder->Busy == 0; }));
+    EXPECT_EQ(List->Items()->Count(), 3);
+}
+
 TEST_F(BinderAgent, StoppedWalkStillEndsWithItsStatusLine)
 {
     NewVlanBinder(1);
