@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 // ---- Oid ------------------------------------------------------------------
@@ -17,6 +18,7 @@ Oid::Oid(const uint32_t *ids, size_t count) : Ids(ids, ids + count) {}
 
 bool Oid::Parse(const std::string &dotted) {
     Ids.clear();
+    Ids.reserve(size_t(std::count(dotted.begin(), dotted.end(), '.')) + 1);
     size_t i = 0;
     const size_t n = dotted.size();
     if (n == 0)
@@ -54,12 +56,71 @@ bool Oid::Parse(const std::string &dotted) {
 
 std::string Oid::get_printable() const {
     std::string s;
+    s.reserve(Ids.size() * 4);
+    char digits[16];
     for (size_t i = 0; i < Ids.size(); ++i) {
         if (i)
             s += '.';
-        s += std::to_string(Ids[i]);
+        const auto end = std::to_chars(digits, digits + sizeof digits, Ids[i]).ptr;
+        s.append(digits, size_t(end - digits));
     }
     return s;
+}
+
+namespace {
+
+// The next sub-identifier of a dotted text from position i, by the rules of Oid::Parse:
+// 1 read, 0 at the end, -1 not dotted decimal.
+int NextSubId(const std::string &s, size_t &i, uint32_t &id)
+{
+    const size_t n = s.size();
+    if (i >= n)
+        return 0;
+    if (s[i] < '0' || s[i] > '9')
+        return -1;
+    uint64_t v = 0;
+    while (i < n && s[i] >= '0' && s[i] <= '9') {
+        v = v * 10 + uint64_t(s[i] - '0');
+        if (v > 0xFFFFFFFFull)
+            return -1;
+        ++i;
+    }
+    if (i < n) {
+        if (s[i] != '.' || i + 1 == n)
+            return -1;
+        ++i;
+    }
+    id = uint32_t(v);
+    return 1;
+}
+
+// Where the sub-identifiers start: after one leading dot; npos for a lone dot.
+size_t DottedStart(const std::string &s)
+{
+    if (s.empty() || s[0] != '.')
+        return 0;
+    return s.size() == 1 ? std::string::npos : 1;
+}
+
+}  // namespace
+
+bool CompareDottedOids(const std::string &a, const std::string &b, int &order)
+{
+    size_t i = DottedStart(a), j = DottedStart(b);
+    if (i == std::string::npos || j == std::string::npos)
+        return false;
+    order = 0;
+    for (;;) {
+        uint32_t x = 0, y = 0;
+        const int ra = NextSubId(a, i, x), rb = NextSubId(b, j, y);
+        if (ra < 0 || rb < 0)
+            return false;
+        if (ra == 0 && rb == 0)
+            return true;
+        // Both are read to their end: a bad tail makes the pair incomparable.
+        if (order == 0)
+            order = ra == 0 ? -1 : rb == 0 ? 1 : x < y ? -1 : x > y ? 1 : 0;
+    }
 }
 
 Oid &Oid::operator+=(uint32_t id) {

@@ -73,6 +73,11 @@ private:
     bool Valid = true;
 };
 
+// Orders two dotted texts as their Oids would order, without building them (a walk
+// compares every answer with the last one): order <0, 0 or >0. False when either
+// text is not one an Oid accepts.
+bool CompareDottedOids(const std::string &a, const std::string &b, int &order);
+
 // A binary-safe octet string.
 class OctetStr {
 public:

@@ -91,8 +91,8 @@ bool VtSNMPRequest::IsEndOfColumn(const std::string &base, const std::string &la
     // The agent made no progress, or went backwards: a walk must move forward or stop.
     if (received == last)
         return true;
-    const Oid now(received), before(last);
-    return now.valid() && before.valid() && !(before < now);
+    int order = 0;
+    return CompareDottedOids(last, received, order) && order >= 0;
 }
 
 std::string VtSNMPRequest::EncodeIndex()

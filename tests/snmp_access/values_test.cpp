@@ -62,6 +62,25 @@ TEST(OidTest, AppendCompareAndPrefix) {
     EXPECT_TRUE(row.empty());
 }
 
+// The text comparison must agree with the Oids the texts make, valid or not.
+TEST(OidTest, DottedTextsCompareAsTheirOids) {
+    const char *texts[] = {"", ".", "1", ".1", "1.3", "1.3.6", "1.3.6.1", "1.3.10", "1.3.9",
+                           "1.3.6.1.4294967295", "1.3.6.1.4294967296", "1..3", "1.3.", "1.x",
+                           "2", "10", "1.3.06", " 1.3"};
+    for (const char *a : texts)
+        for (const char *b : texts) {
+            const Oid oa(a), ob(b);
+            int order = 7;
+            const bool comparable = CompareDottedOids(a, b, order);
+            ASSERT_EQ(comparable, oa.valid() && ob.valid()) << a << " | " << b;
+            if (!comparable)
+                continue;
+            EXPECT_EQ(order < 0, oa < ob) << a << " | " << b;
+            EXPECT_EQ(order == 0, oa.ids() == ob.ids()) << a << " | " << b;
+            EXPECT_EQ(order > 0, ob < oa) << a << " | " << b;
+        }
+}
+
 TEST(IpAddressTest, DottedQuadOnly) {
     const struct {
         const char *text;
