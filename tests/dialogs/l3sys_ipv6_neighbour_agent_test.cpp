@@ -50,13 +50,6 @@ protected:
         return open;
     }
 
-    // The device keeps neighbour rows it already knows; a new one is made ready here.
-    void PrepareRow(const std::string &Index)
-    {
-        Switch->setValue(Col + "3." + Index, "octet", "00 00 00 00 00 00");
-        Switch->setValue(Col + "4." + Index, "integer", "1");
-    }
-
     std::unique_ptr<TARPIPV6ControlForm> Form;
     TARPIPv6ControlEditForm *Dlg = nullptr;
 };
@@ -78,7 +71,6 @@ TEST_F(Ipv6NeighbourAgent, ReadsBeforeItIsShownAndCountsTheEntries)
 TEST_F(Ipv6NeighbourAgent, AddWritesMacAndStaticTypeOnInterface5121WhateverRowWasSelected)
 {
     Open();
-    PrepareRow("5121." + Fe80_5Index);
     SelectRow(Form->ListView1, 2);
     ScriptedBoxes boxes;
     const bool open = InDialog([&] {
@@ -105,6 +97,7 @@ TEST_F(Ipv6NeighbourAgent, AddWritesMacAndStaticTypeOnInterface5121WhateverRowWa
 TEST_F(Ipv6NeighbourAgent, AnAddTheDeviceRefusesGoesToTheMemoAndClosesTheDialog)
 {
     Open();
+    Switch->genErrSubtree(Col.substr(0, Col.size() - 1));
     const int lines = Form->Memo1->Lines()->Count();
     const bool open = InDialog([&] {
         Dlg->edtAddress->SetText(Fe80_5);

@@ -113,7 +113,7 @@ def status_kind(row):
     if 'createAndGo' in caps and 'destroy' in caps:
         return ('rowstatus',)
     if 'invalid' in caps:
-        for valid in ('valid', 'permanent'):
+        for valid in ('valid', 'permanent', 'static'):
             if valid in caps:
                 return ('state', values[valid], values['invalid'])
     if 'createRequest' in caps and 'invalid' in caps:
