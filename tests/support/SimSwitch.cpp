@@ -94,10 +94,14 @@ bool probe(int port, int waitMs)
 // agent that took the same port answers the probe just as well.
 bool ownsPort(pid_t pid, int port)
 {
-    std::istringstream table(readFile("/proc/net/udp"));
+    const std::string text = readFile("/proc/net/udp");
+    if (text.empty())
+        return true;   // no socket table to ask: the probe's answer has to do
+    std::istringstream table(text);
     std::string line;
     char local[32];
-    std::snprintf(local, sizeof local, "0100007F:%04X", port);
+    // The kernel prints the address as the raw 32-bit word, in host order.
+    std::snprintf(local, sizeof local, "%08X:%04X", static_cast<unsigned>(htonl(INADDR_LOOPBACK)), port);
     std::string inode;
     std::getline(table, line);   // header
     while (std::getline(table, line)) {
