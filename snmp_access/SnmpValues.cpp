@@ -16,61 +16,10 @@ Oid::Oid(const char *dotted) { Valid = Parse(dotted ? dotted : ""); }
 
 Oid::Oid(const uint32_t *ids, size_t count) : Ids(ids, ids + count) {}
 
-bool Oid::Parse(const std::string &dotted) {
-    Ids.clear();
-    Ids.reserve(size_t(std::count(dotted.begin(), dotted.end(), '.')) + 1);
-    size_t i = 0;
-    const size_t n = dotted.size();
-    if (n == 0)
-        return true;
-    if (dotted[0] == '.')
-        i = 1;
-    if (i == n)
-        return false;
-    while (i < n) {
-        if (dotted[i] < '0' || dotted[i] > '9') {
-            Ids.clear();
-            return false;
-        }
-        uint64_t v = 0;
-        while (i < n && dotted[i] >= '0' && dotted[i] <= '9') {
-            v = v * 10 + uint64_t(dotted[i] - '0');
-            if (v > 0xFFFFFFFFull) {
-                Ids.clear();
-                return false;
-            }
-            ++i;
-        }
-        Ids.push_back(uint32_t(v));
-        if (i < n) {
-            // One dot between sub-identifiers; a trailing dot is refused.
-            if (dotted[i] != '.' || i + 1 == n) {
-                Ids.clear();
-                return false;
-            }
-            ++i;
-        }
-    }
-    return true;
-}
-
-std::string Oid::get_printable() const {
-    std::string s;
-    s.reserve(Ids.size() * 4);
-    char digits[16];
-    for (size_t i = 0; i < Ids.size(); ++i) {
-        if (i)
-            s += '.';
-        const auto end = std::to_chars(digits, digits + sizeof digits, Ids[i]).ptr;
-        s.append(digits, size_t(end - digits));
-    }
-    return s;
-}
-
 namespace {
 
-// The next sub-identifier of a dotted text from position i, by the rules of Oid::Parse:
-// 1 read, 0 at the end, -1 not dotted decimal.
+// The next sub-identifier of a dotted text from position i: 1 read, 0 at the end, -1 not
+// dotted decimal (one dot between sub-identifiers, none trailing, each at most 2^32-1).
 int NextSubId(const std::string &s, size_t &i, uint32_t &id)
 {
     const size_t n = s.size();
@@ -103,6 +52,39 @@ size_t DottedStart(const std::string &s)
 }
 
 }  // namespace
+
+bool Oid::Parse(const std::string &dotted) {
+    Ids.clear();
+    size_t i = DottedStart(dotted);
+    if (i == std::string::npos)
+        return false;
+    Ids.reserve(size_t(std::count(dotted.begin(), dotted.end(), '.')) + 1);
+    for (;;) {
+        uint32_t id = 0;
+        const int r = NextSubId(dotted, i, id);
+        if (r == 0)
+            return true;
+        if (r < 0) {
+            Ids.clear();
+            return false;
+        }
+        Ids.push_back(id);
+    }
+}
+
+std::string Oid::get_printable() const {
+    std::string s;
+    s.reserve(Ids.size() * 4);
+    char digits[16];
+    for (size_t i = 0; i < Ids.size(); ++i) {
+        if (i)
+            s += '.';
+        const auto end = std::to_chars(digits, digits + sizeof digits, Ids[i]).ptr;
+        s.append(digits, size_t(end - digits));
+    }
+    return s;
+}
+
 
 bool CompareDottedOids(const std::string &a, const std::string &b, int &order)
 {

@@ -96,7 +96,6 @@ bool TLogHostEditForm::IsValidSyslogPort()
 
 bool TLogHostEditForm::IsAcceptableHostIp() { return IsAcceptableHostIpText(IPAddrEdit->Text(), LogHostCategories); }
 
-bool TLogHostEditForm::Refuse(const std::string &Message, TWinControl *Focus) { return L3::Refuse(Message, Focus); }
 
 bool TLogHostEditForm::AddressListed(const std::string &Address)
 {
@@ -112,28 +111,28 @@ bool TLogHostEditForm::AddressListed(const std::string &Address)
 bool TLogHostEditForm::CheckAdd()
 {
     if (cbxIndex->ItemIndex() < 0)
-        return Refuse("Index is needed.", cbxIndex);
+        return L3::Refuse("Index is needed.", cbxIndex);
     if (!PortEdit->Text().empty() && !IsValidSyslogPort())
-        return Refuse("The range of UDP Port for syslog is 514 or 6000-65535.", PortEdit);
+        return L3::Refuse("The range of UDP Port for syslog is 514 or 6000-65535.", PortEdit);
     if (IPAddrEdit->Text().empty())
-        return Refuse("IP Address should be set.", IPAddrEdit);
+        return L3::Refuse("IP Address should be set.", IPAddrEdit);
     if (!IsAcceptableHostIp())
-        return Refuse("IP Address in not valid.", IPAddrEdit);
+        return L3::Refuse("IP Address in not valid.", IPAddrEdit);
     if (AddressListed(IPAddrEdit->Text()))
-        return Refuse("IP Address must be different.", IPAddrEdit);
+        return L3::Refuse("IP Address must be different.", IPAddrEdit);
     if (RowComboBox->ItemIndex() != 3)  // createAndGo
-        return Refuse("State should be createAndGo.", RowComboBox);
+        return L3::Refuse("State should be createAndGo.", RowComboBox);
     return true;
 }
 
 bool TLogHostEditForm::CheckEdit()
 {
     if (!PortEdit->Text().empty() && !IsValidSyslogPort())
-        return Refuse("The range of UDP Port for syslog is 514 or 6000-65535.", PortEdit);
+        return L3::Refuse("The range of UDP Port for syslog is 514 or 6000-65535.", PortEdit);
     if (IPAddrEdit->Text().empty())
-        return Refuse("IP Address should be set.", IPAddrEdit);
+        return L3::Refuse("IP Address should be set.", IPAddrEdit);
     if (!IsAcceptableHostIp())
-        return Refuse("IP Address in not valid.", IPAddrEdit);
+        return L3::Refuse("IP Address in not valid.", IPAddrEdit);
     TListItem *row = nullptr;
     if (SystemLogHostForm) {
         TListItems *rows = SystemLogHostForm->ListView1->Items();
@@ -142,10 +141,10 @@ bool TLogHostEditForm::CheckEdit()
                 row = rows->Items(i);
     }
     if (!row)
-        return Refuse("Index is needed.", cbxIndex);
+        return L3::Refuse("Index is needed.", cbxIndex);
     // A host keeps its own address without meeting itself in the list.
     if (IPAddrEdit->Text() != L3::RowText(row, colAddress) && AddressListed(IPAddrEdit->Text()))
-        return Refuse("IP Address must be different.", IPAddrEdit);
+        return L3::Refuse("IP Address must be different.", IPAddrEdit);
     return true;
 }
 

@@ -42,8 +42,6 @@ public:
 private:
     bool CheckAdd();
     bool CheckEdit();
-    // Shows the message and puts the focus on the control when it can take it.
-    bool Refuse(const std::string &Message, TWinControl *Focus);
     bool AddressListed(const std::string &Address);
     // Leaves the items of empty controls out of the next SET.
     void ExcludeEmptyControls();
