@@ -32,6 +32,12 @@ QColor ToQColor(TColor C)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+void SetEnabledColor(QPalette &P, QPalette::ColorRole Role, const QColor &C)
+{
+    P.setColor(QPalette::Active, Role, C);
+    P.setColor(QPalette::Inactive, Role, C);
+}
+
 void ApplyFont(QWidget *W, const TFont &F)
 {
     QFont f = W->font();
@@ -41,10 +47,11 @@ void ApplyFont(QWidget *W, const TFont &F)
     f.setItalic(F.Style() & fsItalic);
     f.setUnderline(F.Style() & fsUnderline);
     W->setFont(f);
+    // The font colour is for enabled controls only: a disabled one keeps the style's greyed
+    // text, so the user can see that pressing it does nothing.
     QPalette p = W->palette();
-    p.setColor(QPalette::WindowText, ToQColor(F.Color()));
-    p.setColor(QPalette::Text, ToQColor(F.Color()));
-    p.setColor(QPalette::ButtonText, ToQColor(F.Color()));
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        SetEnabledColor(p, r, ToQColor(F.Color()));
     W->setPalette(p);
 }
 

@@ -38,4 +38,7 @@ struct ControlAccess {
 void ApplyFont(QWidget *W, const TFont &F);
 // Qt colour of a toolkit colour.
 #include <QColor>
+#include <QPalette>
 QColor ToQColor(TColor C);
+// Sets a colour for the enabled states only; a disabled control keeps the style's greyed look.
+void SetEnabledColor(QPalette &P, QPalette::ColorRole Role, const QColor &C);

@@ -72,6 +72,12 @@ void TScrollBox::ColorChanged()
     }
 }
 
+void TScrollBox::SetAutoScroll(bool Value)
+{
+    FAutoScroll = Value;
+    ChildrenChanged();
+}
+
 void TScrollBox::ChildrenChanged()
 {
     int w = 0, h = 0;
@@ -84,8 +90,22 @@ void TScrollBox::ChildrenChanged()
     }
     FRangeW = w;
     FRangeH = h;
-    if (FInner)
-        FInner->resize(std::max(w, ClientWidth()), std::max(h, ClientHeight()));
+    auto *area = static_cast<QScrollArea *>(Widget());
+    if (!FInner || !area)
+        return;
+    // A bar only for a direction the children exceed, counting the room the other bar takes;
+    // without automatic scrolling no bar at all.
+    const int cw = ClientWidth(), ch = ClientHeight();
+    const int vbar = area->verticalScrollBar()->sizeHint().width();
+    const int hbar = area->horizontalScrollBar()->sizeHint().height();
+    bool needH = FAutoScroll && w > cw, needV = FAutoScroll && h > ch;
+    if (FAutoScroll && needH && !needV)
+        needV = h > ch - hbar;
+    if (FAutoScroll && needV && !needH)
+        needH = w > cw - vbar;
+    area->setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    FInner->resize(std::max(w, cw - (needV ? vbar : 0)), std::max(h, ch - (needH ? hbar : 0)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -101,12 +121,14 @@ public:
     // With a main menu: the bar across the top and the client area below it.
     QPointer<QWidget> Bar;
     QWidget *Client = nullptr;
+    int LaidOutBar = -1;
 
     void LayOut()
     {
         if (!Client)
             return;
         const int bar = Form->MenuBarHeight();
+        LaidOutBar = bar;
         if (Bar)
             Bar->setGeometry(0, 0, width(), bar);
         Client->setGeometry(0, bar, width(), std::max(0, height() - bar));
@@ -130,6 +152,9 @@ protected:
             Form->WindowActivated();
         else if (e->type() == QEvent::WindowDeactivate && !Form->EventsBlocked())
             FireEvent(Form, Form->OnDeactivate, Form);
+        else if (e->type() == QEvent::LayoutRequest && Bar && !Form->Destroying() &&
+                 Form->MenuBarHeight() != LaidOutBar)
+            Form->MenuBarRowsChanged();
         return QWidget::event(e);
     }
 };
@@ -168,7 +193,19 @@ int TForm::FrameHeight() const { return FBorderStyle == bsNone ? 0 : 27; }
 int TForm::MenuBarHeight() const
 {
     auto *w = static_cast<const FormWidget *>(Widget());
-    return w && w->Client ? MenuBarMetric : 0;
+    if (!w || !w->Client)
+        return 0;
+    // A bar that wraps its menus is as high as its rows at the window's width.
+    if (w->Bar && w->Bar->hasHeightForWidth())
+        return std::max(MenuBarMetric, w->Bar->heightForWidth(FWidth - FrameWidth()));
+    return MenuBarMetric;
+}
+
+void TForm::MenuBarRowsChanged()
+{
+    // The window keeps its size; the client area below the bar grows or shrinks.
+    LayOutMenuBar();
+    AlignControls(nullptr);
 }
 
 QWidget *TForm::ClientWidget() const

@@ -33,6 +33,9 @@ public:
     int RangeHeight() const { return FRangeH; }
     enum TBorderStyle { bsNone, bsSingle };
     void SetBorderStyle(TBorderStyle Value);
+    // On: a scroll bar shows only for a direction the children exceed. Off: no scroll bars.
+    bool AutoScroll() const { return FAutoScroll; }
+    void SetAutoScroll(bool Value);
 
 protected:
     void ChildrenChanged() override;
@@ -43,6 +46,7 @@ private:
     QWidget *FInner = nullptr;
     int FRangeW = 0, FRangeH = 0;
     TBorderStyle FBorderStyle = bsSingle;
+    bool FAutoScroll = true;
 };
 
 class TForm : public TWinControl {
@@ -97,12 +101,15 @@ public:
     // Window frame around the client area by border style (none for bsNone).
     int FrameWidth() const;
     int FrameHeight() const;
-    // Height of the main menu bar above the client area; 0 without a main menu.
+    // Height of the main menu bar above the client area, one row or more at the window's
+    // width; 0 without a main menu.
     int MenuBarHeight() const;
     static constexpr int MenuBarMetric = 24;
     // Puts a menu bar widget above the client area (replacing an earlier one) and keeps the
     // client height: the window grows by the bar. Platform code only.
     void SetMenuBar(QWidget *Bar);
+    // The menu bar's number of rows changed (menus shown, hidden or the window resized).
+    void MenuBarRowsChanged();
     // Children go below the menu bar when the form has one.
     QWidget *ClientWidget() const override;
 

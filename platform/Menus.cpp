@@ -4,11 +4,15 @@
 #include "platform/QtBridge.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 struct TMenuItem::Impl {
     std::unique_ptr<QAction> action{new QAction};
@@ -124,12 +128,139 @@ TMenu::TMenu(TComponent *AOwner) : TComponent(AOwner), FItems(new TMenuItem(this
 
 TMenu::~TMenu() = default;
 
+namespace {
+
+// A form's menu bar: when the captions do not fit the window's width, the bar wraps onto
+// further rows, as the system's own menu bars do, so that every menu stays one click away.
+// Each row is a menu bar of its own; the form asks heightForWidth for the bar's height.
+class MenuBarRows : public QWidget {
+public:
+    MenuBarRows(QWidget *Parent, std::vector<QAction *> Actions) : QWidget(Parent), Actions(std::move(Actions))
+    {
+        setObjectName(QStringLiteral("MenuBarRows"));
+        Probe = new QMenuBar(this);
+        Probe->setNativeMenuBar(false);
+        Probe->hide();
+        Distribute();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int W) const override
+    {
+        return static_cast<int>(std::max<size_t>(1, Split(W).size())) * TForm::MenuBarMetric;
+    }
+    QSize sizeHint() const override { return {width(), heightForWidth(width())}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { Distribute(); }
+    bool event(QEvent *E) override
+    {
+        // A top-level menu shown, hidden or renamed may change the number of rows.
+        if (E->type() == QEvent::User)
+            Distribute();
+        return QWidget::event(E);
+    }
+    bool eventFilter(QObject *, QEvent *E) override
+    {
+        if (E->type() == QEvent::ActionChanged && !Distributing)
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return false;
+    }
+
+private:
+    // The top-level menus of each row at width W: as many as fit, in order; hidden ones go
+    // with the row of the next shown one.
+    std::vector<std::vector<QAction *>> Split(int W) const
+    {
+        int edge = 0;
+        const std::vector<int> widths = ItemWidths(edge);
+        // What the bar keeps free before the first menu, kept free after the last one too.
+        const int room = std::max(1, W - 2 * edge);
+        std::vector<std::vector<QAction *>> rows(1);
+        int used = 0;
+        for (size_t i = 0; i < Actions.size(); ++i) {
+            const int w = widths[i];
+            if (w > 0 && used > 0 && used + w > room) {
+                rows.emplace_back();
+                used = 0;
+            }
+            rows.back().push_back(Actions[i]);
+            used += w;
+        }
+        return rows;
+    }
+
+    // The width each menu takes in a bar, with the spacing after it; 0 for a hidden one.
+    std::vector<int> ItemWidths(int &Edge) const
+    {
+        const QList<QAction *> had = Probe->actions();
+        for (QAction *a : had)
+            Probe->removeAction(a);
+        for (QAction *a : Actions)
+            Probe->addAction(a);
+        Probe->setGeometry(0, 0, 1 << 20, TForm::MenuBarMetric);
+        const int spacing = Probe->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, Probe);
+        Edge = 0;
+        std::vector<int> widths;
+        for (QAction *a : Actions) {
+            const QRect r = a->isVisible() ? Probe->actionGeometry(a) : QRect();
+            if (r.width() > 0 && Edge == 0)
+                Edge = r.left() + 2;
+            widths.push_back(r.width() > 0 ? r.width() + spacing : 0);
+        }
+        return widths;
+    }
+
+    void Distribute()
+    {
+        Distributing = true;
+        const auto rows = Split(width());
+        while (Rows.size() < rows.size()) {
+            auto *bar = new QMenuBar(this);
+            bar->setNativeMenuBar(false);
+            bar->installEventFilter(this);
+            Rows.push_back(bar);
+        }
+        for (size_t r = 0; r < Rows.size(); ++r) {
+            QMenuBar *bar = Rows[r];
+            const QList<QAction *> had = bar->actions();
+            for (QAction *a : had)
+                bar->removeAction(a);
+            if (r < rows.size()) {
+                for (QAction *a : rows[r])
+                    bar->addAction(a);
+                bar->setGeometry(0, static_cast<int>(r) * TForm::MenuBarMetric, width(), TForm::MenuBarMetric);
+                bar->show();
+            } else {
+                bar->hide();
+            }
+        }
+        Distributing = false;
+        if (rows.size() != RowCount) {
+            RowCount = rows.size();
+            // The form lays its client area out again below the new bar height.
+            if (parentWidget()) {
+                QEvent request(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(parentWidget(), &request);
+            }
+        }
+    }
+
+    std::vector<QAction *> Actions;
+    std::vector<QMenuBar *> Rows;
+    QMenuBar *Probe = nullptr;
+    size_t RowCount = 0;
+    bool Distributing = false;
+};
+
+} // namespace
+
 void TMainMenu::AttachTo(TForm *Form)
 {
-    auto *bar = new QMenuBar(Form->Widget());
+    std::vector<QAction *> actions;
     for (int i = 0; i < FItems->Count(); ++i)
-        bar->addAction(FItems->Items(i)->Action());
-    Form->SetMenuBar(bar);
+        actions.push_back(FItems->Items(i)->Action());
+    Form->SetMenuBar(new MenuBarRows(Form->Widget(), actions));
 }
 
 TPopupMenu::~TPopupMenu()

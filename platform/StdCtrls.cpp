@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -82,6 +83,45 @@ public:
 };
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TGroupBox::TGroupBox(TComponent *AOwner) : TWinControl(AOwner)
+{
+    FWidth = 185;
+    FHeight = 105;
+    auto *box = new QGroupBox;
+    box->setAutoFillBackground(true);
+    SetWidget(box);
+}
+
+TGroupBox::~TGroupBox()
+{
+    MarkTreeDestroying();
+    DestroyChildControls();
+}
+
+void TGroupBox::SetCaption(const std::string &Value)
+{
+    TWinControl::SetCaption(Value);
+    static_cast<QGroupBox *>(Widget())->setTitle(Q(Value));
+    AlignControls(nullptr);
+}
+
+void TGroupBox::FontChanged()
+{
+    TWinControl::FontChanged();
+    AlignControls(nullptr);  // the caption's line grows with the font
+}
+
+TRect TGroupBox::AlignRect() const
+{
+    if (!Widget())
+        return ClientRect();
+    // The style's own margins: the frame, and the caption's line at the top.
+    const QMargins m = Widget()->contentsMargins();
+    return {m.left(), m.top(), std::max(m.left(), FWidth - m.right()), std::max(m.top(), FHeight - m.bottom())};
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -247,6 +287,7 @@ void TStaticText::AdjustSize()
 
 struct TEdit::Impl {
     LengthValidator validator;
+    bool typing = false;  // the text changes by the user's hand
 };
 
 TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner), d(new Impl)
@@ -259,7 +300,14 @@ TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner), d(new Impl)
     SetWidget(e);
     SetTabStop(true);
     ControlAccess::SetMouseClicks(this, true);
-    QObject::connect(e, &QLineEdit::textChanged, [this] { FireEvent(this, OnChange, this); });
+    // A user's change comes as textEdited, then textChanged.
+    QObject::connect(e, &QLineEdit::textEdited, [this] { d->typing = true; });
+    QObject::connect(e, &QLineEdit::textChanged, [this, e] {
+        const QPointer<QLineEdit> alive(e);
+        FireEvent(this, OnChange, this);
+        if (alive)
+            d->typing = false;
+    });
 }
 
 TEdit::~TEdit()
@@ -287,12 +335,22 @@ void TEdit::SetPasswordChar(char C)
 
 std::string TEdit::GetText() const { return S(static_cast<QLineEdit *>(Widget())->text()); }
 
-void TEdit::SetTextValue(const std::string &Value) { static_cast<QLineEdit *>(Widget())->setText(Q(Value)); }
+void TEdit::SetTextValue(const std::string &Value)
+{
+    // A value longer than the box shows its start, the cursor before the first character.
+    // A change handler that rewrites what the user is typing leaves the cursor at the end,
+    // so the next key goes after what was typed.
+    auto *e = static_cast<QLineEdit *>(Widget());
+    const bool typing = d->typing;
+    e->setText(Q(Value));
+    if (!typing)
+        e->setCursorPosition(0);
+}
 
 void TEdit::ColorChanged()
 {
     QPalette p = Widget()->palette();
-    p.setColor(QPalette::Base, ToQColor(FColor));
+    SetEnabledColor(p, QPalette::Base, ToQColor(FColor));
     Widget()->setPalette(p);
 }
 
@@ -430,7 +488,7 @@ void TComboBox::SetTextValue(const std::string &Value)
 void TComboBox::ColorChanged()
 {
     QPalette p = Widget()->palette();
-    p.setColor(QPalette::Base, ToQColor(FColor));
+    SetEnabledColor(p, QPalette::Base, ToQColor(FColor));
     Widget()->setPalette(p);
 }
 
@@ -663,7 +721,7 @@ void TMemo::SetTextValue(const std::string &Value) { d->lines->SetText(Value); }
 void TMemo::ColorChanged()
 {
     QPalette p = Widget()->palette();
-    p.setColor(QPalette::Base, ToQColor(FColor));
+    SetEnabledColor(p, QPalette::Base, ToQColor(FColor));
     Widget()->setPalette(p);
 }
 

@@ -32,6 +32,19 @@ private:
     TAlignment FAlignment = taCenter;
 };
 
+// A framed box with its caption set into the top edge of the frame; its children sit inside.
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TComponent *AOwner);
+    ~TGroupBox() override;
+    void SetCaption(const std::string &Value) override;
+    // Aligned children stay inside the frame, below the caption.
+    TRect AlignRect() const override;
+
+protected:
+    void FontChanged() override;
+};
+
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent *AOwner);

@@ -21,7 +21,8 @@ TMainMenu *MenuWithOneItem(TForm *Form)
     return menu;
 }
 
-QMenuBar *BarOf(TForm &Form) { return Form.Widget()->findChild<QMenuBar *>(); }
+// The bar across the form: one menu-bar row or more.
+QWidget *BarOf(TForm &Form) { return Form.Widget()->findChild<QWidget *>(QStringLiteral("MenuBarRows")); }
 
 // Where a control's (0,0) is inside the form's window, below the title bar.
 QPoint InWindow(TControl *C, TForm &Form) { return C->Widget()->mapTo(Form.Widget(), QPoint(0, 0)); }
@@ -90,10 +91,12 @@ TEST(MainMenuBar, AlignedChildrenShareTheAreaBelowTheBar)
     EXPECT_EQ(InWindow(bottom, form).y() + bottom->Height(), form.Height() - form.FrameHeight());
 
     // The bar covers nothing of the client area.
-    QMenuBar *qbar = BarOf(form);
+    QWidget *qbar = BarOf(form);
     ASSERT_NE(qbar, nullptr);
     EXPECT_EQ(qbar->geometry(), QRect(0, 0, form.ClientWidth(), bar));
-    EXPECT_LE(qbar->sizeHint().height(), bar) << "the captions would be cut off";
+    for (QMenuBar *row : qbar->findChildren<QMenuBar *>())
+        if (row->isVisible())
+            EXPECT_LE(row->sizeHint().height(), TForm::MenuBarMetric) << "the captions would be cut off";
     form.Hide();
 }
 
@@ -104,7 +107,7 @@ TEST(MainMenuBar, BarWidthFollowsTheWindow)
     form.SetClientHeight(100);
     MenuWithOneItem(&form)->AttachTo(&form);
     form.Show();
-    QMenuBar *qbar = BarOf(form);
+    QWidget *qbar = BarOf(form);
     ASSERT_NE(qbar, nullptr);
 
     form.SetWidth(form.Width() + 123);
