@@ -1,5 +1,6 @@
 #include "main_window/About.h"
 
+#include "front_panels/PanelPictures.h"
 #include "platform/ExtCtrls.h"
 
 TAboutForm *AboutForm = nullptr;
@@ -28,6 +29,9 @@ TAboutForm::TAboutForm(TComponent *AOwner) : TForm(AOwner)
         image->Name = ModelImageNames[i];
         image->SetParent(this);
         image->SetBounds(8, 8, 32, 32);
+        // Drawn from the same panel geometry as the front-panel pictures, decoded the same way.
+        image->SetStretch(true);
+        image->Picture()->LoadFromBytes(PanelPictureBytes(ModelImageNames[i]), ModelImageNames[i]);
         ModelImages[i] = image;
     }
 

@@ -164,6 +164,7 @@ void TMainForm::BuildLayout()
     ScrollBox1->Name = "ScrollBox1";
     ScrollBox1->SetParent(this);
     ScrollBox1->SetAlign(alClient);
+    ScrollBox1->SetAutoScroll(false);
 
     ST_StackMode = new TLabel(this);
     ST_StackMode->Name = "ST_StackMode";

@@ -105,6 +105,7 @@ void TMainForm::CreateStandalonePanel()
     panel->InitPortButtons();
     RestartPolling(panel);
     PlacePanel(panel, h, w);
+    ScrollBox1->SetAutoScroll(false);
 }
 
 void TMainForm::CreateUnitPanel(const std::string &Model, const std::string &UnitId)
@@ -156,6 +157,7 @@ void TMainForm::PlacePanel(TForm *Panel, int ClientHeight_, int ClientWidth_)
 
 void TMainForm::ApplyScrollingLayout()
 {
+    ScrollBox1->SetAutoScroll(true);
     SetTop(20);
     SetHeight(500);
     SetWidth(Width() + 20);

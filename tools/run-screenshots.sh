@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the picture-taking tests in a real X server (Xvfb) so that a person can look at the
-# windows: every test whose name holds "Snapshot", "Screenshot" or "Picture", and the front
-# panels' stand-alone and five-unit windows. The PNGs land in the build folder's
+# windows: every test whose name holds "Snapshot", "Screenshot" or "Picture", the checks of
+# what is drawn ("Drawn"), and the front panels' stand-alone and five-unit windows. The PNGs land in the build folder's
 # "screenshots" folder.
 # Usage: tools/run-screenshots.sh [build folder, default build-test]
 set -eu
@@ -11,20 +11,20 @@ OUT="$(cd "$BUILD" && pwd)/screenshots"
 mkdir -p "$OUT"
 status=0
 for t in $(find "$BUILD/tests" -maxdepth 2 -type f -name '*_tests' -perm -u+x | sort); do
-  if "$t" --gtest_list_tests 2>/dev/null | grep -Eq 'Snapshot|Screenshot|Picture'; then
+  if "$t" --gtest_list_tests 2>/dev/null | grep -Eq 'Snapshot|Screenshot|Picture|Drawn'; then
     echo "== $(basename "$t")"
     QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 VT_SOURCE_DIR="$(pwd)" VT_BINARY_DIR="$OUT" \
       xvfb-run -a -s "-screen 0 1280x1024x24" \
-      "$t" --gtest_filter='*Snapshot*:*Screenshot*:*Picture*' || status=1
+      "$t" --gtest_filter='*Snapshot*:*Screenshot*:*Picture*:*Drawn*' || status=1
   fi
 done
-# The front panels: the stand-alone window and a five-unit stack against the simulated switch.
+# The front panels: the stand-alone window and five- and six-unit stacks against the simulated switch.
 PANELS="$BUILD/tests/front_panels/front_panels_agent_tests"
 if [ -x "$PANELS" ]; then
   echo "== $(basename "$PANELS")"
   QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 VT_SOURCE_DIR="$(pwd)" VT_PANEL_PNG_DIR="$OUT" \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$PANELS" --gtest_filter='*Standalone*:*FiveUnits*' || status=1
+    "$PANELS" --gtest_filter='*Standalone*:*FiveUnits*:*SixUnits*' || status=1
 fi
 ls "$OUT"/*.png 2>/dev/null || true
 exit $status

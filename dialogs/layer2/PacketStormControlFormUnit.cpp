@@ -44,9 +44,8 @@ void TPacketStormControlForm::BuildLayout()
 
     StackingPortPanel = Place<TPanel>(this, this, "StackingPortPanel", 8, 8, 544, 210);
     StackingPortPanel->SetBevelOuter(bvLowered);
-    Label1 = FormKit::PlaceLabel(this, StackingPortPanel, "Packet Storm Recover", 8, 4);
-    gbStackingPort = Place<TPanel>(this, StackingPortPanel, "gbStackingPort", 8, 22, 528, 180);
-    gbStackingPort->SetBevelOuter(bvNone);
+    gbStackingPort = Place<TGroupBox>(this, StackingPortPanel, "gbStackingPort", 6, 4, 532, 200);
+    gbStackingPort->SetCaption("Packet Storm Recover");
 
     rgPktStromTrapCtrl = Place<TRadioGroup>(this, this, "rgPktStromTrapCtrl", 8, 226, 544, 56);
     rgPktStromTrapCtrl->SetCaption("Packet Storm Trap Control");

@@ -17,8 +17,7 @@ public:
     ~TPacketStormControlForm() override;
 
     TPanel *StackingPortPanel;
-    TLabel *Label1;
-    TPanel *gbStackingPort;  // "Packet Storm Recover"
+    TGroupBox *gbStackingPort;  // "Packet Storm Recover"
     TRadioGroup *rgPktStromTrapCtrl;
     TButton *btnGet;
     TButton *btnSet;

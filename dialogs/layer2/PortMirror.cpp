@@ -61,8 +61,7 @@ void TPortMirrorForm::BuildLayout()
     SetClientWidth(560);
     SetClientHeight(540);
 
-    GroupBox2 = Place<TPanel>(this, this, "GroupBox2", 8, 8, 544, 40);
-    GroupBox2->SetBevelOuter(bvLowered);
+    GroupBox2 = Place<TGroupBox>(this, this, "GroupBox2", 8, 8, 544, 40);
     Label1 = PlaceLabel(this, GroupBox2, "Target Port ", 8, 12);
     Label2 = PlaceLabel(this, GroupBox2, "Unit : ", 96, 12);
     UnitEdit = Place<TEdit>(this, GroupBox2, "UnitEdit", 132, 8, 36, 21);
@@ -78,15 +77,12 @@ void TPortMirrorForm::BuildLayout()
     CK_Status = Place<TCheckBox>(this, GroupBox2, "CK_Status", 400, 10, 130, 17);
     CK_Status->SetCaption("Mirroring Status");
 
-    GroupBox1 = Place<TPanel>(this, this, "GroupBox1", 8, 56, 544, 420);
-    GroupBox1->SetBevelOuter(bvLowered);
-    PlaceLabel(this, GroupBox1, "Source Port", 8, 4);
-    Label4 = PlaceLabel(this, GroupBox1, "Ingress Port", 8, 22);
-    IngressPortGB = Place<TPanel>(this, GroupBox1, "IngressPortGB", 8, 40, 528, 170);
-    IngressPortGB->SetBevelOuter(bvNone);
-    Label5 = PlaceLabel(this, GroupBox1, "Egress Port", 8, 218);
-    EgressPortGB = Place<TPanel>(this, GroupBox1, "EgressPortGB", 8, 236, 528, 170);
-    EgressPortGB->SetBevelOuter(bvNone);
+    GroupBox1 = Place<TGroupBox>(this, this, "GroupBox1", 8, 56, 544, 420);
+    GroupBox1->SetCaption("Source Port");
+    IngressPortGB = Place<TGroupBox>(this, GroupBox1, "IngressPortGB", 8, 20, 528, 194);
+    IngressPortGB->SetCaption("Ingress Port");
+    EgressPortGB = Place<TGroupBox>(this, GroupBox1, "EgressPortGB", 8, 218, 528, 194);
+    EgressPortGB->SetCaption("Egress Port");
 
     BT_Refresh = PlaceButton(this, this, "BT_Refresh", "Refresh", 160, 486);
     BT_Set = PlaceButton(this, this, "BT_Set", "Set Member", 300, 486, 90);

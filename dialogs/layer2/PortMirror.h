@@ -18,15 +18,15 @@ public:
     explicit TPortMirrorForm(TComponent *AOwner);
     ~TPortMirrorForm() override;
 
-    TPanel *GroupBox2;  // the target port
-    TLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+    TGroupBox *GroupBox2;  // the target port
+    TLabel *Label1, *Label2, *Label3;
     TEdit *UnitEdit;
     TEdit *PortEdit;
     TEdit *ET_TargetPort;  // hidden: the target's global number
     TCheckBox *CK_Status;
-    TPanel *GroupBox1;  // "Source Port"
-    TPanel *IngressPortGB;
-    TPanel *EgressPortGB;
+    TGroupBox *GroupBox1;  // "Source Port"
+    TGroupBox *IngressPortGB;
+    TGroupBox *EgressPortGB;
     TButton *BT_Refresh;
     TButton *BT_Set;
     TButton *btnRemove;     // hidden; nothing shows it

@@ -62,7 +62,7 @@ void TPrtSecDelCtrlForm::BuildLayout()
     Label3 = PlaceLabel(this, this, "MAC", 16, 84);
     edtMac = Place<TEdit>(this, this, "edtMac", 80, 80, 120, 21);
 
-    GroupBox1 = Place<TPanel>(this, this, "GroupBox1", 150, 44, 150, 30);
+    GroupBox1 = Place<TGroupBox>(this, this, "GroupBox1", 150, 44, 150, 30);
     GroupBox1->SetVisible(false);
     Label4 = PlaceLabel(this, GroupBox1, "Unit", 4, 8);
     UnitEdit = Place<TEdit>(this, GroupBox1, "UnitEdit", 40, 4, 40, 21);

@@ -20,7 +20,7 @@ public:
     TEdit *edtVlan;
     TEdit *PortEdit;
     TEdit *edtMac;
-    TPanel *GroupBox1;  // hidden, with the unit edit
+    TGroupBox *GroupBox1;  // hidden, with the unit edit
     TEdit *UnitEdit;
     TEdit *edtPort;       // hidden: the global port number written
     TComboBox *cbxOper;   // hidden: the action

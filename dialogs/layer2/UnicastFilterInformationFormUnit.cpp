@@ -37,10 +37,8 @@ void TUnicastFilterInformationForm::BuildLayout()
     LV_dot1qStaticUnicastEntry = PlaceListView(this, this, "LV_dot1qStaticUnicastEntry", 8, 8, 584, 150);
     PlaceStaticFilterEntry(this, ED_UnicastVID, "ED_UnicastVID", UnicastAddress, "UnicastAddress", UStatus, "UStatus");
 
-    PlaceLabel(this, this, "Allow To Go To Port", 8, 200);
-    GroupBox1 = Place<TPanel>(this, this, "GroupBox1", 8, 216, 584, 200);
-    GroupBox1->SetBevelOuter(bvLowered);
-    GroupBox1->SetCaption("");
+    GroupBox1 = Place<TGroupBox>(this, this, "GroupBox1", 8, 196, 584, 220);
+    GroupBox1->SetCaption("Allow To Go To Port");
 
     RefreshBtn = PlaceButton(this, this, "RefreshBtn", "Refresh", 8, 424);
     SetBtn = PlaceButton(this, this, "SetBtn", "Add", 92, 424);

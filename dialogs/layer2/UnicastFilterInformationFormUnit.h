@@ -20,7 +20,7 @@ public:
     TEdit *ED_UnicastVID;
     TEdit *UnicastAddress;
     TComboBox *UStatus;
-    TPanel *GroupBox1;  // "Allow To Go To Port"
+    TGroupBox *GroupBox1;  // "Allow To Go To Port"
     TButton *RefreshBtn;
     TButton *SetBtn;  // captioned "Add"
     TButton *DeleteBtn;

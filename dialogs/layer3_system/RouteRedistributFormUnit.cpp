@@ -61,9 +61,10 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent *AOwner) : TForm(AOwner)
     ScrollBox1->SetParent(Panel2);
     ScrollBox1->SetAlign(alClient);
 
-    GroupBox1 = FormKit::Panel(ScrollBox1, "GroupBox1", alNone, 0);
+    GroupBox1 = new TGroupBox(this);
+    GroupBox1->Name = "GroupBox1";
+    GroupBox1->SetParent(ScrollBox1);
     GroupBox1->SetBounds(8, 8, 200, 180);
-    GroupBox1->SetCaption("");
     Label1 = FormKit::Label(GroupBox1, "Source Protocol", 12, 12);
     ComboBox1 = FormKit::DropDownList(GroupBox1, "ComboBox1", 12, 30, 170);
     Label2 = FormKit::Label(GroupBox1, "Destination Protocol", 12, 60);
@@ -74,10 +75,11 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent *AOwner) : TForm(AOwner)
     StComboBox = FormKit::DropDownList(GroupBox1, "StComboBox", 12, 152, 100);
     StComboBox->SetVisible(false);
 
-    GroupBox2 = FormKit::Panel(ScrollBox1, "GroupBox2", alNone, 0);
+    GroupBox2 = new TGroupBox(this);
+    GroupBox2->Name = "GroupBox2";
+    GroupBox2->SetParent(ScrollBox1);
     GroupBox2->SetBounds(216, 8, 220, 180);
-    GroupBox2->SetCaption("");
-    FormKit::Label(GroupBox2, "Type", 8, 4);
+    GroupBox2->SetCaption("Type");
     for (int i = 0; i < TypeCount; ++i) {
         auto *button = new TRadioButton(this);
         button->Name = "RadioButton" + std::to_string(i + 1);

@@ -26,7 +26,7 @@ public:
     TListView *ListView1;
     TMemo *Memo1;
     TScrollBox *ScrollBox1;
-    TPanel *GroupBox1;
+    TGroupBox *GroupBox1;
     TLabel *Label1;
     TComboBox *ComboBox1;  // source protocol
     TLabel *Label2;
@@ -35,7 +35,7 @@ public:
     TEdit *Edit1;          // metric
     TLabel *Label5;        // the metric range of the destination
     TComboBox *StComboBox; // carries the row status
-    TPanel *GroupBox2;     // "Type"
+    TGroupBox *GroupBox2;  // "Type"
     TRadioButton *RadioButtons[TypeCount];  // RadioButton1 to RadioButton10
     TComboBox *ComboBox3;  // carries the type
 

@@ -23,13 +23,14 @@ template <class F> void ForVisibleWeekdays(TForm *Form, F Each)
                 Each(box);
 }
 
-TPanel *Group(TWinControl *Parent, const std::string &Name, const std::string &Caption, int Top, int Height)
+TGroupBox *Group(TForm *Form, TWinControl *Parent, const std::string &Name, const std::string &Caption, int Top,
+                 int Height)
 {
-    TPanel *group = FormKit::Panel(Parent, Name, alNone, 0);
+    auto *group = new TGroupBox(Form);
+    group->Name = Name;
+    group->SetParent(Parent);
     group->SetBounds(8, Top, 420, Height);
-    group->SetBevelOuter(bvLowered);
-    group->SetCaption("");
-    FormKit::Label(group, Caption, 8, 4);
+    group->SetCaption(Caption);
     return group;
 }
 
@@ -62,7 +63,7 @@ TTimeRangeForm::TTimeRangeForm(TComponent *AOwner) : TForm(AOwner)
     Label2 = FormKit::Label(Panel4, "Status", 230, 12);
     cbxStatus = FormKit::DropDownList(Panel4, "cbxStatus", 280, 9, 140);
 
-    GroupBox1 = Group(Panel3, "GroupBox1", "Weekdays", 46, 74);
+    GroupBox1 = Group(this, Panel3, "GroupBox1", "Weekdays", 46, 74);
     const char *const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "None"};
     TCheckBox **boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
                            &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8};
@@ -71,7 +72,7 @@ TTimeRangeForm::TTimeRangeForm(TComponent *AOwner) : TForm(AOwner)
                                  24 + (i / 4) * 24, 95);
     CheckBox8->SetVisible(false);
 
-    GroupBox2 = Group(Panel3, "GroupBox2", "Daily", 126, 80);
+    GroupBox2 = Group(this, Panel3, "GroupBox2", "Daily", 126, 80);
     lbDailyStart = FormKit::Label(GroupBox2, "Start Time", 12, 27);
     edtStart = FormKit::Edit(GroupBox2, "edtStart", 90, 24, 120);
     FormKit::Label(GroupBox2, "(Time hh:mm:ss )", 220, 27);

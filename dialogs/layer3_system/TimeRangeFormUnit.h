@@ -30,7 +30,7 @@ public:
     TEdit *edtName;
     TLabel *Label2;
     TComboBox *cbxStatus;
-    TPanel *GroupBox1;  // "Weekdays"
+    TGroupBox *GroupBox1;  // "Weekdays"
     TCheckBox *CheckBox1;
     TCheckBox *CheckBox2;
     TCheckBox *CheckBox3;
@@ -39,7 +39,7 @@ public:
     TCheckBox *CheckBox6;
     TCheckBox *CheckBox7;
     TCheckBox *CheckBox8;  // "None", never shown
-    TPanel *GroupBox2;  // "Daily"
+    TGroupBox *GroupBox2;  // "Daily"
     TLabel *lbDailyStart;
     TEdit *edtStart;
     TLabel *lbDailyEnd;

@@ -37,7 +37,7 @@ TGuestVlanForm::TGuestVlanForm(TComponent *AOwner) : TForm(AOwner)
     StatusBar1 = FormKit::StatusBar(this, "StatusBar1", 1);
     FormKit::Label(this, "Name", 16, 20);
     edtName = FormKit::Edit(this, "edtName", 80, 16, 200);
-    gbStackingPort = new TPanel(this);
+    gbStackingPort = new TGroupBox(this);
     gbStackingPort->Name = "gbStackingPort";
     gbStackingPort->SetParent(this);
     gbStackingPort->SetCaption("Port");

@@ -14,7 +14,7 @@ public:
     ~TGuestVlanForm() override;
 
     TEdit *edtName;
-    TPanel *gbStackingPort;
+    TGroupBox *gbStackingPort;
     TComboBox *cbxDel;
     TButton *BT_Get;
     TBitBtn *SetBtn, *DelBtn;

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "dialog_kit/GUIConfigForm.h"
@@ -45,6 +50,38 @@ std::string LedString(const std::vector<int> &system, const std::vector<std::pai
 std::string LinkOid(int port, int medium)
 {
     return std::string(fp_test::LinkStatusColumn) + "." + std::to_string(port) + "." + std::to_string(medium);
+}
+
+// The window as the user sees it: every top-level menu has its place inside the menu bar (no
+// overflow button), the client area lies below the bar, and the panel area shows a scroll bar
+// only for a direction its panels exceed.
+void ExpectDrawnAsTheUserSees(TMainForm *w, bool Vertical)
+{
+    w->Show();
+    Application->ProcessMessages();
+    const int bar = w->MenuBarHeight();
+    const QRect barArea(0, 0, w->ClientWidth(), bar);
+    int shownMenus = 0;
+    for (QMenuBar *row : w->Widget()->findChildren<QMenuBar *>()) {
+        if (!row->isVisible())
+            continue;
+        for (QAction *a : row->actions()) {
+            if (!a->isVisible())
+                continue;
+            ++shownMenus;
+            const QRect r = row->actionGeometry(a).translated(row->mapTo(w->Widget(), QPoint(0, 0)));
+            EXPECT_FALSE(r.isEmpty()) << a->text().toStdString();
+            EXPECT_TRUE(barArea.contains(r)) << a->text().toStdString();
+        }
+    }
+    EXPECT_EQ(shownMenus, 10);
+    for (QToolButton *b : w->Widget()->findChildren<QToolButton *>())
+        if (qobject_cast<QMenuBar *>(b->parentWidget()))
+            EXPECT_FALSE(b->isVisible()) << "an overflow button hides menus";
+    EXPECT_EQ(w->ClientWidget()->y(), bar);
+    auto *area = static_cast<QAbstractScrollArea *>(w->ScrollBox1->Widget());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(area->verticalScrollBar()->isVisible(), Vertical);
 }
 
 TEST_F(PanelWindowTest, StandaloneSwitchShowsOnePanelWithTheDevicesLeds)
@@ -92,6 +129,7 @@ TEST_F(PanelWindowTest, StandaloneSwitchShowsOnePanelWithTheDevicesLeds)
     // Each poll's result line names the list.
     EXPECT_NE(w->StatusBar->Panels()->Items(0)->Text().find("Request: Led Status."), std::string::npos)
         << w->StatusBar->Panels()->Items(0)->Text();
+    ExpectDrawnAsTheUserSees(w, false);
     SavePicture("standalone");
 }
 
@@ -245,15 +283,47 @@ TEST_F(PanelWindowTest, FiveUnitsSwitchToTheScrollingLayout)
     ASSERT_EQ(w->PanelForms->size(), 4u);
     EXPECT_EQ(w->Top(), 20);
     EXPECT_EQ(w->Height(), 500);
-    // The panel area is 430 high between the menu bar and the status bar, and still fills it.
-    EXPECT_EQ(w->ScrollBox1->Height(), 430);
+    // The panel area fills the window between the menu bar (one row or more) and the status bar.
+    EXPECT_EQ(w->ScrollBox1->Height(), 500 - w->FrameHeight() - w->MenuBarHeight() - w->StatusBar->Height());
     EXPECT_EQ(w->ScrollBox1->Height(), w->ClientHeight() - w->StatusBar->Height());
     EXPECT_EQ(w->ScrollBox1->Top(), 0);
     EXPECT_EQ(Panel(3)->Top(), 91 + 91 + 91);
     EXPECT_EQ(w->PortButtons->size(), 16u + 52u + 16u + 52u);
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(WaitForLeds(Panel(i)));
+    // Four panels fit the panel area: no scroll bar at all.
+    ExpectDrawnAsTheUserSees(w, false);
     SavePicture("stack5");
+}
+
+// Six panels are higher than the panel area: it scrolls down, but not sideways, since the
+// window grew by more than the vertical bar takes.
+TEST_F(PanelWindowTest, SixUnitsScrollDownOnly)
+{
+    StartSwitch("stack2");
+    const std::string entry = fp_test::UnitTableEntry;
+    const std::string led = HexBytes(LedString({3, 3, 0}, std::vector<std::pair<int, int>>(48, {0, 3})));
+    struct Unit {
+        int Id;
+        const char *Model;
+    } units[] = {{2, "NX-730"}, {4, "NX-840"}, {5, "NX-711"}, {6, "NX-820"}};
+    for (const Unit &u : units) {
+        const std::string id = std::to_string(u.Id);
+        Sim->setValue(entry + ".1." + id, "integer", id);
+        Sim->setValue(entry + ".2." + id, "octet", "00 11 22 0" + id + " 00 00");
+        Sim->setValue(entry + ".3." + id, "integer", std::to_string((u.Id - 1) * 64 + 1));
+        Sim->setValue(entry + ".4." + id, "integer", "52");
+        Sim->setValue(entry + ".5." + id, "octet", led);
+        Sim->setValue(entry + ".7." + id, "integer", "5");
+        Sim->setValue(entry + ".8." + id, "string", "1.00.010");
+        Sim->setValue(entry + ".9." + id, "string", u.Model);
+    }
+    TMainForm *w = OpenAndActivate();
+    EXPECT_EQ(w->UnitCount, 6);
+    ASSERT_EQ(w->PanelForms->size(), 6u);
+    EXPECT_GT(Panel(5)->Top() + Panel(5)->Height(), w->ScrollBox1->ClientHeight());
+    ExpectDrawnAsTheUserSees(w, true);
+    SavePicture("stack6");
 }
 
 TEST_F(PanelWindowTest, RmonAnd8021xDisabledOnTheDeviceDisableTheirCommands)

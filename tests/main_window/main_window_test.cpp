@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "main_window/About.h"
 #include "main_window/RegistryPaths.h"
@@ -235,6 +240,35 @@ TEST_F(MainWindowTest, AboutBoxShowsModallyAndIsFreed)
     EXPECT_EQ(caption, "About NX-812G Module");
     EXPECT_EQ(product, "Veltra NX-812G Management Module");
     EXPECT_EQ(version, "Release Version 1.00(Build 2006/09/22)");
+}
+
+// The About box shows the module's own model picture, drawn from the panel geometry like the
+// front-panel pictures; the other seven models' pictures are there too, hidden. With a display
+// (tools/run-screenshots.sh) the box is saved as a picture.
+TEST(AboutBoxPicture, ShowsTheModulesModelPicture)
+{
+    TAboutForm about(nullptr);
+    about.Show();
+    about.FormActivate(&about);
+    Application->ProcessMessages();
+    for (int i = 0; i < 8; ++i) {
+        const TPicture *p = about.ModelImages[i]->Picture();
+        EXPECT_FALSE(p->Empty()) << about.ModelImages[i]->Name;
+        EXPECT_EQ(p->Width(), 32) << about.ModelImages[i]->Name;
+    }
+    TImage *shown = about.ModelImages[7];
+    EXPECT_EQ(shown->Name, "ImageNX812G");
+    ASSERT_TRUE(shown->Showing());
+    // The picture's dark switch body is on the screen, not the bare dialog face.
+    const QImage img = about.Widget()->grab().toImage();
+    int dark = 0;
+    for (int y = shown->Top(); y < shown->Top() + shown->Height(); ++y)
+        for (int x = shown->Left(); x < shown->Left() + shown->Width(); ++x)
+            dark += qGray(img.pixel(x, y)) < 110;
+    EXPECT_GT(dark, 100);
+    if (const char *dir = std::getenv("VT_BINARY_DIR"); dir && std::getenv("DISPLAY"))
+        EXPECT_TRUE(about.Widget()->grab().save(QString::fromStdString(std::string(dir) + "/about_box.png"), "PNG"));
+    about.Hide();
 }
 
 struct KeyCase {

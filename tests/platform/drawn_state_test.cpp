@@ -329,7 +329,7 @@ QRect MenuRect(TForm *Form, TMenuItem *Item)
 bool OverflowButtonShown(TForm *Form)
 {
     for (QToolButton *b : Form->Widget()->findChildren<QToolButton *>())
-        if (b->isVisible())
+        if (b->isVisible() && qobject_cast<QMenuBar *>(b->parentWidget()))
             return true;
     return false;
 }

@@ -217,6 +217,41 @@ Canvas DrawImage3()
     return c;
 }
 
+// The model's picture for the About box: the switch seen slightly from above, its front the
+// panel picture shrunk, on the dialog's face colour.
+Canvas DrawModelPicture(const PanelModelDesc &m)
+{
+    const Rgb dialogFace{240, 240, 240};
+    const int size = 32, frontTop = 13, frontHeight = 10, depth = 4;
+    Canvas c(size, size, dialogFace);
+    const Canvas panel = DrawPanel(m);
+    // The front: each pixel the average of the panel block it covers.
+    const int frontWidth = size - depth - 1;
+    for (int y = 0; y < frontHeight; ++y)
+        for (int x = 0; x < frontWidth; ++x) {
+            const int x0 = x * panel.W / frontWidth, x1 = std::max(x0 + 1, (x + 1) * panel.W / frontWidth);
+            const int y0 = y * panel.H / frontHeight, y1 = std::max(y0 + 1, (y + 1) * panel.H / frontHeight);
+            long r = 0, g = 0, b = 0, n = 0;
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const Rgb &p = panel.Px[static_cast<size_t>(sy * panel.W + sx)];
+                    r += p.R;
+                    g += p.G;
+                    b += p.B;
+                    ++n;
+                }
+            c.Set(x, frontTop + y, {static_cast<unsigned char>(r / n), static_cast<unsigned char>(g / n),
+                                    static_cast<unsigned char>(b / n)});
+        }
+    // The lid above the front and the side to its right, receding by one pixel a row.
+    for (int d = 1; d <= depth; ++d) {
+        c.Fill(d, frontTop - d, frontWidth, 1, FaceEdge);
+        c.Fill(frontWidth - 1 + d, frontTop - d, 1, frontHeight, FaceShadow);
+    }
+    c.Fill(0, frontTop + frontHeight, frontWidth, 1, Recess);
+    return c;
+}
+
 std::string EncodeJpeg(const Canvas &c)
 {
     jpeg_compress_struct cinfo{};
@@ -267,6 +302,14 @@ int main(int argc, char **argv)
     std::vector<Picture> pictures;
     for (const PanelModelDesc *m : PanelModels)
         pictures.push_back({m->FormName, EncodeJpeg(DrawPanel(*m))});
+    // The About box's model pictures, named as its images: "ImageNX812G" for "NX-812G".
+    for (const PanelModelDesc *m : PanelModels) {
+        std::string name = "Image";
+        for (const char *p = m->Model; *p; ++p)
+            if (*p != '-')
+                name += *p;
+        pictures.push_back({name, EncodeJpeg(DrawModelPicture(*m))});
+    }
     pictures.push_back({"CopperGlyph", EncodeJpeg(DrawGlyph(false))});
     pictures.push_back({"FiberGlyph", EncodeJpeg(DrawGlyph(true))});
     pictures.push_back({"Image2", EncodeJpeg(DrawImage2())});
