@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs the picture-taking tests in a real X server (Xvfb) so that a person can look at the
-# windows: every test whose name holds "Snapshot", "Screenshot" or "Picture", the checks of
-# what is drawn ("Drawn"), and the front panels' stand-alone and five-unit windows. The PNGs land in the build folder's
-# "screenshots" folder.
+# windows: every test whose name holds "Snapshot", "Screenshot" or "Picture", the pixel checks
+# of what is drawn ("Drawn"), and the main window with its front panels (stand-alone, five and
+# six units). The PNGs land in the build folder's "screenshots" folder.
 # Usage: tools/run-screenshots.sh [build folder, default build-test]
 set -eu
 cd "$(dirname "$0")/.."

@@ -149,6 +149,20 @@ TEST_F(MainWindowTest, HelpPathKeyShowsLayer3AndFixesTheOtherItems)
     EXPECT_TRUE(w->MenuItem("IPV6Management1")->Visible());  // not one of the layer-3 group
 }
 
+// The key is opened with creation allowed: without it the menus are the same, the help path
+// empty.
+TEST_F(MainWindowTest, WithoutTheHelpPathKeyTheMenusAreTheSame)
+{
+    UseRegistry(mw_test::RegistryFile("", Folder.Path + "/conf/"));
+    TMainForm *w = Open({"/I192.0.2.1"});
+    EXPECT_EQ(w->HelpPath, "");
+    EXPECT_EQ(w->ModuleDirectory, "");
+    for (const char *name : {"DeviceCtrl1", "PIM1", "FileSystem1"})
+        EXPECT_TRUE(w->MenuItem(name)->Visible()) << name;
+    for (const char *name : {"POE1", "Multipleimagemanagement1", "MultipleConfigManagement1"})
+        EXPECT_FALSE(w->MenuItem(name)->Visible()) << name;
+}
+
 TEST_F(MainWindowTest, MessageTablesComeFromTheModuleDirectory)
 {
     Folder.Write("module/errmsg/vtsnmp.err", "\n(Test) Alles gut\n");

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -52,6 +53,8 @@ TEST(SampleForm, SavesAPictureOfEveryControlKind)
         b->SetParent(column);
         b->SetCaption(c);
         b->SetBounds(10, y, 96, 25);
+        // Nothing selected or checked yet: these two do nothing and look it.
+        b->SetEnabled(std::string(c) != "Edit" && std::string(c) != "Set Checked");
         y += 30;
     }
     auto *progress = new TProgressBar(&form);
@@ -154,6 +157,23 @@ TEST(SampleForm, SavesAPictureOfEveryControlKind)
     image->SetParent(p1);
     image->SetBounds(390, 70, 80, 40);
     image->SetStretch(true);
+    auto *frame = new TGroupBox(&form);
+    frame->SetParent(p1);
+    frame->SetBounds(390, 112, 110, 70);
+    frame->SetCaption("Weekdays");
+    auto *monday = new TCheckBox(&form);
+    monday->SetParent(frame);
+    monday->SetCaption("Monday");
+    monday->SetBounds(10, 22, 90, 17);
+    auto *sunday = new TCheckBox(&form);
+    sunday->SetParent(frame);
+    sunday->SetCaption("Sunday");
+    sunday->SetBounds(10, 44, 90, 17);
+    sunday->SetEnabled(false);
+    auto *longValue = new TEdit(&form);
+    longValue->SetParent(p1);
+    longValue->SetBounds(390, 190, 110, 21);
+    longValue->SetText("NX-812G Gigabit Ethernet Switch, firmware 1.00.010");
     auto *scroll = new TScrollBox(&form);
     scroll->SetParent(p2);
     scroll->SetAlign(alClient);
