@@ -162,9 +162,19 @@ protected:
     }
     bool eventFilter(QObject *, QEvent *E) override
     {
-        if (E->type() == QEvent::ActionChanged && !Distributing)
+        if (E->type() == QEvent::ActionChanged && !Distributing) {
+            Measured = false;
             QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        }
         return false;
+    }
+    void changeEvent(QEvent *E) override
+    {
+        if (E->type() == QEvent::FontChange || E->type() == QEvent::StyleChange) {
+            Measured = false;
+            Distribute();
+        }
+        QWidget::changeEvent(E);
     }
 
 private:
@@ -191,8 +201,13 @@ private:
     }
 
     // The width each menu takes in a bar, with the spacing after it; 0 for a hidden one.
+    // Measured again only after a menu or the font changed: the form asks for the height often.
     std::vector<int> ItemWidths(int &Edge) const
     {
+        if (Measured) {
+            Edge = MeasuredEdge;
+            return MeasuredWidths;
+        }
         const QList<QAction *> had = Probe->actions();
         for (QAction *a : had)
             Probe->removeAction(a);
@@ -208,6 +223,9 @@ private:
                 Edge = r.left() + 2;
             widths.push_back(r.width() > 0 ? r.width() + spacing : 0);
         }
+        MeasuredWidths = widths;
+        MeasuredEdge = Edge;
+        Measured = true;
         return widths;
     }
 
@@ -251,6 +269,9 @@ private:
     QMenuBar *Probe = nullptr;
     size_t RowCount = 0;
     bool Distributing = false;
+    mutable bool Measured = false;
+    mutable std::vector<int> MeasuredWidths;
+    mutable int MeasuredEdge = 0;
 };
 
 } // namespace
