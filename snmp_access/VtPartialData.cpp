@@ -105,8 +105,9 @@ uint64_t Counter64FromText(const std::string &text) {
     return static_cast<uint64_t>(v);
 }
 
-// Four decimal numbers 0-255 of one to three digits, between three dots.
-bool IsDottedQuad(const std::string &text) {
+}  // namespace
+
+bool VtIsDottedQuad(const std::string &text) {
     int numbers = 0;
     size_t k = 0;
     while (true) {
@@ -127,11 +128,9 @@ bool IsDottedQuad(const std::string &text) {
     }
 }
 
-}  // namespace
-
 std::string EncodeTypedPartialData(const std::string &text, int32_t syntax) {
     if ((syntax == ipaddress || syntax == nsapaddr) && !text.empty() && !VtIsBindingMark(text) &&
-        !IsDottedQuad(text))
+        !VtIsDottedQuad(text))
         VtRaise(kBadValue);
     return EncodePartialData(text, syntax);
 }

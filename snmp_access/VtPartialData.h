@@ -16,6 +16,9 @@ std::string EncodePartialData(const std::string &text, int32_t syntax);
 // a control may show from the device pass as before.
 std::string EncodeTypedPartialData(const std::string &text, int32_t syntax);
 
+// Four decimal numbers 0-255 of one to three digits between three dots, nothing else.
+bool VtIsDottedQuad(const std::string &text);
+
 // Bytes to text. No bytes give "(NULL)" (the empty text for a display string).
 // Raises -518 when fewer bytes are present than the syntax needs, -511 for a
 // code it does not know.
