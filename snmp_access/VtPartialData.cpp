@@ -9,6 +9,7 @@
 #include "snmp_access/VtSNMPMessages.h"
 #include "snmp_access/VtSNMPVarList.h"
 #include "snmp_access/util/VtDateTime.h"
+#include "snmp_access/util/VtEditConstraint.h"
 
 namespace {
 
@@ -105,6 +106,34 @@ uint64_t Counter64FromText(const std::string &text) {
 }
 
 }  // namespace
+
+bool VtIsDottedQuad(const std::string &text) {
+    int numbers = 0;
+    size_t k = 0;
+    while (true) {
+        int digits = 0;
+        int value = 0;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9' && digits < 4) {
+            value = value * 10 + (text[k] - '0');
+            ++digits;
+            ++k;
+        }
+        if (digits == 0 || digits > 3 || value > 255)
+            return false;
+        if (++numbers == 4)
+            return k == text.size();
+        if (k >= text.size() || text[k] != '.')
+            return false;
+        ++k;
+    }
+}
+
+std::string EncodeTypedPartialData(const std::string &text, int32_t syntax) {
+    if ((syntax == ipaddress || syntax == nsapaddr) && !text.empty() && !VtIsBindingMark(text) &&
+        !VtIsDottedQuad(text))
+        VtRaise(kBadValue);
+    return EncodePartialData(text, syntax);
+}
 
 std::string EncodePartialData(const std::string &text, int32_t syntax) {
     if (PartSize(syntax) == -2)

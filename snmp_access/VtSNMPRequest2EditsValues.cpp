@@ -403,7 +403,7 @@ void VtSNMPRequest2Edits::ControlsToValues(int item)
                 }
                 if (options)
                     t = options->CaptionToValue(t);
-                part = EncodePartialData(t, b->PartSyntax);
+                part = EncodeTypedPartialData(t, b->PartSyntax);
             }
             const size_t offset = static_cast<size_t>(b->PartOffset < 0 ? 0 : b->PartOffset);
             if (bytes.size() < offset + part.size())

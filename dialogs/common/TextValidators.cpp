@@ -1,6 +1,7 @@
 #include "dialogs/common/TextValidators.h"
 
 #include "platform/Dialogs.h"
+#include "snmp_access/VtPartialData.h"
 #include "snmp_access/VtSNMPRequest2Controls.h"
 #include "snmp_access/VtSNMPVarList.h"
 
@@ -76,6 +77,8 @@ bool IsValidIpTextWith(const std::string &Text, const std::string &DotMessage, c
         return Refuse(OtherMessage);
     return true;
 }
+
+bool IsDottedQuadText(const std::string &Text) { return VtIsDottedQuad(Text); }
 
 bool IsValidIpText(const std::string &Text)
 {

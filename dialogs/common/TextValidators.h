@@ -16,6 +16,9 @@ bool IsValidIpText(const std::string &Text);
 // dot not followed by a digit, and one for every other refusal.
 bool IsValidIpTextWith(const std::string &Text, const std::string &DotMessage, const std::string &OtherMessage);
 
+// Four decimal numbers 0-255 and nothing else (the whole text is judged); shows nothing.
+bool IsDottedQuadText(const std::string &Text);
+
 // Exactly Digits hex digits; else shows Message.
 bool IsValidHexText(const std::string &Text, int Digits, const std::string &Message);
 

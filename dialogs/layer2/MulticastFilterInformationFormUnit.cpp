@@ -159,6 +159,8 @@ void TMulticastFilterInformationForm::AddBtnClick(TObject *)
         ShowMessage("Status should be set to permanent");
         return;
     }
+    if (RefusedMacAddress(ED_MACAddress->Text()))
+        return;
     if (RefusedWhileReading(MulticastRequest))
         return;
     WriteRow();

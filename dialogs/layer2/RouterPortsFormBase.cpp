@@ -148,6 +148,11 @@ void TRouterPortsFormBase::btnSetClick(TObject *)
 {
     if (!RouterPortsRequest)
         return;
+    // Without a chosen VLAN the row key is empty and the lists would go to VLAN 0.
+    if (!ListView1->Selected()) {
+        ReportFailure("Choose the item first.");
+        return;
+    }
     try {
         RouterPortsRequest->Set(1, 1);
         ClearPortGrids();

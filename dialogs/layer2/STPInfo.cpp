@@ -186,6 +186,7 @@ void TSTP_Info::BT_SetClick(TObject *)
         ET_LBDRecover->Text().empty())
         return ValidationMessage(EmptyFields);
     const std::string version = Combo_STPVersion->Text();
+    bool written = false;
     try {
         const int32_t maxHops = StrToInt(ET_Priority->Text());
         const int32_t maxAge = StrToInt(ET_AgingTime->Text());
@@ -222,8 +223,10 @@ void TSTP_Info::BT_SetClick(TObject *)
                 else
                     sub->Add(texts[i]);
             }
-            if (MstpRequest)
+            if (MstpRequest) {
                 MstpRequest->Set(1, 1);
+                written = true;
+            }
         } else {
             if (ET_HelloTime->Text().empty())
                 return ValidationMessage(EmptyFields);
@@ -231,8 +234,10 @@ void TSTP_Info::BT_SetClick(TObject *)
             // IEEE 802.1D: max age >= 2 x (hello time + 1 s).
             if (maxAge < 2 * helloTime + 200)
                 return ValidationMessage(DataError);
-            if (ParameterRequest)
+            if (ParameterRequest) {
                 ParameterRequest->Set(1, 1);
+                written = true;
+            }
         }
         if (version != StpVersionText() && lbMSTPState->Caption() == "enabled") {
             std::unique_ptr<TProgressForm2> progress(new TProgressForm2(Application, this));
@@ -247,7 +252,8 @@ void TSTP_Info::BT_SetClick(TObject *)
         ProgressForm2 = nullptr;
         ShowFailure(e.what());
     }
-    // The next Refresh and the MSTP port dialog go by the version last written.
-    if (MainForm && MainForm->ST_STPVersion)
+    // The next Refresh and the MSTP port dialog go by the version last written; after a refused
+    // SET the device still runs the one it had.
+    if (written && MainForm && MainForm->ST_STPVersion)
         MainForm->ST_STPVersion->SetCaption(version);
 }

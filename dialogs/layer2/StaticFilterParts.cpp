@@ -2,6 +2,7 @@
 
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/StackPortGrid.h"
+#include "dialogs/common/TextValidators.h"
 #include "dialogs/layer2/PortTableParts.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -56,6 +57,15 @@ void FreeStaticFilterGridAndBinder(VtSNMPRequest2Edits *&Request, std::vector<TS
 {
     FormKit::StopAndFreeBinder(Request);
     FreePortGrids(Grids);
+}
+
+bool RefusedMacAddress(const std::string &Text)
+{
+    std::string digits;
+    for (char c : Text)
+        if (c != ' ' && c != '\t')
+            digits += c;
+    return !IsValidMacText(digits);
 }
 
 bool RefusedWhileReading(VtSNMPRequest2Edits *Request)

@@ -4,6 +4,7 @@
 // columns, and the refusal to write while a read is under way.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/ComCtrls.h"
@@ -38,3 +39,8 @@ void FreeStaticFilterGridAndBinder(VtSNMPRequest2Edits *&Request, std::vector<TS
 
 // True, after "Get data not complete", while a read is under way.
 bool RefusedWhileReading(VtSNMPRequest2Edits *Request);
+
+// True, after "Invalid MAC address", unless the address text holds exactly twelve hex digits
+// (blanks between them are passed over, as the binder does): the address is part of the row
+// key, and the binder would pad or cut any other count into another MAC.
+bool RefusedMacAddress(const std::string &Text);

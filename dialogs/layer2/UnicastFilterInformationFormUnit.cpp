@@ -133,6 +133,8 @@ void TUnicastFilterInformationForm::SetBtnClick(TObject *)
         ShowMessage("Status Should be permanent");
         return;
     }
+    if (RefusedMacAddress(UnicastAddress->Text()))
+        return;
     if (RefusedWhileReading(UnicastRequest))
         return;
     try {

@@ -109,9 +109,14 @@ void TVLanPortInfomationForm::SetBtnClick(TObject *)
         ShowMessage(NotComplete);
         return;
     }
+    TListItem *selected = LV_dot1qPortVlanEntry->Selected();
+    // Without a chosen port the row key is empty and the values would go to port 0.
+    if (!selected) {
+        FormKit::AddMemoLine(Memo1, "Choose the item first.");
+        return;
+    }
     try {
-        TListItem *selected = LV_dot1qPortVlanEntry->Selected();
-        const std::string port = selected ? selected->Caption() : std::string();
+        const std::string port = selected->Caption();
         PortVlanRequest->ControlsToValues(-1);
         PortVlanRequest->Set(1, 1);
         // The written port stays selected until the re-read replaces the rows.

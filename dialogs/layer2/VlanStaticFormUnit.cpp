@@ -155,9 +155,18 @@ void TVlanStaticForm::AddBtnClick(TObject *)
     }
 }
 
+bool TVlanStaticForm::VlanIdGiven()
+{
+    // An empty VLAN ID is an empty row key: the write would go to VLAN 0.
+    if (!ED_VLANID->Text().empty())
+        return true;
+    FormKit::AddMemoLine(Memo1, "VLAN ID must be set");
+    return false;
+}
+
 void TVlanStaticForm::SetBtnClick(TObject *)
 {
-    if (!VlanStaticRequest)
+    if (!VlanStaticRequest || !VlanIdGiven())
         return;
     try {
         {
@@ -178,7 +187,7 @@ void TVlanStaticForm::SetBtnClick(TObject *)
 
 void TVlanStaticForm::DeleteBtnClick(TObject *)
 {
-    if (!VlanStaticRequest)
+    if (!VlanStaticRequest || !VlanIdGiven())
         return;
     try {
         Status->SetItemIndex(StatusDestroy);

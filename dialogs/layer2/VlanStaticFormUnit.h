@@ -54,6 +54,8 @@ public:
 private:
     void BuildLayout();
     void ResetButtons();
+    // False, with the refusal in the memo, while ED_VLANID is empty.
+    bool VlanIdGiven();
     void UpdateCount();
     void FreeGridsAndBinders();
 };

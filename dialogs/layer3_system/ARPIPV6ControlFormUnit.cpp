@@ -94,7 +94,7 @@ void TARPIPV6ControlForm::btnAddClick(TObject *)
     if (!ARPIPv6ControlEditForm)
         return;
     ARPIPv6ControlEditForm->SetCaption("ARP IPV6 Control(Add): " + L3::DeviceAddress());
-    ARPIPv6ControlEditForm->ShowModal();
+    L3::ShowSharedDialog(ARPIPv6ControlEditForm, ListView1, {btnDelete});
 }
 
 void TARPIPV6ControlForm::btnDeleteClick(TObject *)

@@ -5,6 +5,7 @@
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "dialogs/layer3_system/NewBootpCtrlFormUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -86,6 +87,11 @@ void TBOOTCtrlTableForm::DeleteBtnClick(TObject *)
 {
     if (!Binder)
         return;
+    // The key comes from the dialog's edits, which only a selected row fills with a listed pair.
+    if (!ListView1->Selected()) {
+        FormKit::AddMemoLine(Memo1, "Choose the item first.");
+        return;
+    }
     try {
         ComboBox1->SetItemIndex(1);  // invalid
         Binder->Set(1, 1);
@@ -100,7 +106,7 @@ void TBOOTCtrlTableForm::AddBtnClick(TObject *)
         return;
     try {
         NewBootpCtrlForm->SetCaption("New DHCP Ctrl: " + L3::DeviceAddress());
-        NewBootpCtrlForm->ShowModal();
+        L3::ShowSharedDialog(NewBootpCtrlForm, ListView1, {});
     } catch (const std::exception &) {
         // Dropped: this form reports only through the binder's lines in the memo.
     }

@@ -5,6 +5,7 @@
 #include "dialogs/layer3_system/DNSCtrlFormUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/common/TextValidators.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 TDNSCtrlAddForm *DNSCtrlAddForm = nullptr;
@@ -52,7 +53,11 @@ void TDNSCtrlAddForm::btnCloseClick(TObject *) { Close(); }
 void TDNSCtrlAddForm::btnAddClick(TObject *)
 {
     TDNSCtrlForm *table = DNSCtrlForm;
-    if (table && table->Binder) {
+    // The address is part of the row key: a text that is no address would make a row under a cut
+    // key, which no later read could list.
+    if (table && !IsDottedQuadText(edtIP->Text())) {
+        table->StatusBar1->SetSimpleText("Please input a valid ip");
+    } else if (table && table->Binder) {
         try {
             table->Binder->Request->Alive = 1;
             table->Binder->Set(1, 1);

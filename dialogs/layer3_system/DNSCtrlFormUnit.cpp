@@ -94,7 +94,7 @@ void TDNSCtrlForm::btnAddClick(TObject *)
     if (Binder && Binder->Busy)
         Binder->Request->Alive = 0;
     DNSCtrlAddForm->SetCaption("DNS Control Add: " + L3::DeviceAddress());
-    DNSCtrlAddForm->ShowModal();
+    L3::ShowSharedDialog(DNSCtrlAddForm, ListView1, {btnDelete});
 }
 
 void TDNSCtrlForm::btnDeleteClick(TObject *)

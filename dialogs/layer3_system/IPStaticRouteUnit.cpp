@@ -117,9 +117,7 @@ void TIpStaticRouteForm::ShowDialog(int Mode, const std::string &Suffix)
         return;
     IpStaticRouteEditForm->EditMode = Mode;
     IpStaticRouteEditForm->SetCaption(Caption() + Suffix);
-    L3::ShowModalNoting(IpStaticRouteEditForm, Memo1);
-    ListView1->SetSelected(nullptr);
-    DeleteButton->SetEnabled(false);
+    L3::ShowSharedDialog(IpStaticRouteEditForm, ListView1, {DeleteButton}, Memo1);
 }
 
 void TIpStaticRouteForm::AddButtonClick(TObject *) { ShowDialog(TIpStaticRouteEditForm::emAdd, " (Add)"); }

@@ -81,8 +81,13 @@ void TIpStaticRouteEditForm::SetButtonClick(TObject *)
     if (!(EditMode == emDefaultRoute ? CheckDefaultRoute() : CheckAddRoute()))
         return;
     TIpStaticRouteForm *table = IpStaticRouteForm;
-    if (table && table->Binder)
+    // The backup state is part of the route's key: without a choice nothing can be written.
+    if (BakeupComboBox->ItemIndex() < 0) {
+        if (table)
+            FormKit::AddMemoLine(table->Memo1, "Bakeup State should be Set");
+    } else if (table && table->Binder) {
         L3::WriteRowLeavingOutEmpty(table->Binder, SavedAccessFlags, MetricEdit, itemMetric, table->Memo1);
+    }
     Close();
 }
 

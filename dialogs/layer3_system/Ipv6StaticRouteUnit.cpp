@@ -97,7 +97,7 @@ void TIpv6StaticRouteForm::ShowDialog(int Mode, const std::string &Title)
         return;
     Ipv6StaticRouteEditForm->EditMode = Mode;
     Ipv6StaticRouteEditForm->SetCaption(Title + L3::DeviceAddress());
-    Ipv6StaticRouteEditForm->ShowModal();
+    L3::ShowSharedDialog(Ipv6StaticRouteEditForm, ListView1, {btnDelete});
 }
 
 void TIpv6StaticRouteForm::btnAddClick(TObject *)

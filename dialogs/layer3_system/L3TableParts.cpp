@@ -98,4 +98,30 @@ void ShowModalNoting(TForm *Dialog, TMemo *Memo)
     }
 }
 
+namespace {
+
+void ClearSelection(TListView *List, std::initializer_list<TControl *> RowButtons)
+{
+    List->SetSelected(nullptr);
+    for (TControl *button : RowButtons)
+        button->SetEnabled(false);
+}
+
+}  // namespace
+
+void ShowSharedDialog(TForm *Dialog, TListView *List, std::initializer_list<TControl *> RowButtons,
+                      TMemo *FailureMemo)
+{
+    try {
+        if (FailureMemo)
+            ShowModalNoting(Dialog, FailureMemo);
+        else
+            Dialog->ShowModal();
+    } catch (...) {
+        ClearSelection(List, RowButtons);
+        throw;
+    }
+    ClearSelection(List, RowButtons);
+}
+
 }  // namespace L3

@@ -64,6 +64,14 @@ void ZeroCountWhenEmpty(TListView *List, TStaticText *Count);
 // Shows the dialog modally; a failure goes to the memo.
 void ShowModalNoting(TForm *Dialog, TMemo *Memo);
 
+// Shows a dialog whose controls the selection fills too (the binder writes its row from them).
+// Once it closes, whichever way, no row stays selected and RowButtons (those that act on the
+// selected row) are disabled: a Delete or Edit then takes its key only from a row chosen
+// afterwards, never from what was typed in the dialog. A failure to show it goes to
+// FailureMemo, or is passed on after the selection is cleared when there is none.
+void ShowSharedDialog(TForm *Dialog, TListView *List, std::initializer_list<TControl *> RowButtons,
+                      TMemo *FailureMemo = nullptr);
+
 // The binder holds the dialog's controls: it goes first, then the dialog; both are cleared.
 template <class B, class D> void FreeBinderThenDialog(B *&Binder, D *&Dialog)
 {

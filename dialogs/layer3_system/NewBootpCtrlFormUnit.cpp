@@ -5,6 +5,7 @@
 #include "dialogs/layer3_system/BOOTCtrlTableFormUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
+#include "dialogs/common/TextValidators.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
@@ -62,6 +63,11 @@ void TNewBootpCtrlForm::DeleteBtnClick(TObject *)
     TBOOTCtrlTableForm *table = BOOTCtrlTableForm;
     if (!table)
         return;
+    // The server is part of the row key: a text that is no address would make a row under a cut key.
+    if (!IsDottedQuadText(Edit2->Text())) {
+        FormKit::AddMemoLine(table->Memo1, "Please input a valid ip");
+        return;
+    }
     try {
         // Counted over the rows as last read, names compared exactly.
         int servers = 0;

@@ -254,6 +254,11 @@ void TRouteRedistributForm::AddBtnClick(TObject *)
     try {
         if (!CheckMetric() || !Binder)
             return;
+        // Without a chosen type the new rule would be created with type 0.
+        if (ComboBox3->ItemIndex() < 0) {
+            FormKit::AddMemoLine(Memo1, "Please select the type.");
+            return;
+        }
         StComboBox->SetItemIndex(3);  // createAndGo
         Binder->Set(1, 1);
     } catch (const std::exception &) {

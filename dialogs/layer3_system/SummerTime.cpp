@@ -2,11 +2,13 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "dialog_kit/GUIGenerator.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/layer3_system/L3FormParts.h"
 #include "mib_catalogue/MibCatalogue.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "snmp_access/util/VtOptionList.h"
@@ -236,6 +238,9 @@ void TSummerTimeForm::ApplySummerTime(TObject *Sender)
         return;
     for (TCtrlsList *row : DateRows)
         MarkDateRowFilled(row);
+    // Judged before the status is written, so that a refusal leaves the device as it was.
+    if (!SecondSetRowsFilled())
+        return;
     // The status goes out in a SET of its own, before the offset and the dates.
     Include({0});
     Exclude({1, 2, 3, 4, 5});
@@ -279,6 +284,24 @@ bool TSummerTimeForm::CheckSummerTime()
     default:
         return false;
     }
+}
+
+bool TSummerTimeForm::SecondSetRowsFilled()
+{
+    TEditsPanel *rows = EditorPanel->EditsPanel;
+    const std::string status = rows->Rows[rowStatus].Editor->Text();
+    std::vector<int> carried{rowOffset};
+    if (status == "repeating")
+        carried.insert(carried.end(), {rowRepeatStart, rowRepeatEnd});
+    else if (status == "annual")
+        carried.insert(carried.end(), {rowAnnualStart, rowAnnualEnd});
+    for (int row : carried)
+        if (RowChecked(row) && rows->IsRowEmpty(row)) {
+            MessageBox(this, "Some items are empty!", Application ? Application->Title : ExeFileName(),
+                       MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    return true;
 }
 
 bool TSummerTimeForm::CheckSummerTimeOffset()

@@ -50,6 +50,9 @@ public:
 
     bool CheckSummerTime();
     bool CheckSummerTimeOffset();
+    // False, after the panel's "Some items are empty!", when a checked row that the second SET
+    // carries (the offset, the dates of the chosen mode) is empty.
+    bool SecondSetRowsFilled();
     // 0, or -1 incomplete, -2 time out of range, -3 the same month twice.
     int CheckRepeatingDates();
     // 0, or -1 incomplete, -2 no such day in the month, -3 time out of range, -4 the same month twice.

@@ -120,7 +120,10 @@ void TSystemLogHostForm::ShowDialog(int Mode)
     if (!LogHostEditForm)
         return;
     LogHostEditForm->Mode = Mode;
-    L3::ShowModalNoting(LogHostEditForm, Memo1);
+    if (Mode == TLogHostEditForm::lmAdd)
+        L3::ShowSharedDialog(LogHostEditForm, ListView1, {EditButton, DeleteButton}, Memo1);
+    else
+        L3::ShowModalNoting(LogHostEditForm, Memo1);
 }
 
 void TSystemLogHostForm::EditButtonClick(TObject *)
@@ -134,8 +137,6 @@ void TSystemLogHostForm::ListView1DblClick(TObject *Sender) { EditButtonClick(Se
 void TSystemLogHostForm::AddButtonClick(TObject *)
 {
     ShowDialog(TLogHostEditForm::lmAdd);
-    EditButton->SetEnabled(false);
-    DeleteButton->SetEnabled(false);
 }
 
 void TSystemLogHostForm::DeleteButtonClick(TObject *)

@@ -16,6 +16,9 @@ constexpr int RowStatusItem = 9;
 constexpr const char *MethodOrderQuestion =
     "Method(s) after method local and none is(are) ineffective. Do you want to change your configurations?";
 
+// The list every device has; this form may edit it but never delete it.
+constexpr const char *DefaultListName = "default";
+
 int TypeItem(int Method) { return 2 * Method + 1; }
 int ServerGroupItem(int Method) { return 2 * Method + 2; }
 
@@ -89,7 +92,8 @@ void TMethodListEditor::LeaveOutAllButFirstType()
 }
 
 // A method without a type, or of type "other", is not written; a server group only goes with
-// the type "server-group".
+// the type "server-group", and not while its edit is empty: a row click empties the edits, and
+// the device keeps its group rather than take an empty name.
 void TMethodListEditor::LeaveOutUnsetMethods()
 {
     for (int k = 0; k < 4; ++k) {
@@ -97,7 +101,7 @@ void TMethodListEditor::LeaveOutUnsetMethods()
         if (type.empty() || type == "other") {
             LeaveOut(TypeItem(k));
             LeaveOut(ServerGroupItem(k));
-        } else if (type != "server-group") {
+        } else if (type != "server-group" || C.ServerGroupEdit[k]->Text().empty()) {
             LeaveOut(ServerGroupItem(k));
         }
     }
@@ -212,6 +216,10 @@ void TMethodListEditor::Edit()
         return;
     }
     if (C.RowComboBox->ItemIndex() == DestroyPosition) {
+        if (C.NameEdit->Text() == DefaultListName) {
+            Report("The method list \"default\" cannot be deleted.");
+            return;
+        }
         WriteAaaRow(Binder, SavedFlags, [this] { LeaveOutAllButFirstType(); }, Afterward());
         return;
     }
@@ -247,7 +255,8 @@ void TMethodListEditor::ListClick()
 {
     // The list named "default" can be edited but not deleted.
     if (TListItem *row = C.ListView->Selected())
-        ShowAaaRowChosen(C.EditButton, C.DeleteButton, C.AddButton, {C.NameEdit}, true, row->Caption() != "default");
+        ShowAaaRowChosen(C.EditButton, C.DeleteButton, C.AddButton, {C.NameEdit}, true,
+                         row->Caption() != DefaultListName);
     else
         ResetButtons();
     RunTypeChangeHandlers();

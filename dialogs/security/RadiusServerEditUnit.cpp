@@ -186,6 +186,9 @@ void TRadiusServerEditForm::SetInAddMode()
     SaveAccessFlags(binder, SavedFlags);
     for (int item = 1; item <= 4; ++item)
         items.Item(item)->Access = VtAccess::invalid;
+    // Every add creates its row, also a further one in the same showing of the dialog, where the
+    // combo still shows the status the last add left.
+    StatusComboBox->SetItemIndex(CreateAndGoPosition);
     binder->Set(0, 1);
     RestoreAccessFlags(binder, SavedFlags);
 

@@ -156,6 +156,47 @@ TEST_F(EnableMethodLists, TheDefaultListCanBeEditedButNotDeleted)
     EXPECT_TRUE(Form->DeleteButton->Enabled());
 }
 
+TEST_F(EnableMethodLists, EditWithDestroyOnTheDefaultListSendsNothingAndSaysSo)
+{
+    const std::string def = "7.100.101.102.97.117.108.116";
+    Switch->setValue("1.3.6.1.4.1.32473.12.5.4.1.2." + def, "integer", "6");
+    Switch->setValue("1.3.6.1.4.1.32473.12.5.4.1.10." + def, "integer", "1");
+    Form->GetButton->Click();
+    Switch->clearSetRecord();
+    ASSERT_NE(ClickRow(Form->ListView1, "default"), nullptr);
+    Form->RowComboBox->SetItemIndex(5);  // destroy
+    Form->EditButton->Click();
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_TRUE(Switch->setRecord().empty());
+    EXPECT_EQ(aaa_test::PanelText(Form->StatusBar1), "The method list \"default\" cannot be deleted.");
+    EXPECT_THAT(Captions(Form->ListView1), ElementsAre("beta", "alpha", "default"));
+}
+
+// A row click empties the server-group edits; an Edit of the unchanged row keeps the device's group.
+TEST_F(EnableMethodLists, AnEmptyServerGroupIsLeftOutOfTheEdit)
+{
+    Switch->setValue("1.3.6.1.4.1.32473.12.5.4.1.2." + Beta, "integer", "5");  // server-group
+    Switch->setValue("1.3.6.1.4.1.32473.12.5.4.1.3." + Beta, "string", "grp1");
+    Form->GetButton->Click();
+    Switch->clearSetRecord();
+    ASSERT_NE(ClickRow(Form->ListView1, "beta"), nullptr);
+    ASSERT_EQ(Type(0)->Text(), "server-group");
+    ASSERT_EQ(Form->ServerGroupEdit1->Text(), "");
+    Form->EditButton->Click();
+    EXPECT_TRUE(Boxes.Shown.empty());
+    const auto sets = ShortSets(*Switch);
+    ASSERT_FALSE(sets.empty());
+    EXPECT_EQ(sets.front(), Row("2", Beta) + "=5");
+    for (const std::string &set : sets)
+        EXPECT_NE(set.rfind(Row("3", Beta), 0), 0u) << set;
+    // A typed group is still written.
+    Switch->clearSetRecord();
+    ASSERT_NE(ClickRow(Form->ListView1, "beta"), nullptr);
+    Form->ServerGroupEdit1->SetText("grp2");
+    Form->EditButton->Click();
+    EXPECT_THAT(ShortSets(*Switch), ::testing::Contains(Row("3", Beta) + "=grp2"));
+}
+
 TEST_F(EnableMethodLists, EditRewritesTheMethodsButNeverTheRowStatus)
 {
     ASSERT_NE(ClickRow(Form->ListView1, "beta"), nullptr);

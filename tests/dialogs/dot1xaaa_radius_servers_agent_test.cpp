@@ -78,6 +78,23 @@ TEST_F(RadiusServers, AddWithOnlyAnIndexCreatesTheRowThenActivatesIt)
     EXPECT_FALSE(Form->EditButton->Enabled());
 }
 
+TEST_F(RadiusServers, ASecondAddInOneShowingCreatesItsRowToo)
+{
+    InDialog(Form->AddButton, [this](TRadiusServerEditForm *d) {
+        d->IndexComboBox->SetItemIndex(1);
+        d->SetButton->Click();
+        ASSERT_TRUE(PumpUntil([this] { return !Form->Binder->Busy && Form->ListView1->Items()->Count() == 2; },
+                              30000));
+        d->IndexComboBox->SetItemIndex(2);
+        d->IpEdit->SetText("10.1.1.3");
+        d->SetButton->Click();
+    });
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_THAT(ShortSets(*Switch), ElementsAre("12.3.2.4.1.6.2=4", "12.3.2.4.1.6.2=1", "12.3.2.4.1.6.3=4",
+                                                "12.3.2.4.1.2.3=10.1.1.3", "12.3.2.4.1.6.3=1"));
+    EXPECT_EQ(Form->ListView1->Items()->Count(), 3);
+}
+
 TEST_F(RadiusServers, AddSendsOnlyTheFieldsThatDifferFromTheDefaults)
 {
     InDialog(Form->AddButton, [](TRadiusServerEditForm *d) {

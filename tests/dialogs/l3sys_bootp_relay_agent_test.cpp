@@ -92,6 +92,24 @@ TEST_F(BootpRelayAgent, AddWritesValidForTheTypedPairAndReadsTheTableAgain)
     EXPECT_FALSE(Dlg->Edit1->Enabled());
 }
 
+TEST_F(BootpRelayAgent, AServerThatIsNoAddressIsRefusedInTheMemoAndNothingSent)
+{
+    Open();
+    for (const char *server : {"", "10.1.1", "abc", "10.1.1.1.1", "10.1.1.256", "10.1.1.1x"}) {
+        SCOPED_TRACE(server);
+        ScriptedBoxes boxes;
+        const int lines = Form->Memo1->Lines()->Count();
+        EXPECT_TRUE(Add("System", server));
+        gui_test::PumpFor(100);
+        ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_TRUE(Sets().empty());
+        ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
+        EXPECT_EQ(Form->Memo1->Lines()->Strings(lines), "Please input a valid ip");
+    }
+    EXPECT_EQ(Form->ListView1->Items()->Count(), 4);
+}
+
 TEST_F(BootpRelayAgent, AFifthServerForOneInterfaceIsRefusedAndNamesCountByExactCase)
 {
     for (const char *server : {"10.90.90.3", "10.90.90.4"})

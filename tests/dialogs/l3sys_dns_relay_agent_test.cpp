@@ -95,6 +95,27 @@ TEST_F(DnsRelayAgent, AddWritesValidForTheTypedNameAndAddress)
     EXPECT_EQ(Sets(), std::vector<std::string>{State + "3.119.119.119.10.1.1.9=3"});
 }
 
+TEST_F(DnsRelayAgent, AnAddressThatIsNoAddressIsRefusedInTheStatusBarAndNothingSent)
+{
+    Open();
+    for (const char *ip : {"", "10.1.1", "abc", "10.1.1.1.1", "10.1.1.256", "10.1.1.1x"}) {
+        SCOPED_TRACE(ip);
+        Form->StatusBar1->SetSimpleText("");
+        const bool open = InDialog([&] {
+            Dlg->edtName->SetText("www");
+            Dlg->edtIP->SetText(ip);
+            Dlg->btnAdd->Click();
+        });
+        EXPECT_FALSE(open);
+        gui_test::PumpFor(100);
+        ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(Form->StatusBar1->SimpleText(), "Please input a valid ip");
+    }
+    Form->btnGet->Click();
+    ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == 4 && !Form->Binder->Busy; }, 30000));
+}
+
 TEST_F(DnsRelayAgent, AddDuringTheFirstReadStopsTheWalkAndStillSendsTheEntry)
 {
     Switch->setDelay(150);

@@ -166,6 +166,27 @@ TEST_F(IpStaticRouteAgent, AddChecksRefuseWithTheirMessageAndSendNothing)
     ASSERT_TRUE(PumpUntil([&] { return Sets().size() >= 2; }));
 }
 
+TEST_F(IpStaticRouteAgent, AddWithoutABackupStateSendsNothingAndSaysSoInTheMemo)
+{
+    Open();
+    ScriptedBoxes boxes;
+    const int lines = Form->Memo1->Lines()->Count();
+    InDialog(Form->AddButton, [&] {
+        ASSERT_EQ(Dlg->BakeupComboBox->ItemIndex(), -1);
+        Dlg->DesEdit->SetText("20.1.1.0");
+        Dlg->MaskEdit->SetText("255.255.255.0");
+        Dlg->NextHopEdit->SetText("10.90.90.9");
+        Dlg->SetButton->Click();
+    });
+    gui_test::PumpFor(200);
+    ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
+    EXPECT_EQ(Form->Memo1->Lines()->Strings(lines), "Bakeup State should be Set");
+    EXPECT_EQ(Form->ListView1->Items()->Count(), 2);
+}
+
 TEST_F(IpStaticRouteAgent, AZeroDestinationOffersTheDefaultRouteButtonAndSendsNothing)
 {
     Open();

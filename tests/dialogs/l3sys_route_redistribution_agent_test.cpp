@@ -159,6 +159,25 @@ TEST_F(RouteRedistributionAgent, AnEmptyOrNonNumericMetricSendsNothingAndShowsNo
     EXPECT_TRUE(Sets().empty());
 }
 
+TEST_F(RouteRedistributionAgent, AddWithoutATypeSendsNothingAndSaysSoInTheMemo)
+{
+    Open();
+    ASSERT_EQ(Form->ComboBox3->ItemIndex(), -1);
+    ScriptedBoxes boxes;
+    const int lines = Form->Memo1->Lines()->Count();
+    Form->ComboBox1->UserSelect(srcStatic);
+    Form->ComboBox2->UserSelect(dstRip);
+    Form->Edit1->SetText("5");
+    Form->AddBtn->Click();
+    gui_test::PumpFor(200);
+    ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
+    EXPECT_EQ(Form->Memo1->Lines()->Strings(lines), "Please select the type.");
+    EXPECT_EQ(Form->ListView1->Items()->Count(), 2);
+}
+
 TEST_F(RouteRedistributionAgent, DeleteDestroysTheRuleTheProtocolCombosHold)
 {
     Open();

@@ -235,16 +235,32 @@ TEST_F(SummerTimeAgent, ChecksThatPass)
     }
 }
 
-TEST_F(SummerTimeAgent, AnEmptyCheckedOffsetIsRefusedByThePanelAfterTheStatus)
+// The offset goes in the second SET: an empty one is refused before the status is written.
+TEST_F(SummerTimeAgent, AnEmptyCheckedOffsetIsRefusedBeforeAnythingIsSent)
 {
-    Open();
-    Check(rowStatus);
-    Check(rowOffset);
-    Offset()->SetText("");
+    for (bool statusChecked : {false, true}) {
+        SCOPED_TRACE(statusChecked ? "status checked" : "status unchecked");
+        Form.reset();
+        Open();
+        Check(rowStatus, statusChecked);
+        Check(rowOffset);
+        Check(rowRepeatStart);
+        Offset()->SetText("");
+        ScriptedBoxes boxes;
+        Apply();
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0].Text, "Some items are empty!");
+        EXPECT_EQ(boxes.Shown[0].Flags, static_cast<unsigned>(MB_OK | MB_ICONWARNING));
+        l3_test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(Sets().empty());
+    }
+    // Filled, both SETs go out as before.
+    Offset()->SetText("60");
     ScriptedBoxes boxes;
     Apply();
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Some items are empty!"});
-    EXPECT_EQ(Sets(), std::vector<std::string>{Group + "1.0=1"});
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(Sets(), (std::vector<std::string>{Group + "1.0=1", Group + "2.0=60",
+                                                Group + "3.0=" + Bytes({1, 0, 2, 3, 2, 0})}));
 }
 
 TEST_F(SummerTimeAgent, AnIncompleteDateRowIsMarkedEmpty)

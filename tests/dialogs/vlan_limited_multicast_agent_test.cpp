@@ -2,6 +2,7 @@
 // write without the delete state, the address refusal, and "Set to Default".
 #include "dialogs/layer2/IpLimitedMulticastEditUnit.h"
 #include "dialogs/layer2/IpLimitedMulticastUnit.h"
+#include "snmp_access/VtSNMPMessages.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/VlanDialogTestSupport.h"
 
@@ -86,6 +87,30 @@ TEST_F(LimitedMulticast, RefusedAddressKeepsTheEditOpenAndSendsNothing)
     EXPECT_EQ(shownTails, (std::vector<std::string>{"Please input a valid ip", "Please input a valid ip"}));
     vlan_test::PumpFor(200);
     EXPECT_TRUE(Sets().empty());
+}
+
+// The form's check judges fifteen characters only; what passes it and is still no address is
+// refused before anything is sent, never cut to an address the user did not type.
+TEST_F(LimitedMulticast, AnAddressLongerThanTheCheckReadsIsRefusedAndNothingSent)
+{
+    vlan_test::ClickRow(Form->ListView1, 0);
+    TIpLimitedMulticastEditForm *edit = Form->EditForm;
+    ScriptedBoxes boxes;
+    const int lines = Form->Memo1->Lines()->Count();
+    WhenModal script([&] {
+        edit->edtHead->SetText("224.0.0.1");
+        edit->edtTail->SetText("239.255.255.2551");
+        edit->btnSet->Click();
+    });
+    Form->btnEdit->Click();
+    EXPECT_TRUE(script.Ran());
+    vlan_test::PumpFor(200);
+    ASSERT_TRUE(PumpUntil([&] { return Idle(); }, 30000));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(Sets().empty());
+    ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
+    EXPECT_EQ(Form->Memo1->Lines()->Strings(lines), VtMessageText(-518));
+    EXPECT_EQ(Form->LimitedMulticastRequest->Request->VarList.Item(5)->Access, VtAccess::readwrite);
 }
 
 TEST_F(LimitedMulticast, SetToDefaultSendsOnlyTheDeleteStateValid)

@@ -144,6 +144,24 @@ TEST_F(VlanStatic, DeleteSendsNameAndDestroyButNoPortList)
     EXPECT_TRUE(Form->AddBtn->Enabled());
 }
 
+TEST_F(VlanStatic, SetAndDeleteWithAnEmptyVlanIdSendNothingAndSaySo)
+{
+    Open();
+    vlan_test::ClickRow(Form->LV_dot1qVlanStaticEntry, 0);
+    Form->ED_VLANID->SetText("");
+    for (TButton *button : {Form->SetBtn, Form->DeleteBtn}) {
+        SCOPED_TRACE(button->Name);
+        const size_t before = MemoLines().size();
+        button->Click();
+        gui_test::PumpFor(200);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(Sets().empty());
+        ASSERT_EQ(MemoLines().size(), before + 1);
+        EXPECT_EQ(MemoLines().back(), "VLAN ID must be set");
+    }
+    EXPECT_EQ(Form->LV_dot1qVlanStaticEntry->Items()->Count(), 1);
+}
+
 TEST_F(VlanStatic, FailedWriteGoesToTheMemoAndLeavesEveryColumnSendable)
 {
     Open();

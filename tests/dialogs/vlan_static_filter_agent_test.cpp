@@ -23,6 +23,9 @@ const std::string Multicast = "1.3.6.1.2.1.17.7.1.3.2.1";
 // FDB 1, address 00:11:22:33:44:01, receive port 1.
 const std::string FirstRow = ".1.0.17.34.51.68.1.1";
 
+// Address texts that are not twelve hex digits: the binder would pad or cut them into another MAC.
+const char *const NotAMac[] = {"0A0B0C0D0E0", "0A0B0C0D0E0F1", "0A:0B:0C:0D:0E:0", "0A0B0C0D0E0G", "0A0B0C"};
+
 class UnicastFilter : public ::testing::Test, protected vlan_test::AgentFixture {
 protected:
     void Open()
@@ -108,6 +111,32 @@ TEST_F(UnicastFilter, RefusalsShowTheirMessageAndSendNothing)
     EXPECT_TRUE(Sets().empty());
 }
 
+TEST_F(UnicastFilter, AnAddressOfOtherThanTwelveHexDigitsIsRefusedAndNothingSent)
+{
+    Open();
+    for (const char *mac : NotAMac) {
+        SCOPED_TRACE(mac);
+        ScriptedBoxes boxes;
+        Form->ED_UnicastVID->SetText("5");
+        Form->UnicastAddress->SetText(mac);
+        Form->UStatus->SetItemIndex(2);
+        Form->SetBtn->Click();
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Invalid MAC address"});
+    }
+    vlan_test::PumpFor(200);
+    ASSERT_TRUE(PumpUntil([&] { return !Form->UnicastRequest->Busy; }, 30000));
+    EXPECT_TRUE(Sets().empty());
+
+    // Separators between the octets are passed over as before.
+    ScriptedBoxes boxes;
+    Form->UnicastAddress->SetText("0A:0B:0C:0D:0E:0F");
+    Form->SetBtn->Click();
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_TRUE(PumpUntil([&] { return !Form->UnicastRequest->Busy && Sets().size() >= 2; }, 30000));
+    const std::string row = ".5.10.11.12.13.14.15.0";
+    EXPECT_EQ(Sets(), (std::vector<std::string>{Unicast + ".3" + row + "=0x0000000000000000", Unicast + ".4" + row + "=3"}));
+}
+
 TEST_F(UnicastFilter, ActionsWaitForTheReadToEnd)
 {
     Switch->setDelay(150);
@@ -186,6 +215,24 @@ TEST_F(MulticastFilter, AddRefusesAnyStatusButPermanent)
     ASSERT_TRUE(PumpUntil([&] { return !Form->MulticastRequest->Busy && Form->LV_dot1qStaticMulticastEntry->Items()->Count() == 5; }));
     const std::string row = ".7.1.0.94.0.0.1.0";
     EXPECT_EQ(Sets(), (std::vector<std::string>{Multicast + ".3" + row + "=0x0800000000000000", Multicast + ".5" + row + "=3"}));
+}
+
+TEST_F(MulticastFilter, AddOfAnAddressOfOtherThanTwelveHexDigitsIsRefusedAndNothingSent)
+{
+    Open();
+    for (const char *mac : NotAMac) {
+        SCOPED_TRACE(mac);
+        ScriptedBoxes boxes;
+        Form->ED_MulticastVID->SetText("7");
+        Form->ED_MACAddress->SetText(mac);
+        Form->Status->SetItemIndex(2);
+        Form->AddBtn->Click();
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Invalid MAC address"});
+    }
+    vlan_test::PumpFor(200);
+    ASSERT_TRUE(PumpUntil([&] { return !Form->MulticastRequest->Busy; }, 30000));
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(Form->LV_dot1qStaticMulticastEntry->Items()->Count(), 4);
 }
 
 }  // namespace

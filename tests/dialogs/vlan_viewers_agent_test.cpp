@@ -86,6 +86,21 @@ TEST_F(VlanViewers, PortInformationWritesTheSelectedPortsRow)
                                                 PortVlan + ".4.3=1"}));
 }
 
+TEST_F(VlanViewers, PortInformationWithoutAChosenPortSendsNothing)
+{
+    TVLanPortInfomationForm form(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !form.PortVlanRequest->Busy && form.LV_dot1qPortVlanEntry->Items()->Count() > 0; },
+                          30000));
+    ASSERT_EQ(form.LV_dot1qPortVlanEntry->Selected(), nullptr);
+    form.SetBtn->Click();
+    gui_test::PumpFor(200);
+    ASSERT_TRUE(PumpUntil([&] { return !form.PortVlanRequest->Busy; }, 30000));
+    EXPECT_TRUE(Sets().empty());
+    const auto lines = form.Memo1->Lines()->ToVector();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Choose the item first.");
+}
+
 TEST_F(VlanViewers, PortInformationRefusesWhileAReadIsUnderWay)
 {
     vlan_test::ScriptedBoxes boxes;

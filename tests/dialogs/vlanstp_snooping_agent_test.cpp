@@ -89,6 +89,23 @@ TEST_F(SnoopingAgent, SetSendsTheStaticAndForbiddenListsOfTheSelectedVlan)
     }
 }
 
+TEST_F(SnoopingAgent, SetWithoutAChosenVlanSendsNothingAndSaysSo)
+{
+    for (const Twin &t : Twins) {
+        SCOPED_TRACE(t.Name);
+        auto form = Open(t);
+        form->StaticGrid->PortCheckBoxes[5]->SetChecked(true);
+        ASSERT_TRUE(form->btnSet->Enabled());
+        form->btnSet->Click();
+        gui_test::PumpFor(200);
+        ASSERT_TRUE(PumpUntil([&] { return form->RouterPortsRequest->Busy == 0; }, 30000));
+        EXPECT_TRUE(Switch->setRecord().empty());
+        const std::string said = form->Memo1 ? form->Memo1->Lines()->Strings(form->Memo1->Lines()->Count() - 1)
+                                             : gui_test::PanelText(form->StatusBar1);
+        EXPECT_EQ(said, "Choose the item first.");
+    }
+}
+
 TEST_F(SnoopingAgent, SecondRefreshWhileReadingIsIgnored)
 {
     auto form = Open(Twins[0]);

@@ -229,15 +229,23 @@ TEST_F(BridgeParametersAgent, VersionChoiceSwitchesTheHelloTimeEdit)
     EXPECT_EQ(form->ET_HelloTime->Text(), "200");
 }
 
-TEST_F(BridgeParametersAgent, RefusedWriteShowsTheErrorAndStillRecordsTheVersion)
+TEST_F(BridgeParametersAgent, RefusedWriteShowsTheErrorAndKeepsTheDevicesVersion)
 {
-    auto form = Open("rstp");
-    Switch->genErrSubtree("1.3.6.1.4.1.32473.12.15.1");
-    Pick(form->Combo_STPVersion, "stp");
-    form->BT_SetClick(nullptr);
-    EXPECT_EQ(Panel0(form->StatusBar1).rfind("Set: ", 0), 0u) << Panel0(form->StatusBar1);
-    EXPECT_EQ(Panel0(form->StatusBar1).find("Ok!"), std::string::npos);
-    EXPECT_EQ(Main->ST_STPVersion->Caption(), "stp");
+    for (const char *chosen : {"stp", "mstp"}) {
+        SCOPED_TRACE(chosen);
+        auto form = Open("rstp");
+        Switch->genErrSubtree("1.3.6.1.4.1.32473.12.15.1");
+        Pick(form->Combo_STPVersion, chosen);
+        form->BT_SetClick(nullptr);
+        EXPECT_FALSE(Panel0(form->StatusBar1).empty());
+        EXPECT_EQ(Panel0(form->StatusBar1).find("Ok!"), std::string::npos);
+        if (std::string(chosen) == "stp") {
+            EXPECT_EQ(Panel0(form->StatusBar1).rfind("Set: ", 0), 0u) << Panel0(form->StatusBar1);
+        }
+        EXPECT_TRUE(Switch->setRecord().empty());
+        EXPECT_EQ(Main->ST_STPVersion->Caption(), "rstp");
+        Switch->clearFaults();
+    }
 }
 
 class DoubleVlanStateAgent : public vsa_test::DeviceFixture {};

@@ -143,7 +143,7 @@ TEST_F(EditsBinder, CheckBoxWithoutListNeedsABooleanSyntax)
     EXPECT_EQ(RaisedCode([&] { Binder->ValuesToControls(5); }), -517);
 }
 
-TEST_F(EditsBinder, AddressInFourEditsKeepsTheLowByteOfEachNumber)
+TEST_F(EditsBinder, AddressInFourEditsRefusesANumberPastAnOctet)
 {
     auto edits = Edits(4);
     Binder->BindEdits(3, "%u%u%u%u", edits[0], {edits[1], edits[2], edits[3]});
@@ -152,8 +152,26 @@ TEST_F(EditsBinder, AddressInFourEditsKeepsTheLowByteOfEachNumber)
     EXPECT_EQ(edits[0]->Text(), "10");
     EXPECT_EQ(edits[3]->Text(), "3");
     edits[3]->SetText("300");
+    EXPECT_EQ(RaisedCode([&] { Binder->ControlsToValues(3); }), -518);
+    EXPECT_EQ(Item(3)->Value, "10.1.2.3");
+    edits[3]->SetText("30");
     Binder->ControlsToValues(3);
-    EXPECT_EQ(Item(3)->Value, "10.1.2.44");
+    EXPECT_EQ(Item(3)->Value, "10.1.2.30");
+}
+
+TEST_F(EditsBinder, AnAddressEditShowingWhatTheDeviceGaveCollectsAsBefore)
+{
+    TEdit *address = Make<TEdit>();
+    Binder->BindEdits(3, "%s", address);
+    for (const char *shown : {"(NOTDONE)", "(NULL)", ""}) {
+        SCOPED_TRACE(shown);
+        address->SetText(shown);
+        Item(3)->Value = "10.1.2.3";
+        Binder->ControlsToValues(3);
+        EXPECT_EQ(Item(3)->Value, "10.1.2.3");  // nothing typed: the device's value stays
+    }
+    address->SetText("10.1.2.3.4");
+    EXPECT_EQ(RaisedCode([&] { Binder->ControlsToValues(3); }), -518);
 }
 
 TEST_F(EditsBinder, EditGroupsShowAndCollectByTheirSyntax)

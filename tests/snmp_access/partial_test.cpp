@@ -153,6 +153,36 @@ TEST(PartialDataTest, ExtractPart) {
     EXPECT_EQ(std::string(6, '\x07'), ExtractPart(sixteen, 10, macaddress));
 }
 
+// What a user typed is written as typed or not at all; what the device gave keeps its encoding.
+TEST(PartialDataTest, TypedAddressesAreFourOctetsOrRaise518) {
+    struct Case {
+        const char *text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"239.255.255.2551", true}, {"1.2.3.4.5", true}, {"abc", true}, {"1.2.3", true},
+        {"256.1.2.3", true},        {"1..2.3", true},    {" 1.2.3.4", true}, {"1.2.3.4 ", true},
+        {"1.2.3.-4", true},         {"1.2.3.4.", true},  {"0001.2.3.4", true},
+        {"1.2.3.4", false},         {"0.0.0.0", false},  {"255.255.255.255", false}, {"010.1.1.1", false},
+        {"", false},                {"(NOTDONE)", false}, {"(NULL)", false},
+    };
+    for (int32_t syntax : {ipaddress, nsapaddr}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(syntax));
+            if (c.refused) {
+                EXPECT_EQ(-518, RaisedCode([&] { EncodeTypedPartialData(c.text, syntax); }));
+                // A device value is still encoded as before.
+                EXPECT_NO_THROW(EncodePartialData(c.text, syntax));
+            } else {
+                EXPECT_EQ(EncodePartialData(c.text, syntax), EncodeTypedPartialData(c.text, syntax));
+            }
+        }
+    }
+    // Other syntaxes are encoded as before.
+    EXPECT_EQ(B({1}), EncodeTypedPartialData("257", int8));
+    EXPECT_EQ("1.2.3.4.5", EncodeTypedPartialData("1.2.3.4.5", displaystr));
+}
+
 TEST(PartialDataTest, UnknownSyntaxRaises511) {
     for (int32_t syntax : {0, 7, 63, 78, 192, 199, 256}) {
         SCOPED_TRACE(syntax);
