@@ -75,9 +75,11 @@ void ExpectDrawnAsTheUserSees(TMainForm *w, bool Vertical)
         }
     }
     EXPECT_EQ(shownMenus, 10);
-    for (QToolButton *b : w->Widget()->findChildren<QToolButton *>())
-        if (qobject_cast<QMenuBar *>(b->parentWidget()))
+    for (QToolButton *b : w->Widget()->findChildren<QToolButton *>()) {
+        if (qobject_cast<QMenuBar *>(b->parentWidget())) {
             EXPECT_FALSE(b->isVisible()) << "an overflow button hides menus";
+        }
+    }
     EXPECT_EQ(w->ClientWidget()->y(), bar);
     auto *area = static_cast<QAbstractScrollArea *>(w->ScrollBox1->Widget());
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());

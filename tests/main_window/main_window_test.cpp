@@ -280,8 +280,9 @@ TEST(AboutBoxPicture, ShowsTheModulesModelPicture)
         for (int x = shown->Left(); x < shown->Left() + shown->Width(); ++x)
             dark += qGray(img.pixel(x, y)) < 110;
     EXPECT_GT(dark, 100);
-    if (const char *dir = std::getenv("VT_BINARY_DIR"); dir && std::getenv("DISPLAY"))
+    if (const char *dir = std::getenv("VT_BINARY_DIR"); dir && std::getenv("DISPLAY")) {
         EXPECT_TRUE(about.Widget()->grab().save(QString::fromStdString(std::string(dir) + "/about_box.png"), "PNG"));
+    }
     about.Hide();
 }
 

@@ -266,10 +266,12 @@ TEST_F(DrawnState, AScrollBoxShowsABarOnlyForADirectionItsChildrenExceed)
         const QImage img = Grab(box);
         const QRect right(box->Width() - 12, 4, 8, box->Height() - 24);
         const QRect bottom(4, box->Height() - 12, box->Width() - 24, 8);
-        if (!c.Vertical && c.ChildWidth < box->Width() - 16)
+        if (!c.Vertical && c.ChildWidth < box->Width() - 16) {
             EXPECT_EQ(MarkedPixels(img, right), 0);
-        if (!c.Horizontal && c.ChildHeight < box->Height() - 16)
+        }
+        if (!c.Horizontal && c.ChildHeight < box->Height() - 16) {
             EXPECT_EQ(MarkedPixels(img, bottom), 0);
+        }
         Form.reset();
     }
 }

@@ -94,9 +94,11 @@ TEST(MainMenuBar, AlignedChildrenShareTheAreaBelowTheBar)
     QWidget *qbar = BarOf(form);
     ASSERT_NE(qbar, nullptr);
     EXPECT_EQ(qbar->geometry(), QRect(0, 0, form.ClientWidth(), bar));
-    for (QMenuBar *row : qbar->findChildren<QMenuBar *>())
-        if (row->isVisible())
+    for (QMenuBar *row : qbar->findChildren<QMenuBar *>()) {
+        if (row->isVisible()) {
             EXPECT_LE(row->sizeHint().height(), TForm::MenuBarMetric) << "the captions would be cut off";
+        }
+    }
     form.Hide();
 }
 
