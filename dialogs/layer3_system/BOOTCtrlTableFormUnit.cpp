@@ -60,8 +60,8 @@ void TBOOTCtrlTableForm::FormCreate(TObject *)
         Binder->BindComboBox(2, ComboBox1);
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
-    } catch (const std::exception &) {
-        // The binder's status lines in the memo tell what went wrong with the device.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), false);
     }
 }
 
@@ -77,8 +77,8 @@ void TBOOTCtrlTableForm::RefreshBtnClick(TObject *)
         return;
     try {
         Binder->Get();
-    } catch (const std::exception &) {
-        // Dropped: this form reports only through the binder's lines in the memo.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), false);
     }
 }
 
@@ -89,8 +89,8 @@ void TBOOTCtrlTableForm::DeleteBtnClick(TObject *)
     try {
         ComboBox1->SetItemIndex(1);  // invalid
         Binder->Set(1, 1);
-    } catch (const std::exception &) {
-        // Dropped: this form reports only through the binder's lines in the memo.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), true);
     }
 }
 
@@ -101,8 +101,8 @@ void TBOOTCtrlTableForm::AddBtnClick(TObject *)
     try {
         NewBootpCtrlForm->SetCaption("New DHCP Ctrl: " + L3::DeviceAddress());
         NewBootpCtrlForm->ShowModal();
-    } catch (const std::exception &) {
-        // Dropped: this form reports only through the binder's lines in the memo.
+    } catch (const std::exception &e) {
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 

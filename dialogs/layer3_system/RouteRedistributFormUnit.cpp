@@ -126,8 +126,8 @@ void TRouteRedistributForm::FormCreate(TObject *)
         Edit1->SetMaxLength(8);  // the binding sets no length of its own
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
-    } catch (const std::exception &) {
-        // Dropped: the binder's lines in the memo tell what the device answered.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), false);
     }
     EditBtn->SetEnabled(false);
     DeleteBtn->SetEnabled(false);
@@ -154,8 +154,8 @@ void TRouteRedistributForm::RefreshBtnClick(TObject *)
     try {
         if (Binder)
             Binder->Get();
-    } catch (const std::exception &) {
-        // Dropped: the binder's lines in the memo tell what the device answered.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), false);
     }
     NoSelection();
 }
@@ -240,8 +240,10 @@ void TRouteRedistributForm::EditBtnClick(TObject *)
         if (!CheckMetric() || !Binder)
             return;
         Binder->Set(1, 1);
-    } catch (const std::exception &) {
-        // Dropped, as the form's other failures are; the buttons go back below.
+    } catch (const std::exception &e) {
+        // Nothing was sent: the rule stays selected with what was typed, beside the error.
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), true);
+        return;
     }
     NoSelection();
     ListView1->SetSelected(nullptr);
@@ -254,8 +256,9 @@ void TRouteRedistributForm::AddBtnClick(TObject *)
             return;
         StComboBox->SetItemIndex(3);  // createAndGo
         Binder->Set(1, 1);
-    } catch (const std::exception &) {
-        // Dropped, as the form's other failures are; the buttons go back below.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), true);
+        return;
     }
     NoSelection();
 }
@@ -267,8 +270,9 @@ void TRouteRedistributForm::DeleteBtnClick(TObject *)
             StComboBox->SetItemIndex(5);  // destroy
             Binder->Set(1, 1);
         }
-    } catch (const std::exception &) {
-        // Dropped, as the form's other failures are; the buttons go back below.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), true);
+        return;
     }
     NoSelection();
 }
