@@ -27,8 +27,9 @@ const std::string DoubleVlanState = "1.3.6.1.4.1.32473.12.28.1.1.0";
 void Pick(TComboBox *Combo, const std::string &Caption) { Combo->SetItemIndex(Combo->Items()->IndexOf(Caption)); }
 std::string Panel0(TStatusBar *Bar) { return Bar->Panels()->Items(0)->Text(); }
 
-// While it lives, notes every progress dialog that comes up and the furthest its bar got. One
-// still up after ten ticks is sped to its end, so a wait that nothing cut short costs seconds.
+// While it lives, notes the furthest the bar of any progress dialog got (a wait that a refusal
+// ends at once may close before it is seen). One still up after ten ticks is sped to its end,
+// so a wait that nothing cut short costs seconds.
 class ProgressWatch {
 public:
     ProgressWatch() : FTimer(new TTimer(nullptr))
@@ -36,7 +37,6 @@ public:
         FTimer->SetInterval(5);
         FTimer->SetOnTimer([this](TObject *) {
             auto watch = [this](TProgressBar *Bar, TTimer *Timer) {
-                Shown = true;
                 Furthest = std::max(Furthest, Bar->Position());
                 if (Bar->Position() >= 10)
                     Timer->SetInterval(1);
@@ -48,7 +48,6 @@ public:
         });
         FTimer->SetEnabled(true);
     }
-    bool Shown = false;
     int Furthest = 0;
 
 private:
@@ -129,7 +128,7 @@ TEST_F(SpanningTreeAgent, ARefusedChangeStaysOnPanelZeroAfterTheReadThatFollowsI
 {
     struct Case {
         const char *Chosen, *Held;  // the state chosen, the state the device holds
-        bool Waits;                 // a progress dialog comes up
+        bool Waits;                 // asked first, then a progress dialog sends it
     };
     const Case cases[] = {{"disabled", "3", false}, {"enabled", "2", true}};
     for (const Case &c : cases) {
@@ -141,9 +140,10 @@ TEST_F(SpanningTreeAgent, ARefusedChangeStaysOnPanelZeroAfterTheReadThatFollowsI
         Switch->genErrSubtree(StpState);
         Pick(form->ComboBox1, c.Chosen);
         ProgressWatch progress;
+        Boxes.Shown.clear();
         Boxes.Answers = {IDOK};
         form->SetButtonClick(nullptr);
-        EXPECT_EQ(progress.Shown, c.Waits);
+        EXPECT_EQ(Boxes.Texts().size(), c.Waits ? 1u : 0u);
         EXPECT_LT(progress.Furthest, 10);  // the refusal ended the wait, not its time
         EXPECT_EQ(ProgressForm, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return form->AlgorithmRequest->Busy == 0; }));
@@ -349,7 +349,6 @@ TEST_F(DoubleVlanStateAgent, ARefusedChangeEndsTheWaitAndStaysOnPanelZero)
     ProgressWatch progress;
     Boxes.Answers = {IDOK};
     form->btnSetClick(nullptr);
-    EXPECT_TRUE(progress.Shown);
     EXPECT_LT(progress.Furthest, 10);  // the refusal ended the wait, not its time
     EXPECT_EQ(ProgressForm2, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return form->StateRequest->Busy == 0; }));
