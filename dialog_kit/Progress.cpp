@@ -54,3 +54,9 @@ void TProgressForm::ProgressTimerTimer(TObject *Sender)
         FTimeUp = true;
     ProgressTick(this, ProgressBar, ProgressCloseLimit);
 }
+
+void TProgressForm::Abandon()
+{
+    FTimeUp = true;
+    Close();
+}

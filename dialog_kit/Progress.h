@@ -31,6 +31,8 @@ public:
     void FormClose(TObject *Sender, TCloseAction &Action);
     void FormCloseQuery(TObject *Sender, bool &CanClose);
     void ProgressTimerTimer(TObject *Sender);
+    // Ends the wait at once: the device refused the change, so there is nothing to wait for.
+    void Abandon();
 
 private:
     TForm *FParentWindow = nullptr;

@@ -35,3 +35,9 @@ void TProgressForm2::ProgressTimerTimer(TObject *Sender)
         FTimeUp = true;
     ProgressTick(this, ProgressBar, CloseLimit);
 }
+
+void TProgressForm2::Abandon()
+{
+    FTimeUp = true;
+    Close();
+}

@@ -147,9 +147,11 @@ void VtSNMPRequest2Controls::Set(uint8_t refresh, uint8_t collect, const std::st
             AfterSet();
         } catch (...) {
             EndOperation();
+            Operation = 1;  // a walk that ended meanwhile must not label this failure
             throw;
         }
         EndOperation();
+        Operation = 1;
         if (MessageTarget)
             ShowResult(VtSNMPTexts.Text(0));
         if (IsTableKind(Request->VarList.ItemType) && RefreshAfterSet)
@@ -321,10 +323,39 @@ void VtSNMPRequest2Controls::ShowResult(const std::string &message)
     if (!MessageTarget)
         return;
     const std::string line = StatusLine(message);
-    if (auto *memo = dynamic_cast<TMemo *>(MessageTarget))
+    if (auto *memo = dynamic_cast<TMemo *>(MessageTarget)) {
         memo->Lines()->Add(line);
-    else if (auto *bar = dynamic_cast<TStatusBar *>(MessageTarget))
+    } else if (auto *bar = dynamic_cast<TStatusBar *>(MessageTarget)) {
         bar->SetSimpleText(line);
-    else if (auto *panel = dynamic_cast<TStatusPanel *>(MessageTarget))
+        ShowOnFirstPanel(bar, line, message != VtSNMPTexts.Text(0));
+    } else if (auto *panel = dynamic_cast<TStatusPanel *>(MessageTarget)) {
         panel->SetText(line);
+    }
+}
+
+// A bar with panels does not show its simple text: a failure goes into panel 0 as well. A later
+// successful write, or a successful read after a failed one, replaces it there; the read that
+// follows a refused write does not, so its "Ok" cannot hide the refusal. Without a failure
+// shown, a success leaves the panel to the form.
+void VtSNMPRequest2Controls::ShowOnFirstPanel(TStatusBar *bar, const std::string &line, bool failed)
+{
+    if (bar->SimplePanel() || bar->Panels()->Count() == 0)
+        return;
+    TStatusPanel *panel = bar->Panels()->Items(0);
+    if (failed) {
+        panel->SetText(line);
+        FPanelFailure = line;
+        FPanelFailureOperation = Operation;
+        return;
+    }
+    if (FPanelFailure.empty())
+        return;
+    if (panel->Text() != FPanelFailure) {
+        FPanelFailure.clear();  // the form has written there since
+        return;
+    }
+    if (Operation == 0 && FPanelFailureOperation == 1)
+        return;
+    panel->SetText(line);
+    FPanelFailure.clear();
 }

@@ -63,7 +63,8 @@ public:
     void Set(uint8_t refresh, uint8_t collect, const std::string &indexList = std::string(),
              const std::vector<std::string> *valueSource = nullptr);
 
-    // Writes the status line for message to the message target (nothing without one).
+    // Writes the status line for message to the message target (nothing without one). On a
+    // status bar with panels a failure's line also goes into panel 0.
     void ShowResult(const std::string &message);
     // The status line ShowResult would write now, time included.
     std::string StatusLine(const std::string &message) const;
@@ -93,8 +94,11 @@ private:
     bool Deliver();  // true when the row reached OnValues
     void BeginOperation();
     void EndOperation();
+    void ShowOnFirstPanel(TStatusBar *bar, const std::string &line, bool failed);
 
     int32_t PendingOperations = 0;
     bool FWalking = false;  // an asynchronous table walk is under way
+    std::string FPanelFailure;  // the failure line this binder put into a status bar's panel 0
+    int32_t FPanelFailureOperation = 0;
     std::shared_ptr<Link> FLink;
 };

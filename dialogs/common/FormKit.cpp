@@ -223,6 +223,16 @@ void AddMemoLine(TMemo *Memo, const std::string &Text)
         Memo->Lines()->Add(Text);
 }
 
+void ShowBinderFailure(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write)
+{
+    if (Binder && Binder->MessageTarget) {
+        Binder->Operation = Write ? 1 : 0;
+        Binder->ShowResult(Text);
+    } else {
+        AddMemoLine(Memo, Text);
+    }
+}
+
 void ShowWarning(TWinControl *Owner, const std::string &Text)
 {
     MessageBox(Owner, Text, Application ? Application->Title : ExeFileName(), MB_OK | MB_ICONWARNING);

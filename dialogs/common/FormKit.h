@@ -70,6 +70,10 @@ void SetPanelText(TStatusBar *Bar, const std::string &Text);
 void ShowInPanel0(TStatusBar *Bar, const std::string &Text);
 // The text as a new line of the memo.
 void AddMemoLine(TMemo *Memo, const std::string &Text);
+// A caught failure of a read, or of a write (Write true) that may have failed before the
+// binder sent it: the Get or Set status line with the text on the binder's target, or, before
+// the binder is made, the text alone as a line of the memo.
+void ShowBinderFailure(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write);
 // A warning box with one OK button.
 void ShowWarning(TWinControl *Owner, const std::string &Text);
 

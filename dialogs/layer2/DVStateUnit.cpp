@@ -13,6 +13,17 @@
 
 TDVStateForm *DVStateForm = nullptr;
 
+namespace {
+
+// A refused change resets nothing on the device: its wait ends, and the bar keeps the error.
+void StateSetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)
+{
+    if (Result.Code != 0 && ProgressForm2 && ProgressForm2->ParentWindow() == Context)
+        ProgressForm2->Abandon();
+}
+
+}  // namespace
+
 TDVStateForm::TDVStateForm(TComponent *AOwner) : TForm(AOwner)
 {
     using namespace FormKit;
@@ -47,6 +58,7 @@ void TDVStateForm::FormCreate(TObject *)
     StateRequest->Request->VarList = VtSNMPVarList(MibDoubleVlan_1, SVT_SV, 0);
     StateRequest->BindComboBox(0, cbxState);
     StateRequest->SetMessageTarget(StatusBar1);
+    StateRequest->OnSetDone.Set(StateSetDone, static_cast<TForm *>(this));
     StateRequest->Get();
 }
 

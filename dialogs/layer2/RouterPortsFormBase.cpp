@@ -68,6 +68,18 @@ void RouterPortsGetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &)
     }
 }
 
+namespace {
+
+// The grids go back to blank only once the device has taken the lists (the table is read again
+// then); after a refusal they keep what the user chose, beside the error.
+void RouterPortsSetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)
+{
+    if (Result.Code == 0)
+        static_cast<TRouterPortsFormBase *>(Context)->ClearPortGrids();
+}
+
+}  // namespace
+
 void TRouterPortsFormBase::FormCreate(TObject *)
 {
     TStackPortGridOptions options;
@@ -92,6 +104,7 @@ void TRouterPortsFormBase::FormCreate(TObject *)
         else
             RouterPortsRequest->SetMessageTarget(StatusBar1);
         RouterPortsRequest->OnGetDone.Set(RouterPortsGetDone, this);
+        RouterPortsRequest->OnSetDone.Set(RouterPortsSetDone, this);
         RouterPortsRequest->Get();
     } catch (const std::exception &e) {
         ReportFailure(e.what());
@@ -154,8 +167,7 @@ void TRouterPortsFormBase::btnSetClick(TObject *)
         return;
     }
     try {
-        RouterPortsRequest->Set(1, 1);
-        ClearPortGrids();
+        RouterPortsRequest->Set(1, 1);  // the grids clear when the device has taken it
     } catch (const std::exception &e) {
         ReportFailure(e.what());
     }

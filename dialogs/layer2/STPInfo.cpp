@@ -250,7 +250,14 @@ void TSTP_Info::BT_SetClick(TObject *)
         }
     } catch (const std::exception &e) {
         ProgressForm2 = nullptr;
-        ShowFailure(e.what());
+        // The line tells of this write on the binder that made it, whichever binder read last.
+        VtSNMPRequest2Edits *writer = version == "mstp" ? MstpRequest : ParameterRequest;
+        if (writer) {
+            writer->Operation = 1;
+            writer->ShowResult(e.what());
+        } else {
+            ShowFailure(e.what());
+        }
     }
     // The next Refresh and the MSTP port dialog go by the version last written; after a refused
     // SET the device still runs the one it had.

@@ -12,6 +12,17 @@
 
 TSpanningTreeAlgorithmForm *SpanningTreeAlgorithmForm = nullptr;
 
+namespace {
+
+// A refused change leaves the device nothing to do: its wait ends, and the bar keeps the error.
+void AlgorithmSetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)
+{
+    if (Result.Code != 0 && ProgressForm && ProgressForm->ParentWindow() == Context)
+        ProgressForm->Abandon();
+}
+
+}  // namespace
+
 VtSNMPRequest2Edits *SpanningTreeStateBinder(TSpanningTreeAlgorithmForm *Form)
 {
     return Form ? Form->AlgorithmRequest : nullptr;
@@ -53,6 +64,7 @@ void TSpanningTreeAlgorithmForm::FormCreate(TObject *)
     AlgorithmRequest->Request->VarList = VtSNMPVarList(MibSwitch_24, SVT_SV, 0);
     AlgorithmRequest->BindComboBox(0, ComboBox1);
     AlgorithmRequest->SetMessageTarget(StatusBar1);
+    AlgorithmRequest->OnSetDone.Set(AlgorithmSetDone, static_cast<TForm *>(this));
     AlgorithmRequest->Get();
 }
 

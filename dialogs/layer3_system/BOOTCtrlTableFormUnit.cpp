@@ -61,8 +61,8 @@ void TBOOTCtrlTableForm::FormCreate(TObject *)
         Binder->BindComboBox(2, ComboBox1);
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
-    } catch (const std::exception &) {
-        // The binder's status lines in the memo tell what went wrong with the device.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), false);
     }
 }
 
@@ -78,8 +78,8 @@ void TBOOTCtrlTableForm::RefreshBtnClick(TObject *)
         return;
     try {
         Binder->Get();
-    } catch (const std::exception &) {
-        // Dropped: this form reports only through the binder's lines in the memo.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), false);
     }
 }
 
@@ -95,8 +95,8 @@ void TBOOTCtrlTableForm::DeleteBtnClick(TObject *)
     try {
         ComboBox1->SetItemIndex(1);  // invalid
         Binder->Set(1, 1);
-    } catch (const std::exception &) {
-        // Dropped: this form reports only through the binder's lines in the memo.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), true);
     }
 }
 
@@ -107,8 +107,8 @@ void TBOOTCtrlTableForm::AddBtnClick(TObject *)
     try {
         NewBootpCtrlForm->SetCaption("New DHCP Ctrl: " + L3::DeviceAddress());
         L3::ShowSharedDialog(NewBootpCtrlForm, ListView1, {});
-    } catch (const std::exception &) {
-        // Dropped: this form reports only through the binder's lines in the memo.
+    } catch (const std::exception &e) {
+        FormKit::AddMemoLine(Memo1, e.what());
     }
 }
 

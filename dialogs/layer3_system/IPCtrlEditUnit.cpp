@@ -118,15 +118,19 @@ void TIPCtrlEdtForm::btnSetClick(TObject *)
             if (!CheckAddInput())
                 return;
             binder->Request->Alive = 1;
-            binder->Set(1, 1);
+            // The dialog waits for the device: it closes once the row is made and stays open
+            // with what was typed after a refusal, whose error is on the table form's panel 0.
+            if (!table->SetAndAwait(1))
+                return;
         } else {
             if (!CheckEditInput())
                 return;
             binder->Request->Alive = 1;
             table->ExcludeFixedColumns();
-            binder->Set(0, 1);
-            table->RestoreFlags();
-            binder->Get();
+            if (!table->SetAndAwait(0))
+                return;
+            if (table->Binder)
+                table->Binder->Get();
         }
     } catch (const std::exception &e) {
         FormKit::SetPanelText(table->stbResult, e.what());

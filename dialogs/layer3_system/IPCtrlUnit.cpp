@@ -101,6 +101,7 @@ void TIpCtrlForm::FormCreate(TObject *)
         // show; GetDone puts the outcome into panel 0.
         Binder->SetMessageTarget(stbResult);
         Binder->OnGetDone.Set(&TIpCtrlForm::GetDone, this);
+        Binder->OnSetDone.Set(&TIpCtrlForm::SetDone, this);
         Binder->Get();
     } catch (const std::exception &e) {
         FormKit::SetPanelText(stbResult, e.what());
@@ -117,6 +118,34 @@ void TIpCtrlForm::GetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &
     form->btnAdd->SetEnabled(true);
     form->btnDel->SetEnabled(false);
     FormKit::SetPanelText(form->stbResult, Result.Message);
+}
+
+void TIpCtrlForm::SetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)
+{
+    static_cast<TIpCtrlForm *>(Context)->FSetAnswer = Result.Code == 0 ? SetAnswer::Taken : SetAnswer::Refused;
+}
+
+bool TIpCtrlForm::SetAndAwait(uint8_t Refresh)
+{
+    if (FSetAnswer == SetAnswer::Awaited)
+        return false;  // a second click while the first SET is under way sends nothing
+    FSetAnswer = SetAnswer::Awaited;
+    try {
+        Binder->Set(Refresh, 1);
+    } catch (...) {
+        FSetAnswer = SetAnswer::None;
+        throw;
+    }
+    RestoreFlags();
+    if (Binder->Mode != 1) {
+        FSetAnswer = SetAnswer::None;
+        return true;  // a synchronous SET that returned was taken
+    }
+    while (FSetAnswer == SetAnswer::Awaited && Binder && Binder->Busy)
+        Application->HandleMessage();
+    const bool taken = FSetAnswer == SetAnswer::Taken;
+    FSetAnswer = SetAnswer::None;
+    return taken;
 }
 
 void TIpCtrlForm::ListView1SelectItem(TObject *, TListItem *, bool)
@@ -242,9 +271,9 @@ void TIpCtrlForm::btnDelClick(TObject *)
                 ExcludeAllButState();
                 if (IPCtrlEdtForm)
                     IPCtrlEdtForm->cbxState->SetItemIndex(5);  // destroy
-                Binder->Set(0, 1);
-                RestoreFlags();
-                Binder->Get();
+                // After a refusal the row is as it was; a read would cover the error with "Ok".
+                if (SetAndAwait(0) && Binder)
+                    Binder->Get();
             } else {
                 return;  // a refused delete leaves the buttons as they are
             }

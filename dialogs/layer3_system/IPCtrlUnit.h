@@ -44,6 +44,11 @@ public:
     void ListView1SelectItem(TObject *Sender, TListItem *Item, bool Selected);
     void OpenEditDialog();
     static void GetDone(void *Context, VtSNMPRequest2Controls *Binder, VtSNMPError &Result);
+    static void SetDone(void *Context, VtSNMPRequest2Controls *Binder, VtSNMPError &Result);
+    // One SET with collect true of the columns marked now; the access flags go back as soon as
+    // it is sent. Then window messages run until the device has answered: true when it took
+    // the write. A refusal is on panel 0 by then; a synchronous one raises instead.
+    bool SetAndAwait(uint8_t Refresh);
 
     bool CanDeleteSelected();
     // Items 1 to 6 and 8 invalid: the SET carries State alone.
@@ -51,6 +56,10 @@ public:
     // Items 1 to 4 invalid: an edit sends Mode, Secondary and State.
     void ExcludeFixedColumns();
     void RestoreFlags();
+
+private:
+    enum class SetAnswer { None, Awaited, Taken, Refused };
+    SetAnswer FSetAnswer = SetAnswer::None;
 };
 
 extern TIpCtrlForm *IpCtrlForm;

@@ -87,7 +87,8 @@ void TNewBootpCtrlForm::DeleteBtnClick(TObject *)
         Edit1->SetText("");
         Edit2->SetText("");
         Close();
-    } catch (const std::exception &) {
-        // Dropped: this dialog reports only through the binder's lines in the table form's memo.
+    } catch (const std::exception &e) {
+        // Nothing was sent: the dialog stays open with what was typed.
+        FormKit::ShowBinderFailure(table->Binder, table->Memo1, e.what(), true);
     }
 }

@@ -128,8 +128,8 @@ void TRouteRedistributForm::FormCreate(TObject *)
         Edit1->SetMaxLength(8);  // the binding sets no length of its own
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
-    } catch (const std::exception &) {
-        // Dropped: the binder's lines in the memo tell what the device answered.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), false);
     }
     EditBtn->SetEnabled(false);
     DeleteBtn->SetEnabled(false);
@@ -156,8 +156,8 @@ void TRouteRedistributForm::RefreshBtnClick(TObject *)
     try {
         if (Binder)
             Binder->Get();
-    } catch (const std::exception &) {
-        // Dropped: the binder's lines in the memo tell what the device answered.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), false);
     }
     NoSelection();
 }
@@ -242,8 +242,10 @@ void TRouteRedistributForm::EditBtnClick(TObject *)
         if (!CheckMetric() || !Binder)
             return;
         Binder->Set(1, 1);
-    } catch (const std::exception &) {
-        // Dropped, as the form's other failures are; the buttons go back below.
+    } catch (const std::exception &e) {
+        // Nothing was sent: the rule stays selected with what was typed, beside the error.
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), true);
+        return;
     }
     NoSelection();
     ListView1->SetSelected(nullptr);
@@ -261,8 +263,9 @@ void TRouteRedistributForm::AddBtnClick(TObject *)
         }
         StComboBox->SetItemIndex(3);  // createAndGo
         Binder->Set(1, 1);
-    } catch (const std::exception &) {
-        // Dropped, as the form's other failures are; the buttons go back below.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), true);
+        return;
     }
     NoSelection();
 }
@@ -274,8 +277,9 @@ void TRouteRedistributForm::DeleteBtnClick(TObject *)
             StComboBox->SetItemIndex(5);  // destroy
             Binder->Set(1, 1);
         }
-    } catch (const std::exception &) {
-        // Dropped, as the form's other failures are; the buttons go back below.
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(Binder, Memo1, e.what(), true);
+        return;
     }
     NoSelection();
 }

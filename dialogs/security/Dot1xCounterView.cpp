@@ -37,7 +37,9 @@ void RefreshCounters(VtSNMPRequest2Edits *Binder)
         return;
     try {
         Binder->Get();
-    } catch (const std::exception &) {
-        // A failed Refresh stays silent: the list shows what was read before the failure.
+    } catch (const std::exception &e) {
+        // The list holds only what was read before the failure; the memo says why, so an
+        // empty list is not taken for "no authenticating MAC address".
+        Binder->ShowResult(e.what());
     }
 }

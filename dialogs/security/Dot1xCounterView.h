@@ -18,6 +18,6 @@ void BuildCounterViewLayout(TForm *Form, const std::string &FormName, TListView 
 // into Memo.
 VtSNMPRequest2Edits *NewCounterBinder(TForm *Form, const std::string &Table, TListView *List, TMemo *Memo);
 
-// Refresh: a second walk must not start inside a running one (rows let clicks in), and a
-// failed walk is dropped, leaving the rows read before it.
+// Refresh: a second walk must not start inside a running one (rows let clicks in); a failed
+// walk leaves the rows read before it and its error as a memo line.
 void RefreshCounters(VtSNMPRequest2Edits *Binder);

@@ -154,21 +154,41 @@ TEST_F(ServerControl, SetWritesTheOperationForTheTypedRow)
     EXPECT_NE(form->stbResult->SimpleText().find("(VtSNMP++) Ok!"), std::string::npos);
 }
 
-TEST_F(ServerControl, ARefusedWriteIsReportedOnTheBarsSimpleText)
+TEST_F(ServerControl, ARefusedWriteIsShownOnPanelZero)
 {
-    aaa_test::ScriptedBoxes boxes;
-    auto form = std::make_unique<TAAASrvCtrlForm>(nullptr);
-    ASSERT_TRUE(aaa_test::PumpUntil([&] { return !form->Binder->Busy; }));
-    form->edtSrvGrpName->SetText("nosuch");
-    form->edtSrvIP->SetText("10.90.90.3");
-    form->cbxAuthPtcl->SetItemIndex(3);
-    form->cbxOper->SetItemIndex(0);
-    form->btnSet->Click();
-    ASSERT_TRUE(aaa_test::PumpUntil([&] { return !form->Binder->Busy; }));
-    EXPECT_TRUE(boxes.Shown.empty());
-    EXPECT_NE(form->stbResult->SimpleText().find("Set: "), std::string::npos);
-    EXPECT_EQ(form->stbResult->SimpleText().find("(VtSNMP++) Ok!"), std::string::npos);
-    EXPECT_EQ(aaa_test::PanelText(form->stbResult), "");
+    struct Case {
+        const char *Name;
+        const char *Group, *Ip;
+        int Protocol, Operation;  // Operation: 0 add, 1 delete
+        bool GenErr;              // else the device refuses the unknown group itself
+    };
+    const Case cases[] = {
+        {"add to an unknown group", "nosuch", "10.90.90.3", 3, 0, false},
+        {"add refused", "beta", "10.90.90.3", 3, 0, true},
+        {"delete refused", "beta", "10.90.90.1", 0, 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Switch->clearFaults();
+        aaa_test::ScriptedBoxes boxes;
+        auto form = std::make_unique<TAAASrvCtrlForm>(nullptr);
+        ASSERT_TRUE(aaa_test::PumpUntil([&] { return !form->Binder->Busy; }));
+        Switch->clearSetRecord();
+        if (c.GenErr)
+            Switch->genErrSubtree("1.3.6.1.4.1.32473.12.5.12");
+        form->edtSrvGrpName->SetText(c.Group);
+        form->edtSrvIP->SetText(c.Ip);
+        form->cbxAuthPtcl->SetItemIndex(c.Protocol);
+        form->cbxOper->SetItemIndex(c.Operation);
+        form->btnSet->Click();
+        ASSERT_TRUE(aaa_test::PumpUntil([&] { return !form->Binder->Busy; }));
+        EXPECT_TRUE(boxes.Shown.empty());
+        const std::string panel = aaa_test::PanelText(form->stbResult);
+        EXPECT_EQ(panel.rfind("Set: ", 0), 0u) << panel;
+        EXPECT_EQ(panel.find("(VtSNMP++) Ok!"), std::string::npos) << panel;
+        EXPECT_TRUE(Switch->setRecord().empty());
+        EXPECT_EQ(form->edtSrvGrpName->Text(), c.Group);  // kept for a retry
+    }
 }
 
 TEST_F(ServerControl, RefusalsComeInTheirOrderAndSendNothing)

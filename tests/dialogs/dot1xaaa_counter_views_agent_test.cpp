@@ -52,16 +52,29 @@ TEST_F(CounterViews, NoAuthenticatingMacGivesAnEmptyListAndTheOkLine)
     EXPECT_NE(LastLine(form->Memo1).find("(VtSNMP++) Ok!"), std::string::npos);
 }
 
-TEST_F(CounterViews, RefreshThatTimesOutLeavesTheListEmptyAndTheMemoAlone)
+TEST_F(CounterViews, ARefreshThatTimesOutSaysSoInTheMemo)
 {
-    auto form = std::make_unique<TMacStatisticTableForm>(nullptr);
-    const int lines = form->Memo1->Lines()->Count();
-    Switch->stallSubtree("1.3.6.1.4.1.32473.12.3.6");
-    aaa_test::ScriptedBoxes boxes;
-    form->Button1->Click();
-    EXPECT_EQ(form->ListView1->Items()->Count(), 0);
-    EXPECT_EQ(form->Memo1->Lines()->Count(), lines);
-    EXPECT_TRUE(boxes.Shown.empty());
+    // The same for both views: an empty list must not read as "no authenticating MAC address".
+    auto check = [&](auto form) {
+        const int lines = form->Memo1->Lines()->Count();
+        Switch->stallSubtree("1.3.6.1.4.1.32473.12.3.6");
+        aaa_test::ScriptedBoxes boxes;
+        form->Button1->Click();
+        EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+        ASSERT_EQ(form->Memo1->Lines()->Count(), lines + 1);
+        EXPECT_EQ(LastLine(form->Memo1).rfind("Get: ", 0), 0u) << LastLine(form->Memo1);
+        EXPECT_EQ(LastLine(form->Memo1).find("Ok!"), std::string::npos) << LastLine(form->Memo1);
+        EXPECT_TRUE(boxes.Shown.empty());
+        Switch->clearFaults();
+    };
+    {
+        SCOPED_TRACE("statistics");
+        check(std::make_unique<TMacStatisticTableForm>(nullptr));
+    }
+    {
+        SCOPED_TRACE("diagnostics");
+        check(std::make_unique<TDiagnosticsInformationForm>(nullptr));
+    }
 }
 
 TEST_F(CounterViews, RefreshWhileAWalkRunsStartsNoSecondWalk)

@@ -89,6 +89,39 @@ TEST_F(SslManagement, AnEmptyFieldIsRefusedWithAWarning)
     EXPECT_TRUE(Switch->setRecord().empty());
 }
 
+TEST_F(SslManagement, AFailedReadOrARefusedWriteIsShownOnPanelZero)
+{
+    struct Case {
+        const char *Name;
+        bool Write;  // else the first read, which stalls
+        const char *Line;
+    };
+    const Case cases[] = {{"first read", false, "Get: "}, {"write", true, "Set: "}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Switch->clearFaults();
+        Switch->clearSetRecord();
+        Switch->setValue(CipherSuites, "octet", "A0");
+        std::unique_ptr<TSSLManagementForm> form;
+        if (c.Write) {
+            form = Open();
+            Switch->genErrSubtree("1.3.6.1.4.1.32473.12.7.1");
+            form->cbxciphersuites1->SetItemIndex(0);
+            form->btnSet->Click();
+        } else {
+            Switch->stallSubtree("1.3.6.1.4.1.32473.12.7.1");
+            form = std::make_unique<TSSLManagementForm>(nullptr);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !form->Binder->Busy; }, 30000));
+        const std::string panel = aaa_test::PanelText(form->StatusBar1);
+        EXPECT_EQ(panel.rfind(c.Line, 0), 0u) << panel;
+        EXPECT_EQ(panel.find("Ok!"), std::string::npos) << panel;
+        EXPECT_TRUE(Switch->setRecord().empty());
+        Switch->clearFaults();
+    }
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
 class RavelinControl : public aaa_test::DeviceFixture {
 protected:
     void SetUp() override

@@ -155,6 +155,22 @@ TEST_F(BootpRelayAgent, DeleteWritesInvalidForTheSelectedPair)
     EXPECT_EQ(l3_test::Captions(Form->ListView1), (std::vector<std::string>{"beta", "beta", "alpha"}));
 }
 
+TEST_F(BootpRelayAgent, AnAddressTheEncoderRefusesIsShownInTheMemoAndTheDialogStaysOpen)
+{
+    Open();
+    const int lines = Form->Memo1->Lines()->Count();
+    ScriptedBoxes boxes;
+    EXPECT_TRUE(Add("alpha", "10.1"));
+    ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }));
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1) << Form->Memo1->Lines()->Text();
+    const std::string line = Form->Memo1->Lines()->Get(lines);
+    EXPECT_EQ(line.rfind("Set: ", 0), 0u) << line;
+    EXPECT_EQ(line.find("Ok!"), std::string::npos) << line;
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(Form->ListView1->Items()->Count(), 4);
+}
+
 }  // namespace
 
 namespace {

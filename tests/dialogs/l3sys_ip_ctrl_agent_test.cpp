@@ -99,6 +99,7 @@ TEST_F(IpCtrlAgent, AddCreatesTheRowWithItsWritableColumns)
         EXPECT_FALSE(Dlg->cbxState->Enabled());
         FillAdd("10.1.1.1", "7", "if7", "255.0.0.0", "v7", "manual", "false", "up");
         Dlg->btnSet->Click();
+        EXPECT_NE(Dlg->ModalResult(), mrNone);  // closed once the device took the row
     });
     Form->btnAdd->Click();
     ASSERT_TRUE(run.Ran());
@@ -227,6 +228,58 @@ TEST_F(IpCtrlAgent, DeleteSendsDestroyAloneAndKeepsPrimariesWithASecondary)
     EXPECT_EQ(Sets(), std::vector<std::string>{Col + "8.10.90.90.2=6"});
     ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == 1 && !Form->Binder->Busy; }));
     EXPECT_FALSE(Form->btnDel->Enabled());
+}
+
+TEST_F(IpCtrlAgent, ARefusedWriteKeepsTheDialogOpenAndItsErrorOnPanelZero)
+{
+    // The form's own asynchronous mode: the dialog waits for the device's answer.
+    enum Action { Add, Edit, Delete };
+    const struct {
+        const char *Name;
+        Action Act;
+    } cases[] = {{"add", Add}, {"edit", Edit}, {"delete", Delete}};
+    Open();
+    Switch->genErrSubtree("1.3.6.1.4.1.32473.11.70.9.3.2.1.1.1");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(Form->Binder->Mode, 1);
+        Form->stbResult->Panels()->Items(0)->SetText("");
+        ScriptedBoxes boxes;
+        bool stayedOpen = false;
+        if (c.Act == Delete) {
+            SelectRow(Form->ListView1, 1);
+            Form->btnDel->Click();
+        } else {
+            AfterActivate run(Dlg, [&] {
+                if (c.Act == Add)
+                    FillAdd("10.1.1.1", "7", "if7", "255.0.0.0", "v7", "manual", "false", "up");
+                else
+                    Dlg->cbxMode->SetItemIndex(3);  // dhcp
+                Dlg->btnSet->Click();
+                stayedOpen = Dlg->ModalResult() == mrNone;
+                if (c.Act == Add)
+                    EXPECT_EQ(Dlg->edtInterface->Text(), "if7");  // kept for a retry
+            });
+            if (c.Act == Add) {
+                Form->btnAdd->Click();
+            } else {
+                SelectRow(Form->ListView1, 1);
+                Form->btnEdit->Click();
+            }
+            ASSERT_TRUE(run.Ran());
+            EXPECT_TRUE(stayedOpen);
+        }
+        ASSERT_TRUE(WaitIdle(Form->Binder, 30000));
+        const std::string panel = Form->stbResult->Panels()->Items(0)->Text();
+        EXPECT_EQ(panel.rfind("Set: ", 0), 0u) << panel;
+        EXPECT_EQ(panel.find("Ok!"), std::string::npos) << panel;
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(Captions(Form->ListView1), (std::vector<std::string>{"10.90.90.1", "10.90.90.2"}));
+        for (int i = 0; i < Form->Binder->Request->VarList.GetCount(); ++i)
+            EXPECT_EQ(Form->Binder->Request->VarList.Item(i)->Access,
+                      Form->SavedAccessFlags[static_cast<size_t>(i)]);
+    }
 }
 
 TEST_F(IpCtrlAgent, AFailedEditShowsItsErrorAndRestoresTheFlags)

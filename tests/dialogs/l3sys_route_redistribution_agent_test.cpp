@@ -140,21 +140,16 @@ TEST_F(RouteRedistributionAgent, MetricRangesFollowTheDestination)
     }
 }
 
-TEST_F(RouteRedistributionAgent, AnEmptyOrNonNumericMetricSendsNothingAndShowsNoMessage)
+TEST_F(RouteRedistributionAgent, AnEmptyMetricSendsNothingAndShowsNoMessage)
 {
     Open();
     SelectRow(Form->ListView1, 1);
     ScriptedBoxes boxes;
+    const int lines = Form->Memo1->Lines()->Count();
     Form->Edit1->SetText("");
     Form->EditBtn->Click();
     EXPECT_TRUE(Form->EditBtn->Enabled());  // left as it was
-    // What the edit lets through but is no number: a lone sign.
-    Form->Edit1->SetText("-");
-    ASSERT_EQ(Form->Edit1->Text(), "-");
-    Form->EditBtn->Click();
-    EXPECT_FALSE(Form->EditBtn->Enabled());
-    EXPECT_TRUE(Form->AddBtn->Enabled());
-    EXPECT_EQ(Form->ListView1->Selected(), nullptr);
+    EXPECT_EQ(Form->Memo1->Lines()->Count(), lines);
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_TRUE(Sets().empty());
 }
@@ -176,6 +171,42 @@ TEST_F(RouteRedistributionAgent, AddWithoutATypeSendsNothingAndSaysSoInTheMemo)
     ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
     EXPECT_EQ(Form->Memo1->Lines()->Strings(lines), "Please select the type.");
     EXPECT_EQ(Form->ListView1->Items()->Count(), 2);
+}
+
+TEST_F(RouteRedistributionAgent, ANonNumericMetricIsShownInTheMemoAndTheFormStaysAsItWas)
+{
+    // What the edit lets through but is no number: a lone sign.
+    struct Case {
+        const char *Name;
+        bool Selected;  // a rule is selected first
+        TBitBtn *TRouteRedistributForm::*Button;
+    };
+    const Case cases[] = {{"set", true, &TRouteRedistributForm::EditBtn},
+                          {"add", false, &TRouteRedistributForm::AddBtn}};
+    Open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Selected)
+            SelectRow(Form->ListView1, 1);
+        else
+            gui_test::ClickEmpty(Form->ListView1);
+        ScriptedBoxes boxes;
+        const int lines = Form->Memo1->Lines()->Count();
+        Form->Edit1->SetText("-");
+        ASSERT_EQ(Form->Edit1->Text(), "-");
+        (Form.get()->*c.Button)->Click();
+        ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }));
+        ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
+        const std::string line = Form->Memo1->Lines()->Get(lines);
+        EXPECT_NE(line.find("'-' is not a valid integer value"), std::string::npos) << line;
+        EXPECT_EQ(line.rfind("Set: ", 0), 0u) << line;
+        // Not reset as after a write: the selection and the buttons stay for a correction.
+        EXPECT_EQ(Form->ListView1->Selected() != nullptr, c.Selected);
+        EXPECT_EQ(Form->EditBtn->Enabled(), c.Selected);
+        EXPECT_EQ(Form->AddBtn->Enabled(), !c.Selected);
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_TRUE(Sets().empty());
+    }
 }
 
 TEST_F(RouteRedistributionAgent, DeleteDestroysTheRuleTheProtocolCombosHold)

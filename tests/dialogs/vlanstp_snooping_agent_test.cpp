@@ -106,6 +106,76 @@ TEST_F(SnoopingAgent, SetWithoutAChosenVlanSendsNothingAndSaysSo)
     }
 }
 
+// Where each twin shows its failures: the IGMP memo's last line, the MLD bar's panel 0.
+std::string ShownFailure(TRouterPortsFormBase *Form)
+{
+    if (Form->Memo1) {
+        const int n = Form->Memo1->Lines()->Count();
+        return n ? Form->Memo1->Lines()->Get(n - 1) : std::string();
+    }
+    return Form->StatusBar1->Panels()->Items(0)->Text();
+}
+
+TEST_F(SnoopingAgent, ARefusedSetIsShownAndTheGridsKeepWhatWasChosen)
+{
+    for (const Twin &t : Twins) {
+        SCOPED_TRACE(t.Name);
+        Switch->clearFaults();
+        auto form = Open(t);
+        Switch->genErrSubtree(t.Column.substr(0, t.Column.size() - 1));
+        SelectRow(form->ListView1, 1);
+        form->StaticGrid->PortCheckBoxes[5]->SetChecked(true);
+        form->btnSetClick(nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return form->RouterPortsRequest->Busy == 0; }));
+        const std::string shown = ShownFailure(form.get());
+        EXPECT_EQ(shown.rfind("Set: ", 0), 0u) << shown;
+        EXPECT_EQ(shown.find("Ok!"), std::string::npos) << shown;
+        EXPECT_EQ(form->stVlanID->Caption(), "2");
+        EXPECT_TRUE(form->StaticGrid->PortCheckBoxes[0]->Checked());
+        EXPECT_TRUE(form->StaticGrid->PortCheckBoxes[5]->Checked());
+        EXPECT_TRUE(Switch->setRecord().empty());
+    }
+}
+
+TEST_F(SnoopingAgent, AFailedReadOfAnMldDialogIsShownOnPanelZero)
+{
+    struct Case {
+        const char *Name;
+        std::function<TForm *()> Make;
+        std::function<VtSNMPRequest2Edits *(TForm *)> Binder;
+        std::function<TStatusBar *(TForm *)> Bar;
+        std::function<void(TForm *)> Refresh;
+        std::string Table;
+    };
+    const Case cases[] = {
+        {"router ports", [] { return new TMLD_SnoopingRouterPortsForm(nullptr); },
+         [](TForm *F) { return static_cast<TRouterPortsFormBase *>(F)->RouterPortsRequest; },
+         [](TForm *F) { return static_cast<TRouterPortsFormBase *>(F)->StatusBar1; },
+         [](TForm *F) { static_cast<TRouterPortsFormBase *>(F)->btnGetClick(nullptr); },
+         "1.3.6.1.4.1.32473.12.34.3.4"},
+        {"group", [] { return new TMLD_SnoopingGroupForm(nullptr); },
+         [](TForm *F) { return static_cast<TMLD_SnoopingGroupForm *>(F)->GroupRequest; },
+         [](TForm *F) { return static_cast<TMLD_SnoopingGroupForm *>(F)->StatusBar1; },
+         [](TForm *F) { static_cast<TMLD_SnoopingGroupForm *>(F)->btnGetClick(nullptr); },
+         "1.3.6.1.4.1.32473.12.34.3.3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Switch->clearFaults();
+        std::unique_ptr<TForm> form(c.Make());
+        VtSNMPRequest2Edits *binder = c.Binder(form.get());
+        ASSERT_TRUE(PumpUntil([&] { return binder->Busy == 0; }));
+        binder->Request->Timeout = 100;
+        Switch->stallSubtree(c.Table);
+        c.Refresh(form.get());
+        ASSERT_TRUE(PumpUntil([&] { return binder->Busy == 0; }, 30000));
+        const std::string shown = c.Bar(form.get())->Panels()->Items(0)->Text();
+        EXPECT_EQ(shown.rfind("Get: ", 0), 0u) << shown;
+        EXPECT_EQ(shown.find("Ok!"), std::string::npos) << shown;
+        Switch->clearFaults();
+    }
+}
+
 TEST_F(SnoopingAgent, SecondRefreshWhileReadingIsIgnored)
 {
     auto form = Open(Twins[0]);

@@ -1,5 +1,6 @@
 // The spanning-tree state and bridge-parameter dialogs on the simulated switch: what each
 // write sends, the timer checks that refuse a write, and when the device is given its time.
+#include "dialog_kit/Progress.h"
 #include "dialog_kit/Progress2.h"
 #include "dialogs/layer2/DVStateUnit.h"
 #include "dialogs/layer2/STPInfo.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,40 @@ const std::string DoubleVlanState = "1.3.6.1.4.1.32473.12.28.1.1.0";
 
 void Pick(TComboBox *Combo, const std::string &Caption) { Combo->SetItemIndex(Combo->Items()->IndexOf(Caption)); }
 std::string Panel0(TStatusBar *Bar) { return Bar->Panels()->Items(0)->Text(); }
+
+// While it lives, notes the furthest the bar of any progress dialog got (a wait that a refusal
+// ends at once may close before it is seen). One still up after ten ticks is sped to its end,
+// so a wait that nothing cut short costs seconds.
+class ProgressWatch {
+public:
+    ProgressWatch() : FTimer(new TTimer(nullptr))
+    {
+        FTimer->SetInterval(5);
+        FTimer->SetOnTimer([this](TObject *) {
+            auto watch = [this](TProgressBar *Bar, TTimer *Timer) {
+                Furthest = std::max(Furthest, Bar->Position());
+                if (Bar->Position() >= 10)
+                    Timer->SetInterval(1);
+            };
+            if (ProgressForm)
+                watch(ProgressForm->ProgressBar, ProgressForm->ProgressTimer);
+            if (ProgressForm2)
+                watch(ProgressForm2->ProgressBar, ProgressForm2->ProgressTimer);
+        });
+        FTimer->SetEnabled(true);
+    }
+    int Furthest = 0;
+
+private:
+    std::unique_ptr<TTimer> FTimer;
+};
+
+// A refusal's line on panel 0: a Set line without the Ok.
+void ExpectRefusalOnPanel0(TStatusBar *Bar)
+{
+    EXPECT_EQ(Panel0(Bar).rfind("Set: ", 0), 0u) << Panel0(Bar);
+    EXPECT_EQ(Panel0(Bar).find("Ok!"), std::string::npos) << Panel0(Bar);
+}
 
 class SpanningTreeAgent : public vsa_test::DeviceFixture {
 protected:
@@ -86,6 +122,36 @@ TEST_F(SpanningTreeAgent, EnablingAsksAndSendsOnlyWhenConfirmed)
     EXPECT_EQ(Sets(), std::vector<std::string>{StpState + "=3"});
     EXPECT_EQ(ProgressForm, nullptr);
     EXPECT_EQ(form->ComboBox1->Text(), "enabled");
+}
+
+TEST_F(SpanningTreeAgent, ARefusedChangeStaysOnPanelZeroAfterTheReadThatFollowsIt)
+{
+    struct Case {
+        const char *Chosen, *Held;  // the state chosen, the state the device holds
+        bool Waits;                 // asked first, then a progress dialog sends it
+    };
+    const Case cases[] = {{"disabled", "3", false}, {"enabled", "2", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Chosen);
+        Switch->clearFaults();
+        Switch->setValue(StpState, "integer", c.Held);
+        auto form = OpenState();
+        Switch->clearSetRecord();
+        Switch->genErrSubtree(StpState);
+        Pick(form->ComboBox1, c.Chosen);
+        ProgressWatch progress;
+        Boxes.Shown.clear();
+        Boxes.Answers = {IDOK};
+        form->SetButtonClick(nullptr);
+        EXPECT_EQ(Boxes.Texts().size(), c.Waits ? 1u : 0u);
+        EXPECT_LT(progress.Furthest, 10);  // the refusal ended the wait, not its time
+        EXPECT_EQ(ProgressForm, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return form->AlgorithmRequest->Busy == 0; }));
+        ExpectRefusalOnPanel0(form->StatusBar1);
+        EXPECT_EQ(form->StatusBar1->SimpleText().rfind("Get: (VtSNMP++) Ok!", 0), 0u);  // the read came after
+        EXPECT_EQ(form->ComboBox1->Text(), std::string(c.Held) == "3" ? "enabled" : "disabled");
+        EXPECT_TRUE(Sets().empty());
+    }
 }
 
 class BridgeParametersAgent : public vsa_test::DeviceFixture {
@@ -229,22 +295,24 @@ TEST_F(BridgeParametersAgent, VersionChoiceSwitchesTheHelloTimeEdit)
     EXPECT_EQ(form->ET_HelloTime->Text(), "200");
 }
 
-TEST_F(BridgeParametersAgent, RefusedWriteShowsTheErrorAndKeepsTheDevicesVersion)
+TEST_F(BridgeParametersAgent, RefusedWriteShowsTheErrorAsASetLineAndKeepsTheDevicesVersion)
 {
-    for (const char *chosen : {"stp", "mstp"}) {
-        SCOPED_TRACE(chosen);
-        auto form = Open("rstp");
-        Switch->genErrSubtree("1.3.6.1.4.1.32473.12.15.1");
-        Pick(form->Combo_STPVersion, chosen);
-        form->BT_SetClick(nullptr);
-        EXPECT_FALSE(Panel0(form->StatusBar1).empty());
-        EXPECT_EQ(Panel0(form->StatusBar1).find("Ok!"), std::string::npos);
-        if (std::string(chosen) == "stp") {
-            EXPECT_EQ(Panel0(form->StatusBar1).rfind("Set: ", 0), 0u) << Panel0(form->StatusBar1);
-        }
-        EXPECT_TRUE(Switch->setRecord().empty());
-        EXPECT_EQ(Main->ST_STPVersion->Caption(), "rstp");
+    struct Case {
+        const char *Held, *DeviceVersion, *Chosen;  // Held: the device's version value
+    };
+    // The MSTP write goes through its own binder, after the parameter binder's last read.
+    const Case cases[] = {{"1", "rstp", "stp"}, {"1", "rstp", "mstp"}, {"2", "mstp", "mstp"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.DeviceVersion) + " to " + c.Chosen);
         Switch->clearFaults();
+        Switch->setValue(Bridge + "2.0", "integer", c.Held);
+        auto form = Open(c.DeviceVersion);
+        Switch->genErrSubtree("1.3.6.1.4.1.32473.12.15.1");
+        Pick(form->Combo_STPVersion, c.Chosen);
+        form->BT_SetClick(nullptr);
+        ExpectRefusalOnPanel0(form->StatusBar1);
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(Main->ST_STPVersion->Caption(), c.DeviceVersion);
     }
 }
 
@@ -270,6 +338,28 @@ TEST_F(DoubleVlanStateAgent, CancelSendsNothingAndConfirmWaitsOutTheDevice)
     EXPECT_EQ(progress.Seen, std::vector<std::string>{"Set Double VLAN State / Change Double VLAN State is doing..."});
     EXPECT_EQ(Sets(), std::vector<std::string>{DoubleVlanState + "=2"});
     EXPECT_EQ(ProgressForm2, nullptr);
+}
+
+TEST_F(DoubleVlanStateAgent, ARefusedChangeEndsTheWaitAndStaysOnPanelZero)
+{
+    auto form = std::make_unique<TDVStateForm>(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return form->StateRequest->Busy == 0; }));
+    Switch->genErrSubtree(DoubleVlanState);
+    Pick(form->cbxState, "disabled");
+    ProgressWatch progress;
+    Boxes.Answers = {IDOK};
+    form->btnSetClick(nullptr);
+    EXPECT_LT(progress.Furthest, 10);  // the refusal ended the wait, not its time
+    EXPECT_EQ(ProgressForm2, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return form->StateRequest->Busy == 0; }));
+    ExpectRefusalOnPanel0(form->StatusBar1);
+    EXPECT_EQ(form->cbxState->Text(), "disabled");  // as chosen, for a retry
+    EXPECT_TRUE(Sets().empty());
+    // A read shows what the device still holds and leaves the refusal in view.
+    form->btnGetClick(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return form->StateRequest->Busy == 0; }));
+    EXPECT_EQ(form->cbxState->Text(), "enabled");
+    ExpectRefusalOnPanel0(form->StatusBar1);
 }
 
 }  // namespace

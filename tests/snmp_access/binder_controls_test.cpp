@@ -116,6 +116,45 @@ TEST_F(ControlsBinder, MemoCollectsLinesStatusBarAndPanelShowTheLatest)
     EXPECT_NE(panel->Text().find("Get: three"), std::string::npos);
 }
 
+TEST_F(ControlsBinder, ABarWithPanelsShowsFailuresOnPanelZeroUntilALaterSuccessReplacesThem)
+{
+    auto *bar = new TStatusBar(Form.get());
+    TStatusPanel *panel = bar->Panels()->Add();
+    panel->SetText("form's own");
+    Binder->SetMessageTarget(bar);
+    const std::string ok = VtMessageText(0);
+    struct Step {
+        int operation;
+        std::string message;
+        std::string panel;  // what panel 0 shows after the step, time taken out
+    } steps[] = {
+        {0, ok, "form's own"},  // a success leaves the panel to the form
+        {1, "refused", "Set: refused Request:System. Receive at TIME."},
+        {0, ok, "Set: refused Request:System. Receive at TIME."},  // the read after the refusal
+        {1, ok, "Set: (VtSNMP++) Ok! Request:System. Receive at TIME."},
+        {0, ok, "Set: (VtSNMP++) Ok! Request:System. Receive at TIME."},
+        {0, "timed out", "Get: timed out Request:System. Receive at TIME."},
+        {0, ok, "Get: (VtSNMP++) Ok! Request:System. Receive at TIME."},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(std::to_string(s.operation) + " " + s.message);
+        Binder->Operation = s.operation;
+        Binder->ShowResult(s.message);
+        EXPECT_EQ(WithoutTime(panel->Text()), s.panel);
+        EXPECT_EQ(WithoutTime(bar->SimpleText()), WithoutTime(Binder->StatusLine(s.message)));
+    }
+    // A failure the form has covered with its own text is no longer the binder's to replace.
+    Binder->Operation = 0;
+    Binder->ShowResult("lost");
+    panel->SetText("form's message");
+    Binder->ShowResult(ok);
+    EXPECT_EQ(panel->Text(), "form's message");
+    // A bar in simple mode shows its simple text: its panels stay as they are.
+    bar->SetSimplePanel(true);
+    Binder->ShowResult("hidden");
+    EXPECT_EQ(panel->Text(), "form's message");
+}
+
 TEST_F(ControlsBinder, WithoutTargetNothingIsShownButErrorsGetAMessageBox)
 {
     std::vector<TMessageBoxRequest> boxes;

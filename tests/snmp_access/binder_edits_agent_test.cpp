@@ -634,6 +634,29 @@ TEST_F(BinderAgent, GetDuringAWalkLeavesTheRunningWalkToFinish)
     EXPECT_EQ(List->Items()->Count(), 3);
 }
 
+// The walk's end, reached while a synchronous write waits for its answer, must not relabel the
+// write's line, whether the write went through or failed (the caller shows its exception).
+TEST_F(BinderAgent, AWriteIsLabelledSetWhenAWalkEndsDuringIt)
+{
+    NewVlanBinder(1);
+    Switch->setDelay(100);
+    Binder->Get();
+    // The last row is in: only the step that finds the table's end is still under way.
+    ASSERT_TRUE(PumpUntil([&] { return List->Items()->Count() == 3; }));
+    Binder->Mode = 0;
+    Item(VidItem)->Value = "1";
+    Item(StatusItem)->Value = "active";
+    try {
+        Binder->Set(0, 0);
+    } catch (const std::exception &e) {
+        Binder->ShowResult(e.what());
+    }
+    Switch->setDelay(0);
+    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    const std::string last = Memo->Lines()->Get(Memo->Lines()->Count() - 1);
+    EXPECT_EQ(last.rfind("Set: ", 0), 0u) << Memo->Lines()->Text();
+}
+
 TEST_F(BinderAgent, StoppedWalkStillEndsWithItsStatusLine)
 {
     NewVlanBinder(1);
