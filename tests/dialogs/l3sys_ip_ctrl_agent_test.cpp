@@ -257,8 +257,9 @@ TEST_F(IpCtrlAgent, ARefusedWriteKeepsTheDialogOpenAndItsErrorOnPanelZero)
                     Dlg->cbxMode->SetItemIndex(3);  // dhcp
                 Dlg->btnSet->Click();
                 stayedOpen = Dlg->ModalResult() == mrNone;
-                if (c.Act == Add)
+                if (c.Act == Add) {
                     EXPECT_EQ(Dlg->edtInterface->Text(), "if7");  // kept for a retry
+                }
             });
             if (c.Act == Add) {
                 Form->btnAdd->Click();
