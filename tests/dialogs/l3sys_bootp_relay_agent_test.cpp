@@ -165,8 +165,8 @@ TEST_F(BootpRelayAgent, AnAddressTheEncoderRefusesIsShownInTheMemoAndTheDialogSt
     EXPECT_TRUE(boxes.Texts().empty());
     ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1) << Form->Memo1->Lines()->Text();
     const std::string line = Form->Memo1->Lines()->Get(lines);
-    EXPECT_EQ(line.rfind("Set: ", 0), 0u) << line;
-    EXPECT_EQ(line.find("Ok!"), std::string::npos) << line;
+    // The dialog's own address check speaks before the encoder would.
+    EXPECT_EQ(line, "Please input a valid ip");
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(Form->ListView1->Items()->Count(), 4);
 }
