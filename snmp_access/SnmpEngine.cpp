@@ -417,6 +417,8 @@ struct Ticket {
     long RequestId = 0;
     long MessageId = 0;
     bool InLibrary = false;  // the library holds a request with this ticket as its data
+    bool Sending = false;    // inside the library's send: a failure there is the send's own result
+    int SendFailure = 0;     // the status the library reported while sending
     bool Completed = false;  // the result is decided
     bool Delivered = false;  // the result has been handed over
     int Reason = 0;
@@ -464,6 +466,7 @@ struct Snmp::Impl {
     Ticket *Start(int command, const Pdu &pdu, const SnmpTarget &target, SnmpCallback cb, void *data,
                   bool sync, int &status);
     int SendNative(Ticket *t, const Pdu &request);
+    int AsyncSend(Native *n, netsnmp_pdu *p, Ticket *t);
     void StartDiscovery(Native *n);
     void FinishDiscovery(Native *n);
     void Complete(Ticket *t, int reason, const netsnmp_pdu *reply);
@@ -870,13 +873,10 @@ int Snmp::Impl::SendNative(Ticket *t, const Pdu &request)
     }
     // The try time travels with each request; retries are part of the session's key.
     n->Session->timeout = static_cast<long>(t->Target->get_timeout()) * 10000L;
-    n->Session->s_snmp_errno = 0;
-    int reqid = snmp_sess_async_send(n->Handle, p, &Impl::LibraryCallback, t);
+    int reqid = AsyncSend(n, p, t);
     if (reqid == 0) {
-        int err = n->Session->s_snmp_errno;
         snmp_free_pdu(p);
-        int status = MapLibraryError(err);
-        return status == SnmpStatus::Error ? SnmpStatus::TransportFailed : status;
+        return t->SendFailure;
     }
     t->RequestId = reqid;
     t->MessageId = p->msgid;
@@ -884,6 +884,23 @@ int Snmp::Impl::SendNative(Ticket *t, const Pdu &request)
     t->Deadline = Clock::now() +
                   std::chrono::microseconds(n->Session->timeout) * (t->Target->get_retry() + 1) + WatchdogGrace;
     return SnmpStatus::Success;
+}
+
+// The library reports a send that fails at once through the callback before
+// its send returns 0. That failure belongs to the send alone: the ticket is
+// neither completed nor queued, and the caller answers for it.
+int Snmp::Impl::AsyncSend(Native *n, netsnmp_pdu *p, Ticket *t)
+{
+    n->Session->s_snmp_errno = 0;
+    t->Sending = true;
+    t->SendFailure = 0;
+    int reqid = snmp_sess_async_send(n->Handle, p, &Impl::LibraryCallback, t);
+    t->Sending = false;
+    if (reqid == 0 && t->SendFailure == 0) {
+        int status = MapLibraryError(n->Session ? n->Session->s_snmp_errno : 0);
+        t->SendFailure = status == SnmpStatus::Error ? SnmpStatus::TransportFailed : status;
+    }
+    return reqid;
 }
 
 // Engine ID discovery without blocking: an empty GET at noAuthNoPriv that the
@@ -906,15 +923,13 @@ void Snmp::Impl::StartDiscovery(Native *n)
         p->securityLevel = SNMP_SEC_LEVEL_NOAUTH;
         p->securityName = static_cast<char *>(calloc(1, 1));
         p->securityNameLen = 0;
-        n->Session->s_snmp_errno = 0;
-        reqid = snmp_sess_async_send(n->Handle, p, &Impl::LibraryCallback, t);
+        reqid = AsyncSend(n, p, t);
         if (!reqid)
             snmp_free_pdu(p);
     }
     if (!reqid) {
-        int status = p ? MapLibraryError(n->Session->s_snmp_errno) : SnmpStatus::ResourceUnavailable;
         n->DiscoveryFinished = true;
-        n->DiscoveryStatus = status == SnmpStatus::Error ? SnmpStatus::TransportFailed : status;
+        n->DiscoveryStatus = p ? t->SendFailure : SnmpStatus::ResourceUnavailable;
         return;
     }
     t->RequestId = reqid;
@@ -981,6 +996,13 @@ int Snmp::Impl::LibraryCallback(int op, netsnmp_session *session, int, netsnmp_p
     if (!t)
         return 1;
     Impl *self = t->Owner;
+    if (t->Sending) {
+        if (op != NETSNMP_CALLBACK_OP_RESEND && t->SendFailure == 0) {
+            int status = MapLibraryError(session ? session->s_snmp_errno : 0);
+            t->SendFailure = status == SnmpStatus::Error ? SnmpStatus::TransportFailed : status;
+        }
+        return 1;
+    }
     switch (op) {
     case NETSNMP_CALLBACK_OP_RESEND:
         // A retry of a v3 request may carry a new message ID.

@@ -184,7 +184,9 @@ public:
     int get_next(Pdu &pdu, const SnmpTarget &target);
     int set(Pdu &pdu, const SnmpTarget &target);
 
-    // Asynchronous: returns 0 once the request is under way; callback runs later.
+    // Asynchronous: returns 0 once the request is under way, and callback then runs
+    // once, later. Any other status means the request never left (the library
+    // refused it, or could not send it): callback never runs for it.
     int get(Pdu &pdu, const SnmpTarget &target, SnmpCallback callback, void *data);
     int get_next(Pdu &pdu, const SnmpTarget &target, SnmpCallback callback, void *data);
     int set(Pdu &pdu, const SnmpTarget &target, SnmpCallback callback, void *data);

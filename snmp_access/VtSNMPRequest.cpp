@@ -135,8 +135,12 @@ std::unique_ptr<SnmpTarget> VtSNMPRequest::BuildTarget()
         target->set_security_model(SecurityModel);
         target->set_security_name(OctetStr(SecurityName));
         // Registered before every v3 request; a changed password takes effect here.
-        usmAddUserName(OctetStr(SecurityName), AuthProtocol, PrivProtocol, OctetStr(AuthPassword),
-                       OctetStr(PrivPassword));
+        // A protocol the engine lacks refuses the request: it must not leave with
+        // keys registered earlier or with none.
+        const int status = usmAddUserName(OctetStr(SecurityName), AuthProtocol, PrivProtocol,
+                                          OctetStr(AuthPassword), OctetStr(PrivPassword));
+        if (status != SnmpStatus::Success)
+            RaiseMapped(status);
         return target;
     }
     auto target = std::make_unique<CTarget>(address);
