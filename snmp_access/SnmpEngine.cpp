@@ -343,7 +343,9 @@ Vb BindingOf(const netsnmp_variable_list *var)
 void ReplyOf(const netsnmp_pdu *in, Pdu &out)
 {
     out = Pdu();
-    out.set_error_status(static_cast<int32_t>(in->errstat));
+    // A value too wide for the field stays outside the protocol's range.
+    out.set_error_status(in->errstat >= INT32_MIN && in->errstat <= INT32_MAX ? static_cast<int32_t>(in->errstat)
+                                                                               : INT32_MIN);
     out.set_error_index(static_cast<int32_t>(in->errindex));
     out.set_request_id(static_cast<int32_t>(in->reqid));
     if (in->securityLevel > 0)
@@ -557,7 +559,7 @@ int Snmp::SendSync(int command, Pdu &pdu, const SnmpTarget &target)
         reply.set_context_name(pdu.get_context_name());
         reply.set_context_engine_id(pdu.get_context_engine_id());
         pdu = reply;
-        status = pdu.get_error_status();
+        status = ReplyErrorStatus(pdu.get_error_status());
     } else {
         status = t->Reason;
     }

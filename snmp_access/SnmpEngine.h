@@ -72,6 +72,10 @@ constexpr int MpUnavailableContext = -1416;
 constexpr int MpUnknownContext = -1417;
 constexpr int MpReportSent = -1418;
 
+// A reply's error-status outside 0..18, which no agent may send: a status no table
+// knows, so that it reads as the unknown error rather than as success or an engine fault.
+constexpr int UnknownReplyError = 19;
+
 // Boots counter file helpers.
 constexpr int BootsOk = 0;
 constexpr int BootsNoEntry = -1;
@@ -80,6 +84,13 @@ constexpr int BootsFileCorrupt = -3;
 constexpr int BootsFileCreateError = -4;
 constexpr int BootsFileRenameError = -5;
 }  // namespace SnmpStatus
+
+// The status a reply's error-status field stands for: 0..18 as it is, anything
+// else SnmpStatus::UnknownReplyError.
+inline int ReplyErrorStatus(long errorStatus)
+{
+    return errorStatus >= 0 && errorStatus <= 18 ? static_cast<int>(errorStatus) : SnmpStatus::UnknownReplyError;
+}
 
 // Version numbers as the session parameters hold them.
 constexpr uint8_t SnmpVersion1 = 0;

@@ -354,7 +354,7 @@ void VtSNMPRequest::HandleReply(VtSNMPRequest *request, int reason, Pdu &reply, 
 
     // A reason that is neither a response nor the time-out (a security report,
     // a send failure) carries its own failure: never success.
-    int status = reason == SnmpStatus::AsyncResponse ? reply.get_error_status() : reason;
+    int status = reason == SnmpStatus::AsyncResponse ? ReplyErrorStatus(reply.get_error_status()) : reason;
     VtSNMPError error;
     auto mapped = VtSNMPMapStatus(status);
     error.Code = mapped.first;
