@@ -10,6 +10,8 @@
 // so a completion may send, wait synchronously or pump messages freely.
 #include "snmp_access/SnmpEngine.h"
 
+#include "platform/Files.h"
+
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 #include <net-snmp/library/large_fd_set.h>
@@ -18,14 +20,15 @@
 #include <net-snmp/library/transform_oids.h>
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -1231,12 +1234,34 @@ int usmAddUserName(const OctetStr &securityName, int authProtocol, int privProto
     return SnmpStatus::Success;
 }
 
+namespace {
+
+// A boots file holds a line per engine: anything larger is not one.
+constexpr size_t BootsFileLimit = 1024 * 1024;
+
+// The file's own lines, read without following a link and only when it is a regular
+// file of bounded size. Missing: no lines.
+int ReadBootsFile(const std::string &path, std::string &contents)
+{
+    std::string problem;
+    switch (ReadRegularFile(path, BootsFileLimit, false, contents, problem)) {
+    case FileRead::Ok: return SnmpStatus::BootsOk;
+    case FileRead::Missing: return SnmpStatus::BootsFileOpenError;
+    case FileRead::Refused: break;
+    }
+    return SnmpStatus::BootsFileRefused;
+}
+
+}  // namespace
+
 int getBootCounter(const std::string &path, const OctetStr &engineId, unsigned &boots)
 {
     boots = 0;
-    std::ifstream in(path);
-    if (!in)
-        return SnmpStatus::BootsFileOpenError;
+    std::string contents;
+    const int read = ReadBootsFile(path, contents);
+    if (read != SnmpStatus::BootsOk)
+        return read;
+    std::istringstream in(contents);
     const std::string key = Hex(engineId.str());
     std::string line;
     while (std::getline(in, line)) {
@@ -1253,44 +1278,52 @@ int getBootCounter(const std::string &path, const OctetStr &engineId, unsigned &
         boots = static_cast<unsigned>(v);
         return SnmpStatus::BootsOk;
     }
-    if (in.bad())
-        return SnmpStatus::BootsFileOpenError;
     return SnmpStatus::BootsNoEntry;
 }
 
 int saveBootCounter(const std::string &path, const OctetStr &engineId, unsigned boots)
 {
     const std::string key = Hex(engineId.str());
-    std::vector<std::string> lines;
+    std::string contents;
+    const int read = ReadBootsFile(path, contents);
+    if (read == SnmpStatus::BootsFileRefused)
+        return read;
+    std::string out;
     {
-        std::ifstream in(path);
+        std::istringstream in(contents);
         std::string line;
-        while (in && std::getline(in, line)) {
+        while (std::getline(in, line)) {
             std::istringstream fields(line);
             std::string id;
             if (fields >> id && id == key)
                 continue;
-            lines.push_back(line);
+            out += line;
+            out += '\n';
         }
     }
-    lines.push_back(key + " " + std::to_string(boots));
-    // Written beside the file and renamed over it, so a failed write loses nothing.
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!out)
-            return SnmpStatus::BootsFileCreateError;
-        for (const std::string &l : lines)
-            out << l << '\n';
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return SnmpStatus::BootsFileCreateError;
-        }
+    out += key + " " + std::to_string(boots) + "\n";
+    // Written to a new file of a name no one else can have chosen, beside the file,
+    // and renamed over it: a failed write loses nothing, and no link or file already
+    // there is ever opened for writing.
+    std::string temp = NativePath(path) + ".XXXXXX";
+    const int fd = mkstemp(&temp[0]);
+    if (fd < 0)
+        return SnmpStatus::BootsFileCreateError;
+    size_t written = 0;
+    while (written < out.size()) {
+        const ssize_t n = write(fd, out.data() + written, out.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<size_t>(n);
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    if (close(fd) != 0 || written != out.size()) {
+        unlink(temp.c_str());
+        return SnmpStatus::BootsFileCreateError;
+    }
+    if (std::rename(temp.c_str(), NativePath(path).c_str()) != 0) {
+        unlink(temp.c_str());
         return SnmpStatus::BootsFileRenameError;
     }
     return SnmpStatus::BootsOk;

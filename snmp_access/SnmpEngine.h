@@ -83,6 +83,7 @@ constexpr int BootsFileOpenError = -2;
 constexpr int BootsFileCorrupt = -3;
 constexpr int BootsFileCreateError = -4;
 constexpr int BootsFileRenameError = -5;
+constexpr int BootsFileRefused = -6;  // a link, not a regular file, or larger than 1 MiB: never read nor replaced
 }  // namespace SnmpStatus
 
 // The status a reply's error-status field stands for: 0..18 as it is, anything
@@ -234,8 +235,10 @@ int usmAddUserName(const OctetStr &securityName, int authProtocol, int privProto
 
 // Engine-boots counter file: one line per engine ID, "<engine ID in hex> <boots>".
 // getBootCounter: 0 found, -1 no entry for the engine ID, -2 the file cannot be
-// opened, -3 the entry is unreadable. saveBootCounter keeps other engine IDs'
-// lines and returns 0 or a negative status.
+// opened, -3 the entry is unreadable, -6 the file is refused (a symbolic link, not a
+// regular file, or larger than 1 MiB). saveBootCounter keeps other engine IDs' lines,
+// writes a new file beside it and renames it over the old one; it returns 0 or a
+// negative status, and replaces nothing it refuses to read.
 int getBootCounter(const std::string &path, const OctetStr &engineId, unsigned &boots);
 int saveBootCounter(const std::string &path, const OctetStr &engineId, unsigned boots);
 
