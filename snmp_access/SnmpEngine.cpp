@@ -1329,6 +1329,22 @@ int saveBootCounter(const std::string &path, const OctetStr &engineId, unsigned 
     return SnmpStatus::BootsOk;
 }
 
+int ParseReplyPdu(const std::string &bytes, Pdu &reply)
+{
+    InitLibrary();
+    netsnmp_pdu *p = snmp_pdu_create(SNMP_MSG_RESPONSE);
+    if (!p)
+        return SnmpStatus::ResourceUnavailable;
+    p->version = SNMP_VERSION_2c;
+    std::vector<u_char> data(bytes.begin(), bytes.end());
+    size_t length = data.size();
+    const int parsed = data.empty() ? -1 : snmp_pdu_parse(p, data.data(), &length);
+    if (parsed == 0)
+        ReplyOf(p, reply);
+    snmp_free_pdu(p);
+    return parsed == 0 ? SnmpStatus::Success : SnmpStatus::MpParseError;
+}
+
 int mpInit(Snmp &session, const OctetStr &engineId, unsigned boots)
 {
     session.set_local_engine(engineId, boots);

@@ -245,5 +245,10 @@ int saveBootCounter(const std::string &path, const OctetStr &engineId, unsigned 
 // Starts SNMPv3 message processing with the local engine ID and boots value.
 int mpInit(Snmp &session, const OctetStr &engineId, unsigned boots);
 
+// Reads the bytes of a response PDU (from its tag on, as it follows the community of a
+// v1/v2c message) into reply, as a reply from the wire is read. Returns 0, or
+// SnmpStatus::MpParseError for bytes that are not one.
+int ParseReplyPdu(const std::string &bytes, Pdu &reply);
+
 // Processes pending events of every open session without waiting.
 void SNMPProcessPendingEvents();
