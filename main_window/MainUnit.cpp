@@ -321,6 +321,13 @@ void TMainForm::CreateStateBinders()
 
 void TMainForm::FormClose(TObject *, TCloseAction &Action)
 {
+    if (ReadingDevice) {
+        // The reads run inside this window's own handlers: they stop first, and the
+        // window closes once they have ended.
+        CloseAfterReading = 1;
+        Action = caNone;
+        return;
+    }
     Action = caFree;
     FreeDeviceBinders();
     if (PortButtons) {

@@ -60,6 +60,10 @@ public:
     std::vector<std::string> ModelNames;
     uint8_t PanelsReady = 0;
     uint8_t Activated = 0;
+    // Set while start-up or a refresh reads the device: a close meanwhile stops the reads
+    // and closes the window once they have ended.
+    uint8_t ReadingDevice = 0;
+    uint8_t CloseAfterReading = 0;
     uint8_t HighDpi = 0;
     float ScaleFactor = 1.0f;
     std::unique_ptr<std::vector<TSpeedButton *>> PortButtons;
@@ -115,6 +119,9 @@ public:
     void PortConfiguration1Click(TObject *Sender);
     // The scrolling layout of five or more units.
     void ApplyScrollingLayout();
+    // After the waiting dialog of a device read: closes the window when a close came
+    // during the reads (true then), else says on the status bar which walk was cut.
+    bool EndDeviceRead();
     // Stops and frees the unit, port and stacking-mode binders, waiting while they are busy.
     void FreeDeviceBinders();
 

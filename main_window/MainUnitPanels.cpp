@@ -212,6 +212,8 @@ void TMainForm::RefreshPanel1Click(TObject *)
     WaitingForm->ShowModal();
     dialog.reset();
     WaitingForm = nullptr;
+    if (EndDeviceRead())
+        return;
     if (UnitCount >= 5)
         ApplyScrollingLayout();
 }

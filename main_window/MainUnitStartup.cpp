@@ -3,8 +3,10 @@
 #include "main_window/MainUnit.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "main_window/WaitingFormUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
@@ -14,24 +16,65 @@
 
 namespace {
 
-// Runs window messages while the binder exists and has a read out; the read ends by its
-// reply or its time-out, both delivered from the session's timer.
-void WaitForRead(VtSNMPRequest2Edits *const &binder)
+// A start-up table walk reads at most this many rows (twelve units, 64 ports each): a
+// device that never ends its table must not hold start-up for ever.
+constexpr int UnitWalkLimit = 12;
+constexpr int PortWalkLimit = 12 * 64;
+
+// The binder of a start-up table walk: a row beyond its limit is not shown and ends the
+// walk, which then finishes as a walk does.
+class StartupTableBinder : public VtSNMPRequest2Edits {
+public:
+    StartupTableBinder(TWinControl *form, int limit) : VtSNMPRequest2Edits(form), Limit(limit) {}
+    const int Limit;
+    bool Cut = false;
+
+protected:
+    void BeforeGet() override
+    {
+        Cut = false;
+        Request->Alive = 1;
+        VtSNMPRequest2Edits::BeforeGet();
+    }
+    void OnValues() override
+    {
+        if (RowCount >= Limit) {
+            Cut = true;
+            Request->Alive = 0;
+            return;
+        }
+        VtSNMPRequest2Edits::OnValues();
+    }
+};
+
+bool WasCut(VtSNMPRequest2Edits *binder)
+{
+    auto *table = dynamic_cast<StartupTableBinder *>(binder);
+    return table && table->Cut;
+}
+
+// Waits for the next event while the binder has a read out: the read ends by its reply
+// or its time-out, both delivered from the session's timer and sockets. Once closing()
+// holds, the binder sends no further step and the wait lasts only until the step in
+// flight has ended.
+void WaitForRead(VtSNMPRequest2Edits *const &binder, const std::function<bool()> &closing = nullptr)
 {
     while (binder && binder->Busy) {
+        if (closing && closing())
+            binder->Request->Alive = 0;
         if (Application)
-            Application->ProcessMessages();
-        if (binder && binder->Busy)
+            Application->HandleMessage();
+        else
             Sleep(1);
     }
 }
 
-void ReadAndWait(VtSNMPRequest2Edits *const &binder)
+void ReadAndWait(VtSNMPRequest2Edits *const &binder, const std::function<bool()> &closing)
 {
     if (!binder)
         throw std::runtime_error("Get Unit Information Failed");
     binder->Get();
-    WaitForRead(binder);
+    WaitForRead(binder, closing);
 }
 
 }  // namespace
@@ -49,6 +92,8 @@ void TMainForm::FormActivate(TObject *)
     WaitingForm->ShowModal();
     dialog.reset();
     WaitingForm = nullptr;
+    if (EndDeviceRead())
+        return;
 
     if (UnitCount >= 5)
         ApplyScrollingLayout();
@@ -61,7 +106,7 @@ void TMainForm::LoadDeviceInformation()
     // Each binder is made once; on a refresh they are only read again.
     if (!UnitTableRequest) {
         try {
-            UnitTableRequest = new VtSNMPRequest2Edits(this);
+            UnitTableRequest = new StartupTableBinder(this, UnitWalkLimit);
             UnitTableRequest->Request->VarList = VtSNMPVarList(CatalogueRows("MibEquipment#8"), MVT_FMV, 1);
             UnitTableRequest->SetMessageTarget(status);
             UnitTableRequest->BindListView(UnitListView, 1);
@@ -72,7 +117,7 @@ void TMainForm::LoadDeviceInformation()
     }
     if (!PortTableRequest) {
         try {
-            PortTableRequest = new VtSNMPRequest2Edits(this);
+            PortTableRequest = new StartupTableBinder(this, PortWalkLimit);
             PortTableRequest->Request->VarList = VtSNMPVarList(CatalogueRows("MibSwitch#39"), MVT_FMV, 1);
             PortTableRequest->SetMessageTarget(status);
             PortTableRequest->BindListView(PortInfoListView, 1);
@@ -92,15 +137,46 @@ void TMainForm::LoadDeviceInformation()
         }
     }
 
+    // A close of this window or of the waiting dialog stops the reads.
+    const auto closing = [this] {
+        return CloseAfterReading || (Application && Application->Terminated()) ||
+               (WaitingForm && WaitingForm->ModalResult() != mrNone);
+    };
+    ReadingDevice = 1;
     try {
-        ReadAndWait(UnitTableRequest);
-        ReadAndWait(PortTableRequest);
-        ReadAndWait(StackModeRequest);
+        for (VtSNMPRequest2Edits **binder : {&UnitTableRequest, &PortTableRequest, &StackModeRequest}) {
+            if (closing())
+                break;
+            ReadAndWait(*binder, closing);
+        }
     } catch (const std::exception &) {
         // A silent device: the asynchronous reads have shown their error already, the
         // synchronous stacking-mode read raises and this text replaces the line.
         SetStatusText("Get Unit Information Failed");
     }
+    ReadingDevice = 0;
+    // The window's close waits for the reads to end; the rest of start-up is skipped.
+    if (CloseAfterReading)
+        throw std::runtime_error("Start-up closed");
+}
+
+bool TMainForm::EndDeviceRead()
+{
+    if (CloseAfterReading) {
+        CloseAfterReading = 0;
+        Close();
+        return true;
+    }
+    // Said last, so that no later status line hides it.
+    std::string text;
+    if (WasCut(UnitTableRequest))
+        text = "Unit table walk cut after " + std::to_string(UnitWalkLimit) + " rows";
+    if (WasCut(PortTableRequest))
+        text += (text.empty() ? "" : "; ") + std::string("Port table walk cut after ") +
+                std::to_string(PortWalkLimit) + " rows";
+    if (!text.empty())
+        SetStatusText(text);
+    return false;
 }
 
 void TMainForm::FreeDeviceBinders()

@@ -1,5 +1,6 @@
 #include "main_window/RegistryPaths.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "snmp_access/VtSNMPMessages.h"
 
@@ -18,7 +19,12 @@ bool ReadHelpPath(std::string &helpPath)
     helpPath.clear();
     TRegistry registry;
     registry.RootKey = HKEY_LOCAL_MACHINE;
-    if (!registry.OpenKey(HelpPathKey, true))
+    const bool opened = registry.OpenKey(HelpPathKey, true);
+    // The first registry read of start-up shows a refused file once; it reads as empty.
+    const std::string problem = TRegistry::FileProblem();
+    if (!problem.empty())
+        ShowMessage("Registry file not read: " + problem);
+    if (!opened)
         return false;
     helpPath = registry.ReadString(HelpPathValue);
     registry.CloseKey();
@@ -52,6 +58,10 @@ void LoadMessageTables(const std::string &moduleDirectory)
 {
     VtTextTable *const tables[7] = {&VtCommonTexts,    &VtSnmpStatusTexts, &VtSnmpV3Texts,        &VtSnmpUsmTexts,
                                     &VtSnmpClassTexts, &VtSNMPTexts,       &VtStatusLineTemplates};
-    for (int i = 0; i < 7; ++i)
-        ReadTextLines(*tables[i], moduleDirectory + MessageTableFiles[i]);
+    for (int i = 0; i < 7; ++i) {
+        const std::string problem = ReadTextLines(*tables[i], moduleDirectory + MessageTableFiles[i]);
+        // The built-in texts stay; the user learns which file was passed over.
+        if (!problem.empty())
+            ShowMessage("Message table not read: " + problem);
+    }
 }

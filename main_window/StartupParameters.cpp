@@ -1,6 +1,7 @@
 #include "main_window/StartupParameters.h"
 
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/DateTime.h"
@@ -17,28 +18,55 @@ std::vector<std::string> &StoredParameters()
     return params;
 }
 
+// A value as a message shows it: a NUL byte would end the message there.
+std::string Shown(const std::string &text)
+{
+    std::string out;
+    for (char c : text)
+        if (c == '\0')
+            out += "\\0";
+        else
+            out += c;
+    return out;
+}
+
+// Where a value came from, after the message: empty for a switch, the file and key
+// for a value of the configuration file.
+std::string FileKey(const std::string &fileName, const char *key)
+{
+    return " (file '" + Shown(fileName) + "', key " + key + ")";
+}
+
+int32_t IntFromText(const std::string &text, const std::string &where = std::string())
+{
+    int32_t n = 0;
+    if (!TryStrToInt(text, n))
+        throw EConvertError("'" + Shown(text) + "' is not a valid integer value" + where);
+    return n;
+}
+
 // The session keeps the port in 16 bits and the version in 8: a value that does not
 // fit is refused rather than cut down to some other port or version.
-uint16_t PortFromText(const std::string &text)
+uint16_t PortFromText(const std::string &text, const std::string &where = std::string())
 {
-    const int32_t n = StrToInt(text);
+    const int32_t n = IntFromText(text, where);
     if (n < 0 || n > 65535)
-        throw EConvertError("'" + text + "' is not a valid port number");
+        throw EConvertError("'" + Shown(text) + "' is not a valid port number" + where);
     return static_cast<uint16_t>(n);
 }
 
-uint8_t VersionFromText(const std::string &text)
+uint8_t VersionFromText(const std::string &text, const std::string &where = std::string())
 {
-    const int32_t n = StrToInt(text);
+    const int32_t n = IntFromText(text, where);
     if (n < 0 || n > 255)
-        throw EConvertError("'" + text + "' is not a valid SNMP version");
+        throw EConvertError("'" + Shown(text) + "' is not a valid SNMP version" + where);
     return static_cast<uint8_t>(n);
 }
 
 // The file stores the level and the protocols zero-based.
-int32_t ZeroBasedFromText(const std::string &text)
+int32_t ZeroBasedFromText(const std::string &text, const std::string &where)
 {
-    return static_cast<int32_t>(static_cast<int64_t>(StrToInt(text)) + 1);
+    return static_cast<int32_t>(static_cast<int64_t>(IntFromText(text, where)) + 1);
 }
 
 // The address becomes part of the configuration file's path, so it must not leave
@@ -163,15 +191,19 @@ void ReadDeviceConfigFile(TStartupParameters &p)
     p.Flags.ConfigFileFound = FileExists(fileName) ? 1 : 0;
     if (!p.Flags.ConfigFileFound)
         return;
+    // A file that is there but cannot be read would read as empty keys: say so instead.
+    if (!std::ifstream(NativePath(fileName), std::ios::binary))
+        throw std::runtime_error("'" + Shown(fileName) + "' cannot be read");
     const VtIni ini(fileName);
     auto read = [&](const char *key) { return ini.ReadString(DeviceConfigSection, key, ""); };
+    auto at = [&](const char *key) { return FileKey(fileName, key); };
     VtSNMPSecurityParams &s = p.Security;
 
-    p.Device.Port = PortFromText(read("AgentPort"));
+    p.Device.Port = PortFromText(read("AgentPort"), at("AgentPort"));
     p.AgentPortText = IntToStr(p.Device.Port);
 
     p.VersionText = read("Version");
-    s.Version = VersionFromText(read("Version"));
+    s.Version = VersionFromText(read("Version"), at("Version"));
 
     std::string v = read("ContextName");
     if (!v.empty()) {
@@ -184,12 +216,12 @@ void ReadDeviceConfigFile(TStartupParameters &p)
     p.Scope.ContextEngineID = v;
     p.ContextEngineIdText = v;
 
-    s.SecurityModel = StrToInt(read("SecurityModel"));
+    s.SecurityModel = IntFromText(read("SecurityModel"), at("SecurityModel"));
     p.SecurityModelText = IntToStr(s.SecurityModel);
 
     v = read("SecurityLevel");
     if (v != "0") {
-        s.SecurityLevel = ZeroBasedFromText(v);
+        s.SecurityLevel = ZeroBasedFromText(v, at("SecurityLevel"));
         p.SecurityLevelText = IntToStr(s.SecurityLevel);
         p.Flags.SecurityLevelGiven = 1;
     }
@@ -200,14 +232,14 @@ void ReadDeviceConfigFile(TStartupParameters &p)
 
     v = read("AuthProtocol");
     if (v != "0") {
-        s.AuthProtocol = ZeroBasedFromText(v);
+        s.AuthProtocol = ZeroBasedFromText(v, at("AuthProtocol"));
         p.AuthProtocolText = IntToStr(s.AuthProtocol);
         p.Flags.AuthProtocolGiven = 1;
     }
 
     v = read("PrivProtocol");
     if (v != "0") {
-        s.PrivProtocol = ZeroBasedFromText(v);
+        s.PrivProtocol = ZeroBasedFromText(v, at("PrivProtocol"));
         p.PrivProtocolText = IntToStr(s.PrivProtocol);
         p.Flags.PrivProtocolGiven = 1;
     }

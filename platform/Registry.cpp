@@ -1,9 +1,10 @@
 #include "platform/Registry.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Process.h"
 
 namespace {
@@ -78,10 +79,23 @@ struct Section {
     std::map<std::string, std::string> values;
 };
 
+// The registry is a short text: anything larger is refused rather than parsed.
+constexpr std::size_t RegistryFileLimit = 16 * 1024 * 1024;
+
+std::string &LoadProblem()
+{
+    static std::string problem;
+    return problem;
+}
+
 std::vector<Section> Load()
 {
     std::vector<Section> sections;
-    std::ifstream in(TRegistry::FileName(), std::ios::binary);
+    std::string contents;
+    // A refused file counts as no registry at all; the reason is kept for the caller to show.
+    if (ReadRegularFile(TRegistry::FileName(), RegistryFileLimit, true, contents, LoadProblem()) != FileRead::Ok)
+        return sections;
+    std::istringstream in(contents);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -142,6 +156,8 @@ std::string TRegistry::FileName()
         return std::string();  // no home: no registry file rather than a shared folder
     return base + "/" + program + "/registry.txt";
 }
+
+std::string TRegistry::FileProblem() { return LoadProblem(); }
 
 bool TRegistry::KeyExists(const std::string &key) const
 {

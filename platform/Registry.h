@@ -49,6 +49,10 @@ public:
 
     // The file the registry is read from.
     static std::string FileName();
+    // Why the file was refused at its last reading (not a regular file, larger than
+    // 16 MiB, unreadable), naming it; empty when it was read or is missing. A refused
+    // file reads as an empty registry.
+    static std::string FileProblem();
 
 private:
     std::string Path;

@@ -10,6 +10,8 @@
 // so a completion may send, wait synchronously or pump messages freely.
 #include "snmp_access/SnmpEngine.h"
 
+#include "platform/Files.h"
+
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 #include <net-snmp/library/large_fd_set.h>
@@ -18,14 +20,15 @@
 #include <net-snmp/library/transform_oids.h>
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -343,7 +346,9 @@ Vb BindingOf(const netsnmp_variable_list *var)
 void ReplyOf(const netsnmp_pdu *in, Pdu &out)
 {
     out = Pdu();
-    out.set_error_status(static_cast<int32_t>(in->errstat));
+    // A value too wide for the field stays outside the protocol's range.
+    out.set_error_status(in->errstat >= INT32_MIN && in->errstat <= INT32_MAX ? static_cast<int32_t>(in->errstat)
+                                                                               : INT32_MIN);
     out.set_error_index(static_cast<int32_t>(in->errindex));
     out.set_request_id(static_cast<int32_t>(in->reqid));
     if (in->securityLevel > 0)
@@ -417,6 +422,8 @@ struct Ticket {
     long RequestId = 0;
     long MessageId = 0;
     bool InLibrary = false;  // the library holds a request with this ticket as its data
+    bool Sending = false;    // inside the library's send: a failure there is the send's own result
+    int SendFailure = 0;     // the status the library reported while sending
     bool Completed = false;  // the result is decided
     bool Delivered = false;  // the result has been handed over
     int Reason = 0;
@@ -464,6 +471,7 @@ struct Snmp::Impl {
     Ticket *Start(int command, const Pdu &pdu, const SnmpTarget &target, SnmpCallback cb, void *data,
                   bool sync, int &status);
     int SendNative(Ticket *t, const Pdu &request);
+    int AsyncSend(Native *n, netsnmp_pdu *p, Ticket *t);
     void StartDiscovery(Native *n);
     void FinishDiscovery(Native *n);
     void Complete(Ticket *t, int reason, const netsnmp_pdu *reply);
@@ -554,7 +562,7 @@ int Snmp::SendSync(int command, Pdu &pdu, const SnmpTarget &target)
         reply.set_context_name(pdu.get_context_name());
         reply.set_context_engine_id(pdu.get_context_engine_id());
         pdu = reply;
-        status = pdu.get_error_status();
+        status = ReplyErrorStatus(pdu.get_error_status());
     } else {
         status = t->Reason;
     }
@@ -870,13 +878,10 @@ int Snmp::Impl::SendNative(Ticket *t, const Pdu &request)
     }
     // The try time travels with each request; retries are part of the session's key.
     n->Session->timeout = static_cast<long>(t->Target->get_timeout()) * 10000L;
-    n->Session->s_snmp_errno = 0;
-    int reqid = snmp_sess_async_send(n->Handle, p, &Impl::LibraryCallback, t);
+    int reqid = AsyncSend(n, p, t);
     if (reqid == 0) {
-        int err = n->Session->s_snmp_errno;
         snmp_free_pdu(p);
-        int status = MapLibraryError(err);
-        return status == SnmpStatus::Error ? SnmpStatus::TransportFailed : status;
+        return t->SendFailure;
     }
     t->RequestId = reqid;
     t->MessageId = p->msgid;
@@ -884,6 +889,23 @@ int Snmp::Impl::SendNative(Ticket *t, const Pdu &request)
     t->Deadline = Clock::now() +
                   std::chrono::microseconds(n->Session->timeout) * (t->Target->get_retry() + 1) + WatchdogGrace;
     return SnmpStatus::Success;
+}
+
+// The library reports a send that fails at once through the callback before
+// its send returns 0. That failure belongs to the send alone: the ticket is
+// neither completed nor queued, and the caller answers for it.
+int Snmp::Impl::AsyncSend(Native *n, netsnmp_pdu *p, Ticket *t)
+{
+    n->Session->s_snmp_errno = 0;
+    t->Sending = true;
+    t->SendFailure = 0;
+    int reqid = snmp_sess_async_send(n->Handle, p, &Impl::LibraryCallback, t);
+    t->Sending = false;
+    if (reqid == 0 && t->SendFailure == 0) {
+        int status = MapLibraryError(n->Session ? n->Session->s_snmp_errno : 0);
+        t->SendFailure = status == SnmpStatus::Error ? SnmpStatus::TransportFailed : status;
+    }
+    return reqid;
 }
 
 // Engine ID discovery without blocking: an empty GET at noAuthNoPriv that the
@@ -906,15 +928,13 @@ void Snmp::Impl::StartDiscovery(Native *n)
         p->securityLevel = SNMP_SEC_LEVEL_NOAUTH;
         p->securityName = static_cast<char *>(calloc(1, 1));
         p->securityNameLen = 0;
-        n->Session->s_snmp_errno = 0;
-        reqid = snmp_sess_async_send(n->Handle, p, &Impl::LibraryCallback, t);
+        reqid = AsyncSend(n, p, t);
         if (!reqid)
             snmp_free_pdu(p);
     }
     if (!reqid) {
-        int status = p ? MapLibraryError(n->Session->s_snmp_errno) : SnmpStatus::ResourceUnavailable;
         n->DiscoveryFinished = true;
-        n->DiscoveryStatus = status == SnmpStatus::Error ? SnmpStatus::TransportFailed : status;
+        n->DiscoveryStatus = p ? t->SendFailure : SnmpStatus::ResourceUnavailable;
         return;
     }
     t->RequestId = reqid;
@@ -981,6 +1001,13 @@ int Snmp::Impl::LibraryCallback(int op, netsnmp_session *session, int, netsnmp_p
     if (!t)
         return 1;
     Impl *self = t->Owner;
+    if (t->Sending) {
+        if (op != NETSNMP_CALLBACK_OP_RESEND && t->SendFailure == 0) {
+            int status = MapLibraryError(session ? session->s_snmp_errno : 0);
+            t->SendFailure = status == SnmpStatus::Error ? SnmpStatus::TransportFailed : status;
+        }
+        return 1;
+    }
     switch (op) {
     case NETSNMP_CALLBACK_OP_RESEND:
         // A retry of a v3 request may carry a new message ID.
@@ -1207,12 +1234,34 @@ int usmAddUserName(const OctetStr &securityName, int authProtocol, int privProto
     return SnmpStatus::Success;
 }
 
+namespace {
+
+// A boots file holds a line per engine: anything larger is not one.
+constexpr size_t BootsFileLimit = 1024 * 1024;
+
+// The file's own lines, read without following a link and only when it is a regular
+// file of bounded size. Missing: no lines.
+int ReadBootsFile(const std::string &path, std::string &contents)
+{
+    std::string problem;
+    switch (ReadRegularFile(path, BootsFileLimit, false, contents, problem)) {
+    case FileRead::Ok: return SnmpStatus::BootsOk;
+    case FileRead::Missing: return SnmpStatus::BootsFileOpenError;
+    case FileRead::Refused: break;
+    }
+    return SnmpStatus::BootsFileRefused;
+}
+
+}  // namespace
+
 int getBootCounter(const std::string &path, const OctetStr &engineId, unsigned &boots)
 {
     boots = 0;
-    std::ifstream in(path);
-    if (!in)
-        return SnmpStatus::BootsFileOpenError;
+    std::string contents;
+    const int read = ReadBootsFile(path, contents);
+    if (read != SnmpStatus::BootsOk)
+        return read;
+    std::istringstream in(contents);
     const std::string key = Hex(engineId.str());
     std::string line;
     while (std::getline(in, line)) {
@@ -1229,47 +1278,71 @@ int getBootCounter(const std::string &path, const OctetStr &engineId, unsigned &
         boots = static_cast<unsigned>(v);
         return SnmpStatus::BootsOk;
     }
-    if (in.bad())
-        return SnmpStatus::BootsFileOpenError;
     return SnmpStatus::BootsNoEntry;
 }
 
 int saveBootCounter(const std::string &path, const OctetStr &engineId, unsigned boots)
 {
     const std::string key = Hex(engineId.str());
-    std::vector<std::string> lines;
+    std::string contents;
+    const int read = ReadBootsFile(path, contents);
+    if (read == SnmpStatus::BootsFileRefused)
+        return read;
+    std::string out;
     {
-        std::ifstream in(path);
+        std::istringstream in(contents);
         std::string line;
-        while (in && std::getline(in, line)) {
+        while (std::getline(in, line)) {
             std::istringstream fields(line);
             std::string id;
             if (fields >> id && id == key)
                 continue;
-            lines.push_back(line);
+            out += line;
+            out += '\n';
         }
     }
-    lines.push_back(key + " " + std::to_string(boots));
-    // Written beside the file and renamed over it, so a failed write loses nothing.
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!out)
-            return SnmpStatus::BootsFileCreateError;
-        for (const std::string &l : lines)
-            out << l << '\n';
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return SnmpStatus::BootsFileCreateError;
-        }
+    out += key + " " + std::to_string(boots) + "\n";
+    // Written to a new file of a name no one else can have chosen, beside the file,
+    // and renamed over it: a failed write loses nothing, and no link or file already
+    // there is ever opened for writing.
+    std::string temp = NativePath(path) + ".XXXXXX";
+    const int fd = mkstemp(&temp[0]);
+    if (fd < 0)
+        return SnmpStatus::BootsFileCreateError;
+    size_t written = 0;
+    while (written < out.size()) {
+        const ssize_t n = write(fd, out.data() + written, out.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<size_t>(n);
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    if (close(fd) != 0 || written != out.size()) {
+        unlink(temp.c_str());
+        return SnmpStatus::BootsFileCreateError;
+    }
+    if (std::rename(temp.c_str(), NativePath(path).c_str()) != 0) {
+        unlink(temp.c_str());
         return SnmpStatus::BootsFileRenameError;
     }
     return SnmpStatus::BootsOk;
+}
+
+int ParseReplyPdu(const std::string &bytes, Pdu &reply)
+{
+    InitLibrary();
+    netsnmp_pdu *p = snmp_pdu_create(SNMP_MSG_RESPONSE);
+    if (!p)
+        return SnmpStatus::ResourceUnavailable;
+    p->version = SNMP_VERSION_2c;
+    std::vector<u_char> data(bytes.begin(), bytes.end());
+    size_t length = data.size();
+    const int parsed = data.empty() ? -1 : snmp_pdu_parse(p, data.data(), &length);
+    if (parsed == 0)
+        ReplyOf(p, reply);
+    snmp_free_pdu(p);
+    return parsed == 0 ? SnmpStatus::Success : SnmpStatus::MpParseError;
 }
 
 int mpInit(Snmp &session, const OctetStr &engineId, unsigned boots)

@@ -72,6 +72,10 @@ constexpr int MpUnavailableContext = -1416;
 constexpr int MpUnknownContext = -1417;
 constexpr int MpReportSent = -1418;
 
+// A reply's error-status outside 0..18, which no agent may send: a status no table
+// knows, so that it reads as the unknown error rather than as success or an engine fault.
+constexpr int UnknownReplyError = 19;
+
 // Boots counter file helpers.
 constexpr int BootsOk = 0;
 constexpr int BootsNoEntry = -1;
@@ -79,7 +83,15 @@ constexpr int BootsFileOpenError = -2;
 constexpr int BootsFileCorrupt = -3;
 constexpr int BootsFileCreateError = -4;
 constexpr int BootsFileRenameError = -5;
+constexpr int BootsFileRefused = -6;  // a link, not a regular file, or larger than 1 MiB: never read nor replaced
 }  // namespace SnmpStatus
+
+// The status a reply's error-status field stands for: 0..18 as it is, anything
+// else SnmpStatus::UnknownReplyError.
+inline int ReplyErrorStatus(long errorStatus)
+{
+    return errorStatus >= 0 && errorStatus <= 18 ? static_cast<int>(errorStatus) : SnmpStatus::UnknownReplyError;
+}
 
 // Version numbers as the session parameters hold them.
 constexpr uint8_t SnmpVersion1 = 0;
@@ -184,7 +196,9 @@ public:
     int get_next(Pdu &pdu, const SnmpTarget &target);
     int set(Pdu &pdu, const SnmpTarget &target);
 
-    // Asynchronous: returns 0 once the request is under way; callback runs later.
+    // Asynchronous: returns 0 once the request is under way, and callback then runs
+    // once, later. Any other status means the request never left (the library
+    // refused it, or could not send it): callback never runs for it.
     int get(Pdu &pdu, const SnmpTarget &target, SnmpCallback callback, void *data);
     int get_next(Pdu &pdu, const SnmpTarget &target, SnmpCallback callback, void *data);
     int set(Pdu &pdu, const SnmpTarget &target, SnmpCallback callback, void *data);
@@ -221,13 +235,20 @@ int usmAddUserName(const OctetStr &securityName, int authProtocol, int privProto
 
 // Engine-boots counter file: one line per engine ID, "<engine ID in hex> <boots>".
 // getBootCounter: 0 found, -1 no entry for the engine ID, -2 the file cannot be
-// opened, -3 the entry is unreadable. saveBootCounter keeps other engine IDs'
-// lines and returns 0 or a negative status.
+// opened, -3 the entry is unreadable, -6 the file is refused (a symbolic link, not a
+// regular file, or larger than 1 MiB). saveBootCounter keeps other engine IDs' lines,
+// writes a new file beside it and renames it over the old one; it returns 0 or a
+// negative status, and replaces nothing it refuses to read.
 int getBootCounter(const std::string &path, const OctetStr &engineId, unsigned &boots);
 int saveBootCounter(const std::string &path, const OctetStr &engineId, unsigned boots);
 
 // Starts SNMPv3 message processing with the local engine ID and boots value.
 int mpInit(Snmp &session, const OctetStr &engineId, unsigned boots);
+
+// Reads the bytes of a response PDU (from its tag on, as it follows the community of a
+// v1/v2c message) into reply, as a reply from the wire is read. Returns 0, or
+// SnmpStatus::MpParseError for bytes that are not one.
+int ParseReplyPdu(const std::string &bytes, Pdu &reply);
 
 // Processes pending events of every open session without waiting.
 void SNMPProcessPendingEvents();

@@ -279,27 +279,24 @@ std::string VtMessageText(int code)
     return table->Text(index);
 }
 
-void ReadTextLines(VtTextTable &table, const std::string &path)
+std::string ReadTextLines(VtTextTable &table, const std::string &path)
 {
-    // Read once: the file cannot change between counting and replacing.
-    std::FILE *f = std::fopen(NativePath(path).c_str(), "rb");
-    if (!f)
-        return;
-    std::string contents;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        contents.append(buffer, got);
-    std::fclose(f);
+    // Read once: the file cannot change between counting and replacing. A table is a
+    // few kilobytes; a larger file, a FIFO or a device is not one.
+    constexpr size_t TableFileLimit = 1024 * 1024;
+    std::string contents, problem;
+    if (ReadRegularFile(path, TableFileLimit, true, contents, problem) != FileRead::Ok)
+        return problem;
 
     std::vector<std::string> texts;
     for (const std::string &piece : ReadPieces(contents))
         if (!BlankAfterTrim(piece))
             texts.push_back(WithoutLineEnd(piece));
     if (texts.empty())
-        return;
+        return std::string();
     for (int k = 0; k < table.Count() && k < static_cast<int>(texts.size()); ++k)
         table.Replace(k, texts[static_cast<size_t>(k)]);
+    return std::string();
 }
 
 VtException::VtException(int code, std::string message)

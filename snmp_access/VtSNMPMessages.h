@@ -59,8 +59,10 @@ std::string VtMessageText(int code);
 // Replaces the table's texts from a text file: the k-th line that is not blank once
 // blanks and control characters are trimmed becomes text k, untrimmed (line end removed).
 // A missing, empty or blank file leaves the table as it was. Raises nothing.
-// Windows "\" separators in the path are accepted.
-void ReadTextLines(VtTextTable &table, const std::string &path);
+// Windows "\" separators in the path are accepted. Only a regular file of at most
+// 1 MiB is read: another leaves the table as it was, and the result says why, naming
+// the file (empty otherwise).
+std::string ReadTextLines(VtTextTable &table, const std::string &path);
 
 class VtException : public std::exception {
 public:

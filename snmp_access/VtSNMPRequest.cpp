@@ -135,8 +135,12 @@ std::unique_ptr<SnmpTarget> VtSNMPRequest::BuildTarget()
         target->set_security_model(SecurityModel);
         target->set_security_name(OctetStr(SecurityName));
         // Registered before every v3 request; a changed password takes effect here.
-        usmAddUserName(OctetStr(SecurityName), AuthProtocol, PrivProtocol, OctetStr(AuthPassword),
-                       OctetStr(PrivPassword));
+        // A protocol the engine lacks refuses the request: it must not leave with
+        // keys registered earlier or with none.
+        const int status = usmAddUserName(OctetStr(SecurityName), AuthProtocol, PrivProtocol,
+                                          OctetStr(AuthPassword), OctetStr(PrivPassword));
+        if (status != SnmpStatus::Success)
+            RaiseMapped(status);
         return target;
     }
     auto target = std::make_unique<CTarget>(address);
@@ -350,7 +354,7 @@ void VtSNMPRequest::HandleReply(VtSNMPRequest *request, int reason, Pdu &reply, 
 
     // A reason that is neither a response nor the time-out (a security report,
     // a send failure) carries its own failure: never success.
-    int status = reason == SnmpStatus::AsyncResponse ? reply.get_error_status() : reason;
+    int status = reason == SnmpStatus::AsyncResponse ? ReplyErrorStatus(reply.get_error_status()) : reason;
     VtSNMPError error;
     auto mapped = VtSNMPMapStatus(status);
     error.Code = mapped.first;

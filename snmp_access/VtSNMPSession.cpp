@@ -46,16 +46,18 @@ void VtSNMPStartSession(const std::string &folder)
     const std::string path = NativePath(JoinPath(folder, VtSNMPBootCounterFile));
     const OctetStr engineId(VtSNMPEngineID);
     unsigned boots = 0;
+    // The message names the file after the table's text.
+    const auto raise = [&path](int code) { throw VtException(code, VtMessageText(code) + " ('" + path + "')"); };
     int result = getBootCounter(path, engineId, boots);
     if (result < SnmpStatus::BootsFileOpenError)
-        VtRaise(-507);
+        raise(-507);
     if (result != SnmpStatus::BootsOk)
         boots = 0;
     // The counter stops at its maximum rather than wrapping.
     if (boots < 2147483647u)
         ++boots;
     if (saveBootCounter(path, engineId, boots) != SnmpStatus::BootsOk)
-        VtRaise(-508);
+        raise(-508);
     mpInit(*VtSNMPSession, engineId, boots);
 
     const VtSNMPCommunityDefaults communities = VtSNMPLoadCommunityDefaults();

@@ -1,12 +1,12 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang (AddressSanitizer, UBSan) in their own
 # build folder and runs each for a bounded time: under a minute all told.
-# Usage: tools/run-fuzz.sh [seconds per target, default 15]
+# Usage: tools/run-fuzz.sh [seconds per target, default 11]
 set -eu
 cd "$(dirname "$0")/.."
-SECONDS_EACH=${1:-15}
+SECONDS_EACH=${1:-11}
 BUILD=${VT_FUZZ_BUILD_DIR:-build-fuzz}
-TARGETS="fuzz_index_decode fuzz_value_from_vb fuzz_partial_decode"
+TARGETS="fuzz_index_decode fuzz_value_from_vb fuzz_partial_decode fuzz_reply_pdu"
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DVT_FUZZ=ON -DVT_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 for t in $TARGETS; do

@@ -14,5 +14,5 @@ cmake --build "$BUILD" -j "$(nproc)"
 (cd "$BUILD" && ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@")
 if [ $# -eq 0 ]; then
   ./tools/run-screenshots.sh "$BUILD"
-  ./tools/run-fuzz.sh 15
+  ./tools/run-fuzz.sh 11
 fi

@@ -127,7 +127,8 @@ TEST_F(MainWindowTest, ConversionErrorLeavesTheConstructor)
         Window = new TMainForm(Application);
         FAIL() << "the window opened";
     } catch (const std::exception &e) {
-        EXPECT_EQ(std::string(e.what()), "'' is not a valid integer value");
+        EXPECT_EQ(std::string(e.what()),
+                  "'' is not a valid integer value (file '" + Folder.Path + "/conf/d1.cfg', key AgentPort)");
     }
     MainForm = nullptr;
 }

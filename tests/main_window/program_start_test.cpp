@@ -18,7 +18,8 @@ struct StartCase {
 const StartCase StartCases[] = {
     {"no parameters", {}, nullptr, "No parameter input"},
     {"bad AgentPort in the configuration file", {"/Id1", "/Rpub", "/Wpriv"},
-     "[Program Information]\nAgentPort=16x1\nVersion=1\nSecurityModel=1\n", "'16x1' is not a valid integer value"},
+     "[Program Information]\nAgentPort=16x1\nVersion=1\nSecurityModel=1\n",
+     "'16x1' is not a valid integer value (file '{folder}/conf/d1.cfg', key AgentPort)"},
     {"non-numeric version switch", {"/I192.0.2.1", "/vtwo"}, nullptr, "'two' is not a valid integer value"},
     {"device address with a slash", {"/I../../etc/passwd"}, nullptr,
      "'../../etc/passwd' is not a valid device address"},
@@ -44,7 +45,11 @@ TEST_P(ProgramStartTest, EndsWithItsMessage)
     ASSERT_TRUE(run.WaitForExit(30000, status)) << "still running; stderr: " << run.Stderr();
     EXPECT_EQ(status, 0);
     const std::string err = run.Stderr();
-    EXPECT_NE(err.find(std::string("] ") + c.Message + "\n"), std::string::npos) << err;
+    // "{folder}" stands for the test's folder.
+    std::string message = c.Message;
+    if (message.find("{folder}") != std::string::npos)
+        message.replace(message.find("{folder}"), 8, folder.Path);
+    EXPECT_NE(err.find("] " + message + "\n"), std::string::npos) << err;
     const std::string boots = folder.Read("VtSNMP_PP_BootCounter");
     EXPECT_EQ(boots.substr(boots.find(' ')), " 1\n") << boots;
 }

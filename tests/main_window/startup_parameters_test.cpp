@@ -1,6 +1,11 @@
 // The host's command line and the per-device configuration file, one table of cases.
 #include "main_window/StartupParameters.h"
 
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -183,19 +188,24 @@ const Case Cases[] = {
     {"/a not a number", {}, {"/I192.0.2.1", "/v3", "/aMD5"}, {}, "'MD5' is not a valid integer value"},
     {"/p not a number", {}, {"/I192.0.2.1", "/v3", "/pDES"}, {}, "'DES' is not a valid integer value"},
     {"file AgentPort empty", {{"d1.cfg", ConfigText({{"AgentPort", ""}})}}, {"/Id1", "/Rpub"}, {},
-     "'' is not a valid integer value"},
+     "'' is not a valid integer value (file '{file}', key AgentPort)"},
     {"file AgentPort missing", {{"d1.cfg", ConfigText({}, {"AgentPort"})}}, {"/Id1", "/Rpub"}, {},
-     "'' is not a valid integer value"},
+     "'' is not a valid integer value (file '{file}', key AgentPort)"},
     {"file Version not a number", {{"d1.cfg", ConfigText({{"Version", "v3"}})}}, {"/Id1", "/Rpub"}, {},
-     "'v3' is not a valid integer value"},
+     "'v3' is not a valid integer value (file '{file}', key Version)"},
     {"file SecurityModel not a number", {{"d1.cfg", ConfigText({{"SecurityModel", "usm"}})}}, {"/Id1", "/Rpub"},
-     {}, "'usm' is not a valid integer value"},
+     {}, "'usm' is not a valid integer value (file '{file}', key SecurityModel)"},
     {"file SecurityLevel missing", {{"d1.cfg", ConfigText({}, {"SecurityLevel"})}}, {"/Id1", "/Rpub"}, {},
-     "'' is not a valid integer value"},
+     "'' is not a valid integer value (file '{file}', key SecurityLevel)"},
     {"file AuthProtocol not a number", {{"d1.cfg", ConfigText({{"AuthProtocol", "md5"}})}}, {"/Id1", "/Rpub"}, {},
-     "'md5' is not a valid integer value"},
+     "'md5' is not a valid integer value (file '{file}', key AuthProtocol)"},
     {"file PrivProtocol not a number", {{"d1.cfg", ConfigText({{"PrivProtocol", "des"}})}}, {"/Id1", "/Rpub"}, {},
-     "'des' is not a valid integer value"},
+     "'des' is not a valid integer value (file '{file}', key PrivProtocol)"},
+    {"file port beyond 16 bits", {{"d1.cfg", ConfigText({{"AgentPort", "70000"}})}}, {"/Id1", "/Rpub"}, {},
+     "'70000' is not a valid port number (file '{file}', key AgentPort)"},
+    // A NUL byte in a value is shown, not the end of the message.
+    {"file value with a NUL byte", {{"d1.cfg", ConfigText({{"AgentPort", std::string("16\0" "1", 4)}})}},
+     {"/Id1", "/Rpub"}, {}, "'16\\01' is not a valid integer value (file '{file}', key AgentPort)"},
     {"port beyond 16 bits refused", {}, {"/I192.0.2.1", "/v3", "/t65697"}, {}, "'65697' is not a valid port number"},
     {"version beyond 8 bits refused", {}, {"/I192.0.2.1", "/v259"}, {}, "'259' is not a valid SNMP version"},
     {"address with a slash refused", {}, {"/I../etc/x"}, {}, "'../etc/x' is not a valid device address"},
@@ -213,11 +223,16 @@ TEST_P(StartupParametersTest, AppliesCommandLineAndConfigurationFile)
     TStartupParameters p = SessionDefaults(folder.Path + "/");
 
     if (c.Error) {
+        // "{file}" stands for the configuration file's path.
+        std::string expected = c.Error;
+        const size_t at = expected.find("{file}");
+        if (at != std::string::npos)
+            expected.replace(at, 6, folder.Path + "/d1.cfg");
         try {
             ApplyCommandLine(c.Params, p);
             FAIL() << "start-up went through";
         } catch (const std::exception &e) {
-            EXPECT_EQ(std::string(e.what()), c.Error);
+            EXPECT_EQ(std::string(e.what()), expected);
         }
         return;
     }
@@ -238,6 +253,35 @@ std::string CaseName(const ::testing::TestParamInfo<Case> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartupParametersTest, ::testing::ValuesIn(Cases), CaseName);
+
+// A configuration file that is there but cannot be read says so, rather than reading
+// as a file of empty keys.
+TEST(StartupParametersTest, UnreadableConfigurationFileSaysItCannotBeRead)
+{
+    mw_test::TempFolder folder;
+    const std::string file = folder.Write("d1.cfg", V3File);
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    ASSERT_EQ(chmod(folder.Path.c_str(), 0755), 0);  // the file itself is found
+    // Root reads any file: this thread checks access as an ordinary user meanwhile.
+    const bool root = geteuid() == 0;
+    if (root)
+        setfsuid(65534);
+    if (std::ifstream(file)) {
+        if (root)
+            setfsuid(0);
+        GTEST_SKIP() << "the file stays readable here";
+    }
+    TStartupParameters p = SessionDefaults(folder.Path + "/");
+    std::string message;
+    try {
+        ApplyCommandLine({"/Id1", "/Rpub"}, p);
+    } catch (const std::exception &e) {
+        message = e.what();
+    }
+    if (root)
+        setfsuid(0);
+    EXPECT_EQ(message, "'" + file + "' cannot be read");
+}
 
 TEST(StartupParametersTest, ConversionFailuresAreTheToolkitsConversionError)
 {

@@ -101,3 +101,42 @@ TEST(RegistryLocation, EnvironmentOrConfigFolder)
 }
 
 }  // namespace
+
+// A registry file that is not a regular file of at most 16 MiB reads as an empty
+// registry, without waiting on it, and says why, naming the file.
+TEST_F(RegistryFile, FilesThatAreNotSmallRegularFilesAreRefused)
+{
+    const std::string fifo = Dir.Path + "/fifo.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = Dir.Path + "/zero.txt";
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    std::string body;
+    {
+        std::ifstream in(File);
+        body.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string huge = Dir.Write("huge.txt", body + std::string(16 * 1024 * 1024, '#') + "\n");
+    const struct {
+        std::string path;
+        const char *why;
+    } cases[] = {
+        {fifo, "is not a regular file"},
+        {zero, "is not a regular file"},
+        {Dir.Path, "is not a regular file"},
+        {huge, "is larger than 16 MiB"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        setenv("VT_REGISTRY_FILE", c.path.c_str(), 1);
+        TRegistry reg;
+        EXPECT_FALSE(reg.OpenKey("\\SOFTWARE\\Veltra\\Tessel5.1\\ExePath", false));
+        EXPECT_EQ(TRegistry::FileProblem(), "'" + c.path + "' " + c.why);
+        EXPECT_FALSE(reg.KeyExists("\\SOFTWARE\\Veltra"));
+    }
+    // The sound file is read again, and leaves no problem behind.
+    setenv("VT_REGISTRY_FILE", File.c_str(), 1);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Veltra\\Tessel5.1\\ExePath", false));
+    EXPECT_EQ(reg.ReadString("Path"), "/opt/host/bin/");
+    EXPECT_EQ(TRegistry::FileProblem(), "");
+}

@@ -13,11 +13,14 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -800,4 +803,159 @@ TEST_F(EngineAgent, CompletionsNeverNestInsideAMessageLoop)
     ASSERT_TRUE(PumpUntil([&] { return nesting.Calls == 2; }));
     EXPECT_EQ(nesting.Deepest, 1);
     EXPECT_EQ(first.Outstanding + second.Outstanding, 0);
+}
+
+namespace {
+
+// A send the library refuses before anything leaves (a message too long for one
+// datagram, a user whose protocols the engine lacks) is refused once, by the call
+// that sends, with its code: no completion follows, nothing stays pending.
+struct RefusedSend {
+    const char *name;
+    std::function<void(VtSNMPSecurityParams &)> change;
+    int code;
+};
+
+void ExpectRefusedOnce(const RefusedSend &c, bool set)
+{
+    SCOPED_TRACE(set ? "SetAsync" : "GetAsync");
+    VtSNMPRequest request;
+    request.Timeout = 50;
+    request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+    request.VarList.Item(1)->Value = "unchanged";
+    Completion done;
+    int code = 0;
+    std::string message;
+    try {
+        if (set)
+            request.SetAsync(&Completion::Done, &done, "");
+        else
+            request.GetAsync(&Completion::Done, &done, true);
+    } catch (const VtException &e) {
+        code = e.HelpContext;
+        message = e.Message;
+    }
+    // Either the call refused, or the one completion that follows carries the failure.
+    if (code == 0) {
+        ASSERT_TRUE(PumpUntil([&] { return done.Calls > 0; }));
+        code = done.Error.Code;
+        message = done.Error.Message;
+    }
+    PumpFor(300);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(message, VtMessageText(code));
+    EXPECT_LE(done.Calls, 1);
+    EXPECT_EQ(request.Outstanding, 0);
+    EXPECT_EQ(VtSNMPSession->pending(), 0);
+}
+
+}  // namespace
+
+TEST_F(EngineAgent, SendsThatFailAtOnceAreRefusedOnce)
+{
+    const RefusedSend cases[] = {
+        {"community too long for one datagram",
+         [](VtSNMPSecurityParams &s) {
+             s.ReadCommunity.assign(130000, 'c');
+             s.WriteCommunity.assign(130000, 'c');
+         },
+         -411},
+        {"unsupported privacy protocol",
+         [](VtSNMPSecurityParams &s) { s.PrivProtocol = SnmpPrivProtocolDES + 1; }, -313},
+        {"unsupported privacy protocol 9", [](VtSNMPSecurityParams &s) { s.PrivProtocol = 9; }, -313},
+        {"unsupported authentication protocol", [](VtSNMPSecurityParams &s) { s.AuthProtocol = 6; }, -312},
+        // The first request waits for engine discovery and fails when it is sent after it.
+        {"unknown security model", [](VtSNMPSecurityParams &s) { s.SecurityModel = 99; }, -411},
+        {"user-based model under another number", [](VtSNMPSecurityParams &s) { s.SecurityModel = 1; }, -411},
+        {"out-of-range level and protocols",
+         [](VtSNMPSecurityParams &s) {
+             s.SecurityLevel = 99;
+             s.AuthProtocol = 77;
+             s.PrivProtocol = 55;
+         },
+         -312},
+    };
+    for (const RefusedSend &c : cases) {
+        SCOPED_TRACE(c.name);
+        Use(kAllVersions[1]);
+        if (std::string(c.name).find("community") == std::string::npos)
+            UseUser(vt_test::kSimUserMd5Des);
+        c.change(VtSNMPSecurity);
+        ExpectRefusedOnce(c, false);
+        ExpectRefusedOnce(c, true);
+    }
+    EXPECT_TRUE(Switch->setRecord().empty());
+    // The session still works for a sound request afterwards.
+    Use(kAllVersions[1]);
+    VtSNMPRequest request;
+    request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+    EXPECT_FALSE(request.GetSync(true));
+    EXPECT_EQ(request.VarList.Item(1)->Value, "switch-lab-1");
+}
+
+// A device without a route to it: the library's send fails at once. Run in a child
+// process inside a network namespace of its own, which has no route anywhere.
+TEST(EngineUnreachable, SendWithoutARouteIsRefusedOnce)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        auto report = [&](const std::string &text, int code) {
+            if (write(fds[1], text.data(), text.size()) < 0)
+                code = 3;
+            _exit(code);
+        };
+        if (unshare(CLONE_NEWNET) != 0)
+            report(std::string("cannot make a network namespace: ") + strerror(errno), 77);
+        if (!VtSNMPSession) {
+            int status = -1;
+            VtSNMPSession = new Snmp(status);
+        }
+        std::ostringstream out;
+        bool sound = true;
+        for (bool set : {false, true}) {
+            VtSNMPRequest request;
+            request.Address = "192.0.2.1";
+            request.Port = 161;
+            request.Version = SnmpVersion2c;
+            request.ReadCommunity = request.WriteCommunity = "public";
+            request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+            Completion done;
+            int code = 0;
+            try {
+                if (set)
+                    request.SetAsync(&Completion::Done, &done, "");
+                else
+                    request.GetAsync(&Completion::Done, &done, true);
+            } catch (const VtException &e) {
+                code = e.HelpContext;
+            }
+            auto start = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)) {
+                SNMPProcessPendingEvents();
+                usleep(1000);
+            }
+            out << (set ? "set" : "get") << ": code " << code << ", completions " << done.Calls << ", outstanding "
+                << request.Outstanding << ", pending " << VtSNMPSession->pending() << "\n";
+            sound = sound && code == -422 && done.Calls == 0 && request.Outstanding == 0 &&
+                    VtSNMPSession->pending() == 0;
+        }
+        report(out.str(), sound ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << text;
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died: " << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
 }

@@ -7,13 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -247,4 +251,106 @@ TEST(EngineRequest, EndOfColumnRule)
     }
     request.VarList.ItemType = SVT_SV;
     EXPECT_FALSE(request.IsEndOfColumn(base, "", "1.3.6.1.2.1.2.2.1.10.1"));
+}
+
+namespace {
+
+// Every name in the folder, for "nothing else was written there".
+std::vector<std::string> Names(const std::string &folder)
+{
+    std::vector<std::string> names;
+    if (DIR *dir = opendir(folder.c_str())) {
+        while (const dirent *e = readdir(dir))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                names.push_back(e->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool IsLink(const std::string &path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
+// A boots file that is not a plain file of ours is refused with -507 naming the file,
+// never followed, read to its end or waited on, and nothing is written.
+TEST(EngineBootCounter, LinksFifosDevicesAndHugeFilesAreRefused)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const std::string &folder, const std::string &path)> make;
+    } cases[] = {
+        {"link to another file",
+         [](const std::string &folder, const std::string &path) {
+             std::ofstream(folder + "/secret") << "secret data\n";
+             ASSERT_EQ(symlink((folder + "/secret").c_str(), path.c_str()), 0);
+         }},
+        {"dangling link",
+         [](const std::string &folder, const std::string &path) {
+             ASSERT_EQ(symlink((folder + "/nowhere").c_str(), path.c_str()), 0);
+         }},
+        {"link to /dev/zero",
+         [](const std::string &, const std::string &path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }},
+        {"link to /dev/urandom",
+         [](const std::string &, const std::string &path) { ASSERT_EQ(symlink("/dev/urandom", path.c_str()), 0); }},
+        {"FIFO", [](const std::string &, const std::string &path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"folder", [](const std::string &, const std::string &path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }},
+        {"larger than 1 MiB",
+         [](const std::string &, const std::string &path) {
+             std::ofstream out(path);
+             out << EngineKey() << " 41\n" << std::string(1024 * 1024, '#') << "\n";
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = TempFolder();
+        const std::string path = folder + "/" + VtSNMPBootCounterFile;
+        c.make(folder, path);
+        const std::vector<std::string> before = Names(folder);
+        const std::string secret = ReadFile(folder + "/secret");
+        std::string message;
+        int code = 0;
+        try {
+            VtSNMPStartSession(folder);
+        } catch (const VtException &e) {
+            code = e.HelpContext;
+            message = e.Message;
+        }
+        EXPECT_EQ(code, -507);
+        EXPECT_EQ(message.rfind(VtMessageText(-507), 0), 0u) << message;
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_EQ(Names(folder), before);
+        EXPECT_EQ(ReadFile(folder + "/secret"), secret);
+        unsigned boots = 0;
+        EXPECT_EQ(getBootCounter(path, OctetStr(VtSNMPEngineID), boots), SnmpStatus::BootsFileRefused);
+        EXPECT_EQ(saveBootCounter(path, OctetStr(VtSNMPEngineID), 5), SnmpStatus::BootsFileRefused);
+        EXPECT_EQ(Names(folder), before);
+    }
+}
+
+// Whatever lies at the name the old temporary file had, or could have, is left alone:
+// the new counter is written to a fresh file and renamed into place.
+TEST(EngineBootCounter, ALinkBesideTheFileIsNeverWrittenThrough)
+{
+    const std::string folder = TempFolder();
+    const std::string path = folder + "/" + VtSNMPBootCounterFile;
+    std::ofstream(folder + "/victim") << "victim\n";
+    ASSERT_EQ(symlink((folder + "/victim").c_str(), (path + ".tmp").c_str()), 0);
+    VtSNMPStartSession(folder);
+    VtSNMPStartSession(folder);
+    EXPECT_EQ(ReadFile(folder + "/victim"), "victim\n");
+    EXPECT_TRUE(IsLink(path + ".tmp"));
+    EXPECT_FALSE(IsLink(path));
+    EXPECT_EQ(ReadFile(path), EngineKey() + " 2\n");
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{VtSNMPBootCounterFile, std::string(VtSNMPBootCounterFile) + ".tmp",
+                                                        "victim"}));
+    // Only its owner may read the counter.
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & (S_IRWXG | S_IRWXO), 0u);
 }

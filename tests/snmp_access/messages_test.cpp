@@ -258,3 +258,37 @@ TEST_F(MessageTables, WindowsPathFromModuleFolder)
 }
 
 }  // namespace
+
+// A table file that is not a regular file of at most 1 MiB is neither read nor waited
+// on: the table keeps its texts and the result names the file.
+TEST_F(MessageTables, FilesThatAreNotSmallRegularFilesAreRefused)
+{
+    const std::string fifo = Dir + "/fifo.err";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Files.push_back(fifo);
+    const std::string zero = Dir + "/zero.err";
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    Files.push_back(zero);
+    const std::string huge = Write("huge.err", "Huge\n" + std::string(1024 * 1024, 'x') + "\n");
+    const struct {
+        std::string path;
+        const char *why;
+    } cases[] = {
+        {fifo, "is not a regular file"},
+        {zero, "is not a regular file"},
+        {"/dev/urandom", "is not a regular file"},
+        {Dir, "is not a regular file"},
+        {huge, "is larger than 1 MiB"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string problem = ReadTextLines(VtCommonTexts, c.path);
+        EXPECT_EQ(problem, "'" + c.path + "' " + c.why);
+        EXPECT_EQ(VtCommonTexts[0], "Ok!");
+    }
+    // A file just under the limit is read, and a missing one is no problem.
+    const std::string large = Write("large.err", "Large\n" + std::string(1024 * 1024 - 16, 'x') + "\n");
+    EXPECT_EQ(ReadTextLines(VtCommonTexts, large), "");
+    EXPECT_EQ(VtCommonTexts[0], "Large");
+    EXPECT_EQ(ReadTextLines(VtCommonTexts, Dir + "/missing.err"), "");
+}

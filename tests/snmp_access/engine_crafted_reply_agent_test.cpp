@@ -1,0 +1,152 @@
+// Replies no sound agent sends, from a hand-made responder: the request engine must
+// take them for the failures they are, in every mode.
+#include "platform/Application.h"
+#include "snmp_access/SnmpEngine.h"
+#include "snmp_access/VtSNMPMessages.h"
+#include "snmp_access/VtSNMPRequest.h"
+#include "snmp_access/VtSNMPSession.h"
+#include "support/CraftedAgent.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+using vt_test::CraftedAgent;
+
+namespace {
+
+constexpr VtSNMPVarDesc End{nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+const VtSNMPVarDesc kSystem[] = {
+    {"1.3.6.1.2.1.1.1", "Description", 76, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.1.5", "Name", 76, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+
+std::string TempFolder()
+{
+    char pattern[] = "/tmp/vt-crafted-XXXXXX";
+    const char *dir = mkdtemp(pattern);
+    return dir ? dir : "";
+}
+
+bool PumpUntil(const std::function<bool()> &done, int limitMs = 20000)
+{
+    auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+        Application->ProcessMessages();
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(limitMs))
+            return false;
+        usleep(500);
+    }
+    return true;
+}
+
+struct Completion {
+    VtSNMPError Error;
+    int Calls = 0;
+    static void Done(void *data, VtSNMPError &error, VtSNMPVarList &)
+    {
+        Completion *c = static_cast<Completion *>(data);
+        c->Error = error;
+        ++c->Calls;
+    }
+};
+
+struct Outcome {
+    int Code = 0;
+    std::string Message;
+    std::string Value;  // item 1 after the call
+};
+
+Outcome Exchange(bool set, bool async, uint16_t port)
+{
+    VtSNMPRequest request;
+    request.Address = "127.0.0.1";
+    request.Port = port;
+    request.Version = SnmpVersion2c;
+    request.Timeout = 300;
+    request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+    if (set)
+        request.VarList.Item(1)->Value = "written";
+    Outcome out;
+    Completion done;
+    try {
+        if (set && async)
+            request.SetAsync(&Completion::Done, &done, "");
+        else if (set)
+            request.SetSync("");
+        else if (async)
+            request.GetAsync(&Completion::Done, &done, true);
+        else
+            request.GetSync(true);
+    } catch (const VtException &e) {
+        out.Code = e.HelpContext;
+        out.Message = e.Message;
+    }
+    if (async) {
+        EXPECT_TRUE(PumpUntil([&] { return done.Calls > 0; }));
+        out.Code = done.Error.Code;
+        out.Message = done.Error.Message;
+    }
+    out.Value = request.VarList.Item(1)->Value;
+    return out;
+}
+
+}  // namespace
+
+// An error-status outside 0..18 is neither success nor an engine failure: it is the
+// unknown error, whether the request waits for it or completes from the timer.
+TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
+{
+    VtSNMPStartSession(TempFolder());
+    struct Case {
+        long errorStatus;
+        int code;
+    } cases[] = {
+        {1400, -528}, {-1401, -528}, {-1400, -528}, {-5, -528}, {-1, -528},
+        {19, -528},   {25, -528},    {2147483647L, -528},
+        // Inside the range the status keeps its meaning.
+        {5, -105},
+    };
+    for (const Case &c : cases) {
+        CraftedAgent agent([&c](const CraftedAgent::Request &r) {
+            return CraftedAgent::Echo(r, c.errorStatus, 1, CraftedAgent::OctetString("from the reply"));
+        });
+        for (bool set : {false, true}) {
+            for (bool async : {false, true}) {
+                SCOPED_TRACE(std::to_string(c.errorStatus) + (set ? " SET" : " GET") + (async ? " async" : " sync"));
+                const Outcome out = Exchange(set, async, static_cast<uint16_t>(agent.port()));
+                EXPECT_EQ(out.Code, c.code);
+                EXPECT_EQ(out.Message, VtMessageText(c.code));
+                // A failed read takes nothing from the reply; a failed SET keeps the list.
+                EXPECT_EQ(out.Value, set ? "written" : "");
+            }
+        }
+        EXPECT_GE(agent.requests(), 4);
+    }
+}
+
+// A sound reply from the same responder reads as it should (the responder itself is right).
+TEST(EngineCraftedReply, SoundReplyIsRead)
+{
+    VtSNMPStartSession(TempFolder());
+    CraftedAgent agent([](const CraftedAgent::Request &r) {
+        return CraftedAgent::Echo(r, 0, 0, CraftedAgent::OctetString("from the reply"));
+    });
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "sync");
+        const Outcome out = Exchange(false, async, static_cast<uint16_t>(agent.port()));
+        EXPECT_EQ(out.Code, 0);
+        EXPECT_EQ(out.Value, "from the reply");
+    }
+    const auto received = agent.received();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received[0].pduType, 0xA0);
+    EXPECT_EQ(received[0].oids, (std::vector<std::string>{"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"}));
+}
