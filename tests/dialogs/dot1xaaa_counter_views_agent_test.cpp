@@ -3,6 +3,7 @@
 #include "dialogs/security/MacStatisticTableFormUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/Dot1xAaaTestSupport.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ TEST_F(CounterViews, RefreshThatTimesOutLeavesTheListEmptyAndTheMemoAlone)
 {
     auto form = std::make_unique<TMacStatisticTableForm>(nullptr);
     const int lines = form->Memo1->Lines()->Count();
+    const vt_test::ProductTimeouts silent;  // the stalled read goes unanswered
     Switch->stallSubtree("1.3.6.1.4.1.32473.12.3.6");
     aaa_test::ScriptedBoxes boxes;
     form->Button1->Click();

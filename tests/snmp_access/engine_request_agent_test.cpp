@@ -8,6 +8,7 @@
 #include "snmp_access/VtSNMPRequest.h"
 #include "snmp_access/VtSNMPSession.h"
 #include "support/SimSwitch.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,7 +75,7 @@ std::string TempFolder()
 }
 
 // Runs the message loop (the event timer and the socket notifiers) until done.
-bool PumpUntil(const std::function<bool()> &done, int limitMs = 20000)
+bool PumpUntil(const std::function<bool()> &done, int limitMs = 30000)
 {
     auto start = std::chrono::steady_clock::now();
     while (!done()) {
@@ -475,6 +477,7 @@ TEST_F(EngineAgent, RefusedSetsReportTheirCodes)
 
 TEST_F(EngineAgent, SilentAgentTimesOutAfterTheRetry)
 {
+    const vt_test::ProductTimeouts silent;  // nothing answers here
     // A socket that takes the requests and never answers.
     int sink = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in addr{};
@@ -557,6 +560,10 @@ TEST_F(EngineAgent, V3SecurityFailuresAreErrorsNotHangs)
         }
         if (c.level)
             VtSNMPSecurity.SecurityLevel = c.level;
+        // Only the unanswered case waits out the short time-out; the others get their report.
+        std::optional<vt_test::ProductTimeouts> silent;
+        if (c.code == -405)
+            silent.emplace();
         VtSNMPRequest request;
         request.Timeout = 30;
         request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);

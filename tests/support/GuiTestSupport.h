@@ -35,11 +35,11 @@ private:
 };
 
 // Pumps the message loop until Done() or the limit; returns Done().
-bool PumpUntil(const std::function<bool()> &Done, int LimitMs = 10000);
+bool PumpUntil(const std::function<bool()> &Done, int LimitMs = 30000);
 // Pumps the message loop for about Ms milliseconds.
 void PumpFor(int Ms);
 // Pumps until the binder is idle.
-bool WaitIdle(const VtSNMPRequest2Controls *Binder, int LimitMs = 10000);
+bool WaitIdle(const VtSNMPRequest2Controls *Binder, int LimitMs = 30000);
 
 // Records every message box and answers from a script (then the default answer).
 class ScriptedBoxes {

@@ -1,5 +1,7 @@
 #include "support/SimSwitch.h"
 
+#include "support/SetRequestRelay.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -27,8 +29,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long snmpd may take to answer its first request.
-constexpr auto kStartLimit = std::chrono::seconds(15);
+// How long snmpd may take to answer its first request (a loaded machine is slow).
+constexpr auto kStartLimit = std::chrono::seconds(60);
 // Attempts when another process takes the chosen port before snmpd binds it.
 constexpr int kPortAttempts = 3;
 
@@ -199,12 +201,12 @@ bool SimSwitch::startOnce(const std::string& profilePath, std::string& error, bo
         return false;
     }
     dir_ = tmpl.data();
-    port_ = freeUdpPort();
+    agentPort_ = freeUdpPort();
 
     // Everything the child needs is built before fork: after it only exec.
     const std::string python = pythonPath();
     const std::string launcher = sourceDir() + "/tools/simswitch/simswitch.py";
-    const std::string portText = std::to_string(port_);
+    const std::string portText = std::to_string(agentPort_);
     const std::string errPath = dir_ + "/launcher.err";
     std::vector<const char*> argv{python.c_str(), launcher.c_str(), "--profile", profilePath.c_str(),
                                   "--dir", dir_.c_str(), "--port", portText.c_str(), nullptr};
@@ -250,8 +252,17 @@ bool SimSwitch::startOnce(const std::string& profilePath, std::string& error, bo
             std::filesystem::remove_all(dir_, ec);
             return false;
         }
-        if (probe(port_, 20) && ownsPort(pid_, port_))
+        if (probe(agentPort_, 20) && ownsPort(pid_, agentPort_)) {
+            try {
+                relay_ = std::make_unique<SetRequestRelay>(agentPort_);
+            } catch (const std::runtime_error& e) {
+                error = e.what();
+                stop();
+                return false;
+            }
+            port_ = relay_->port();
             return true;
+        }
     }
     error = "simulated switch: no answer on port " + portText + " within "
             + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kStartLimit).count())
@@ -262,6 +273,7 @@ bool SimSwitch::startOnce(const std::string& profilePath, std::string& error, bo
 
 void SimSwitch::stop()
 {
+    relay_.reset();   // the port closes with the agent, as a device that goes away
     if (pid_ > 0) {
         // snmpd closes its backends' pipes on SIGTERM; one waiting on a stalled
         // backend does not get there, so it is killed after a grace period.
@@ -303,10 +315,17 @@ std::vector<SimSetRecord> SimSwitch::setRecord() const
     return records;
 }
 
+std::vector<SimSetRequest> SimSwitch::setRequests() const
+{
+    return relay_ ? relay_->requests() : std::vector<SimSetRequest>{};
+}
+
 void SimSwitch::clearSetRecord()
 {
     // Truncate in place: the backends append to the same file.
     std::ofstream(dir_ + "/sets.log", std::ios::trunc);
+    if (relay_)
+        relay_->clear();
 }
 
 void SimSwitch::control(const std::string& line)
