@@ -119,6 +119,10 @@ enum class OctetsAs {
 // with it.
 std::vector<std::string> SetLines(const vt_test::SimSwitch &Switch, OctetsAs Octets,
                                   const std::string &DropPrefix = "");
+// Every SET request (SNMPv1/v2c) as it reached the switch: its varbinds in order, each written
+// as SetLines writes it. Refused requests are in it too.
+std::vector<std::vector<std::string>> SetRequestLines(const vt_test::SimSwitch &Switch, OctetsAs Octets,
+                                                      const std::string &DropPrefix = "");
 
 // The simulated switch and the main window (MainForm) with the session pointed at the switch,
 // all in a private current folder.
