@@ -195,6 +195,8 @@ TEST_F(MenuStateAgentTest, FailedReadKeepsTheItemsAndReports)
 TEST_F(MainWindowAgentTest, ProgramKeepsRunningAgainstTheSwitch)
 {
     Folder.Write("conf/127.0.0.1.cfg", ConfigFile(Sim->port(), "1", "0", "", "", ""));
+    // The program keeps its own time-outs: its first answers must not wait for a backend to start.
+    Sim->startBackends();
     mw_test::ProgramRun run(Folder.Path,
                             {"/I127.0.0.1", std::string("/R") + vt_test::kSimReadCommunity,
                              std::string("/W") + vt_test::kSimWriteCommunity},

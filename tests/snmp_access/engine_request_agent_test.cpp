@@ -695,8 +695,10 @@ TEST_F(EngineAgent, ReplyToADeletedRequestIsDropped)
         request.reset();
         SetTickCountClock(old);
     }
-    // The reply arrives now; nothing may touch the deleted request.
-    PumpFor(1200);
+    // The reply arrives now (however long a loaded machine takes); nothing may touch the
+    // deleted request.
+    EXPECT_TRUE(PumpUntil([] { return VtSNMPSession->pending() == 0; }));
+    PumpFor(100);
     EXPECT_EQ(done.Calls, 0);
     EXPECT_EQ(VtSNMPSession->pending(), 0);
 }

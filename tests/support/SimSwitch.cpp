@@ -92,6 +92,70 @@ bool probe(int port, int waitMs)
     return answered;
 }
 
+// BER length octets.
+std::string berLength(size_t length)
+{
+    if (length < 0x80)
+        return std::string(1, static_cast<char>(length));
+    std::string octets;
+    for (; length; length >>= 8)
+        octets.insert(octets.begin(), static_cast<char>(length & 0xff));
+    return std::string(1, static_cast<char>(0x80 | octets.size())) + octets;
+}
+
+std::string ber(unsigned char tag, const std::string& content)
+{
+    return std::string(1, static_cast<char>(tag)) + berLength(content.size()) + content;
+}
+
+// An SNMPv2c GET-NEXT of one dotted identifier with the read community.
+std::string getNextRequest(const std::string& dotted, int requestId)
+{
+    std::vector<unsigned long> parts;
+    std::istringstream in(dotted);
+    std::string part;
+    while (std::getline(in, part, '.'))
+        if (!part.empty())
+            parts.push_back(std::stoul(part));
+    std::string oid;
+    if (parts.size() >= 2)
+        oid.push_back(static_cast<char>(parts[0] * 40 + parts[1]));
+    for (size_t i = 2; i < parts.size(); ++i) {
+        std::string sub(1, static_cast<char>(parts[i] & 0x7f));
+        for (unsigned long v = parts[i] >> 7; v; v >>= 7)
+            sub.insert(sub.begin(), static_cast<char>(0x80 | (v & 0x7f)));
+        oid += sub;
+    }
+    const std::string varbind = ber(0x30, ber(0x06, oid) + std::string("\x05\x00", 2));
+    const std::string pdu = ber(0xa1, ber(0x02, std::string(1, static_cast<char>(requestId)))
+                                          + std::string("\x02\x01\x00\x02\x01\x00", 6)
+                                          + ber(0x30, varbind));
+    return ber(0x30, std::string("\x02\x01\x01", 3) + ber(0x04, kSimReadCommunity) + pdu);
+}
+
+// True when the agent answers the request within the wait.
+bool ask(int port, const std::string& request, int waitMs)
+{
+    int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    bool answered = false;
+    if (sendto(fd, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&addr), sizeof addr)
+        == static_cast<ssize_t>(request.size())) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, waitMs) == 1) {
+            char buf[1500];
+            answered = recv(fd, buf, sizeof buf, 0) > 0;
+        }
+    }
+    close(fd);
+    return answered;
+}
+
 // True when the UDP socket bound to 127.0.0.1:port is one of pid's: another
 // agent that took the same port answers the probe just as well.
 bool ownsPort(pid_t pid, int port)
@@ -371,6 +435,24 @@ void SimSwitch::setValue(const std::string& oid, const std::string& type, const 
 void SimSwitch::removeSubtree(const std::string& oid)
 {
     control("remove " + oid);
+}
+
+void SimSwitch::startBackends()
+{
+    std::istringstream conf(readFile(dir_ + "/snmpd.conf"));
+    std::string line;
+    int requestId = 1;
+    while (std::getline(conf, line)) {
+        std::istringstream words(line);
+        std::string directive, subtree;
+        words >> directive >> subtree;
+        if (directive != "pass_persist")
+            continue;
+        const std::string request = getNextRequest(subtree, requestId++ & 0x7f);
+        if (!ask(agentPort_, request, 60000))
+            throw std::runtime_error("simulated switch: no answer from the backend of " + subtree + ": "
+                                     + trim(logs()));
+    }
 }
 
 std::string SimSwitch::logs() const

@@ -91,6 +91,11 @@ public:
     // Remove every object at or under oid (e.g. a table row's index suffix: use it per column).
     void removeSubtree(const std::string& oid);
 
+    // Starts every backend now (snmpd starts each at the first request into its subtree), for a
+    // client whose time-outs a test cannot raise (the program run as a process). Throws
+    // std::runtime_error when one does not answer within a generous limit.
+    void startBackends();
+
     // snmpd's log and the backend's log, for failure messages.
     std::string logs() const;
 
