@@ -69,29 +69,6 @@ const unsigned char kProbe[] = {
     0x30, 0x10, 0x30, 0x0e, 0x06, 0x0a, 0x2b, 0x06, 0x01, 0x06, 0x03, 0x0a, 0x02, 0x01, 0x01, 0x00,
     0x05, 0x00};
 
-// True when something answers on the port within the wait.
-bool probe(int port, int waitMs)
-{
-    int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    bool answered = false;
-    if (sendto(fd, kProbe, sizeof kProbe, 0, reinterpret_cast<sockaddr*>(&addr), sizeof addr)
-        == static_cast<ssize_t>(sizeof kProbe)) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, waitMs) == 1) {
-            char buf[1500];
-            answered = recv(fd, buf, sizeof buf, 0) > 0;   // refused (no listener) gives -1
-        }
-    }
-    close(fd);
-    return answered;
-}
-
 // BER length octets.
 std::string berLength(size_t length)
 {
@@ -154,6 +131,12 @@ bool ask(int port, const std::string& request, int waitMs)
     }
     close(fd);
     return answered;
+}
+
+// True when something answers the probe on the port within the wait.
+bool probe(int port, int waitMs)
+{
+    return ask(port, std::string(reinterpret_cast<const char*>(kProbe), sizeof kProbe), waitMs);
 }
 
 // True when the UDP socket bound to 127.0.0.1:port is one of pid's: another
