@@ -9,6 +9,8 @@
 #include "snmp_access/VtSNMPSession.h"
 #include "snmp_access/util/VtNumList.h"
 
+#include <algorithm>
+
 namespace {
 
 // A reply that holds fewer bindings than were asked for is malformed.
@@ -131,7 +133,7 @@ std::unique_ptr<SnmpTarget> VtSNMPRequest::BuildTarget()
         auto target = std::make_unique<UTarget>(address);
         target->set_version(Version);
         target->set_retry(Retries);
-        target->set_timeout(static_cast<unsigned long>(Timeout < 0 ? 0 : Timeout));
+        target->set_timeout(static_cast<unsigned long>(std::max({Timeout, VtSNMPTimeoutFloor, 0})));
         target->set_security_model(SecurityModel);
         target->set_security_name(OctetStr(SecurityName));
         // Registered before every v3 request; a changed password takes effect here.
@@ -146,7 +148,7 @@ std::unique_ptr<SnmpTarget> VtSNMPRequest::BuildTarget()
     auto target = std::make_unique<CTarget>(address);
     target->set_version(Version);
     target->set_retry(Retries);
-    target->set_timeout(static_cast<unsigned long>(Timeout < 0 ? 0 : Timeout));
+    target->set_timeout(static_cast<unsigned long>(std::max({Timeout, VtSNMPTimeoutFloor, 0})));
     target->set_readcommunity(OctetStr(ReadCommunity));
     target->set_writecommunity(OctetStr(WriteCommunity));
     return target;

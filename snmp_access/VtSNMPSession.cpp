@@ -13,6 +13,7 @@ VtSNMPDeviceParams VtSNMPDevice;
 VtSNMPScopeParams VtSNMPScope;
 VtSNMPSecurityParams VtSNMPSecurity;
 int32_t VtSNMPDefaultTimeout = 0;
+int32_t VtSNMPTimeoutFloor = 0;
 
 const char *const VtSNMPEngineID = "VtSNMP_PP_Application";
 const char *const VtSNMPBootCounterFile = "VtSNMP_PP_BootCounter";

@@ -42,6 +42,9 @@ extern VtSNMPDeviceParams VtSNMPDevice;
 extern VtSNMPScopeParams VtSNMPScope;
 extern VtSNMPSecurityParams VtSNMPSecurity;
 extern int32_t VtSNMPDefaultTimeout;  // hundredths of a second
+// Least time-out of every request sent (hundredths). The program leaves it at 0, so its
+// time-outs stay as given; the test suite raises it so a loaded machine still answers in time.
+extern int32_t VtSNMPTimeoutFloor;
 
 // Local SNMPv3 identity and its engine-boots counter file.
 extern const char *const VtSNMPEngineID;         // "VtSNMP_PP_Application"

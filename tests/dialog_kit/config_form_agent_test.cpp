@@ -8,6 +8,7 @@
 #include "support/KitTables.h"
 #include "support/KitTestSupport.h"
 #include "support/SimSwitch.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,7 @@ TEST_F(ConfigFormAgent, EditorReadsOnOpenAndSetsOnlyCheckedRows)
 
 TEST_F(ConfigFormAgent, DeadAgentWritesTheErrorAndTheDialogStays)
 {
+    const vt_test::ProductTimeouts silent;  // nothing answers here
     Switch->stop();
     auto form = std::make_unique<TConfigForm>(nullptr);
     VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::SystemGroup, SVT_SV, 0, "System");

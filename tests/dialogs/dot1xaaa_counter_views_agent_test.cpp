@@ -3,6 +3,7 @@
 #include "dialogs/security/MacStatisticTableFormUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/Dot1xAaaTestSupport.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ TEST_F(CounterViews, ARefreshThatTimesOutSaysSoInTheMemo)
     // The same for both views: an empty list must not read as "no authenticating MAC address".
     auto check = [&](auto form) {
         const int lines = form->Memo1->Lines()->Count();
+        const vt_test::ProductTimeouts silent;  // the stalled read goes unanswered
         Switch->stallSubtree("1.3.6.1.4.1.32473.12.3.6");
         aaa_test::ScriptedBoxes boxes;
         form->Button1->Click();

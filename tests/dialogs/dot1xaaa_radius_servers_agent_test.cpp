@@ -15,6 +15,7 @@ namespace {
 using aaa_test::ClickRow;
 using aaa_test::PumpUntil;
 using aaa_test::Rows;
+using aaa_test::ShortSetRequests;
 using aaa_test::ShortSets;
 using ::testing::ElementsAre;
 
@@ -74,6 +75,8 @@ TEST_F(RadiusServers, AddWithOnlyAnIndexCreatesTheRowThenActivatesIt)
     });
     EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_THAT(ShortSets(*Switch), ElementsAre("12.3.2.4.1.6.2=4", "12.3.2.4.1.6.2=1"));
+    // One SET creates the row, a second one fills it.
+    EXPECT_THAT(ShortSetRequests(*Switch), ElementsAre(ElementsAre("12.3.2.4.1.6.2=4"), ElementsAre("12.3.2.4.1.6.2=1")));
     EXPECT_EQ(Form->ListView1->Items()->Count(), 2);
     EXPECT_FALSE(Form->EditButton->Enabled());
 }
@@ -107,6 +110,10 @@ TEST_F(RadiusServers, AddSendsOnlyTheFieldsThatDifferFromTheDefaults)
     });
     EXPECT_THAT(ShortSets(*Switch), ElementsAre("12.3.2.4.1.6.3=4", "12.3.2.4.1.2.3=10.1.1.1", "12.3.2.4.1.3.3=secret7",
                                                 "12.3.2.4.1.5.3=1900", "12.3.2.4.1.6.3=1"));
+    EXPECT_THAT(ShortSetRequests(*Switch),
+                ElementsAre(ElementsAre("12.3.2.4.1.6.3=4"),
+                            ElementsAre("12.3.2.4.1.2.3=10.1.1.1", "12.3.2.4.1.3.3=secret7",
+                                                 "12.3.2.4.1.5.3=1900", "12.3.2.4.1.6.3=1")));
 }
 
 TEST_F(RadiusServers, AddRefusalsShowTheirMessageAndSendNothing)
@@ -187,6 +194,7 @@ TEST_F(RadiusServers, EditSendsTheChangedFieldsWithTheRowsStatus)
     });
     EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_THAT(ShortSets(*Switch), ElementsAre("12.3.2.4.1.4.1=1000", "12.3.2.4.1.6.1=1"));
+    EXPECT_THAT(ShortSetRequests(*Switch), ElementsAre(ElementsAre("12.3.2.4.1.4.1=1000", "12.3.2.4.1.6.1=1")));
 }
 
 TEST_F(RadiusServers, DeleteWritesDestroyAndRefusesWithoutARowOrWhileReading)

@@ -12,6 +12,7 @@
 namespace {
 
 using aaa_test::PumpUntil;
+using aaa_test::ShortSetRequests;
 using aaa_test::ShortSets;
 using ::testing::ElementsAre;
 
@@ -174,6 +175,8 @@ TEST_F(RavelinControl, TheThresholdOrderFollowsTheDirectionOfTheChange)
         Form->edtFalling->SetText(c.falling);
         Form->btnSet->Click();
         EXPECT_EQ(ShortSets(*Switch), c.sets) << c.rising;
+        // Each threshold in a SET of its own.
+        EXPECT_THAT(ShortSetRequests(*Switch), ElementsAre(ElementsAre(c.sets[0]), ElementsAre(c.sets[1])));
         EXPECT_FALSE(Form->FallingFirst);
     }
 }
@@ -185,6 +188,7 @@ TEST_F(RavelinControl, OnlyTheCheckedFieldsAreSentEachAlone)
     Form->edtFalling->SetText("10");  // unchecked: neither checked nor sent
     Form->btnSet->Click();
     EXPECT_THAT(ShortSets(*Switch), ElementsAre("12.19.2.1.0=70"));
+    EXPECT_THAT(ShortSetRequests(*Switch), ElementsAre(ElementsAre("12.19.2.1.0=70")));
     Form->ckRising->SetChecked(false);
     Switch->clearSetRecord();
     Form->ckAlarm->SetChecked(true);
@@ -192,6 +196,7 @@ TEST_F(RavelinControl, OnlyTheCheckedFieldsAreSentEachAlone)
     Form->cbxMode->SetItemIndex(1);
     Form->btnSet->Click();
     EXPECT_THAT(ShortSets(*Switch), ElementsAre("12.19.2.3.0=2", "12.19.2.4.0=3"));
+    EXPECT_THAT(ShortSetRequests(*Switch), ElementsAre(ElementsAre("12.19.2.3.0=2"), ElementsAre("12.19.2.4.0=3")));
     EXPECT_TRUE(Boxes.Shown.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Menus.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/L3SysTestSupport.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ TEST_F(EquipmentProbeAgent, ClosingTheEquipmentFormReadsTheStackingModeAgain)
 
 TEST_F(EquipmentProbeAgent, AFailedFirstEquipmentReadIsShownAndTheLayoutTextStays)
 {
+    const vt_test::ProductTimeouts silent;  // nothing answers here
     Switch->stop();
     ScriptedBoxes boxes;
     auto form = std::make_unique<TEquipmentBasicInfoForm>(nullptr);

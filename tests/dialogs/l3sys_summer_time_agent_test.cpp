@@ -134,6 +134,11 @@ TEST_F(SummerTimeAgent, ApplyWritesTheStatusAloneThenTheOffsetAndTheShownPair)
                                                 Group + "3.0=" + Bytes({1, 0, 2, 3, 1, 0}),
                                                 Group + "4.0=" + Bytes({4, 0, 1, 10, 3, 0})}));
     ASSERT_EQ(Switch->setRecord().size(), 4u);
+    // The status in a SET of its own, then the offset and the pair in a second one.
+    EXPECT_EQ(SetRequests(), (std::vector<std::vector<std::string>>{
+                                 {Group + "1.0=1"},
+                                 {Group + "2.0=90", Group + "3.0=" + Bytes({1, 0, 2, 3, 1, 0}),
+                                  Group + "4.0=" + Bytes({4, 0, 1, 10, 3, 0})}}));
     EXPECT_EQ(Form->DatePanel(0)->Caption(), "-");
 }
 
@@ -153,6 +158,7 @@ TEST_F(SummerTimeAgent, DisableHidesTheDatesAndWritesStatusAndOffset)
     Apply();
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(Sets(), (std::vector<std::string>{Group + "1.0=0", Group + "2.0=60"}));
+    EXPECT_EQ(SetRequests(), (std::vector<std::vector<std::string>>{{Group + "1.0=0"}, {Group + "2.0=60"}}));
 }
 
 TEST_F(SummerTimeAgent, RefusedChecksShowTheirMessageAndSendNothing)

@@ -100,6 +100,12 @@ TEST_F(PortTrunkAgent, AddWithStatusEnableCreatesTheRowThenEnablesIt)
                           Trunk + "7.5=4",
                           Trunk + "2.5=" + Hex("T5"), Trunk + "3.5=9", Trunk + "4.5=" + members, Trunk + "6.5=3",
                           Trunk + "7.5=1"}));
+    // Two SETs, each with every column: the first creates the row, the second enables it.
+    EXPECT_EQ(SetRequests(), (std::vector<std::vector<std::string>>{
+                                 {Trunk + "2.5=" + Hex("T5"), Trunk + "3.5=9", Trunk + "4.5=" + members,
+                                  Trunk + "6.5=3", Trunk + "7.5=4"},
+                                 {Trunk + "2.5=" + Hex("T5"), Trunk + "3.5=9", Trunk + "4.5=" + members,
+                                  Trunk + "6.5=3", Trunk + "7.5=1"}}));
     EXPECT_EQ(form->LV_PortTrunk->Items()->Count(), 3);  // read again
     EXPECT_EQ(form->ED_Index->Text(), "");
 }
@@ -113,6 +119,7 @@ TEST_F(PortTrunkAgent, AddWithStatusDisableSendsOnlyTheCreation)
     const std::vector<std::string> sets = Sets();
     ASSERT_EQ(sets.size(), 5u);
     EXPECT_EQ(sets[4], Trunk + "7.5=4");
+    EXPECT_EQ(SetRequests(), std::vector<std::vector<std::string>>{sets});   // one SET with all of them
 }
 
 TEST_F(PortTrunkAgent, ANinthMemberIsUncheckedAndNothingIsSent)

@@ -102,6 +102,10 @@ TEST_F(VlanStatic, AddCreatesTheRowWithoutTheForbiddenPorts)
     ASSERT_TRUE(PumpUntil([&] { return Form->LV_dot1qVlanStaticEntry->Items()->Count() == 2 && !Form->VlanStaticRequest->Busy; }));
     EXPECT_EQ(Sets(), (std::vector<std::string>{Static + ".1.10=lab", Static + ".2.10=0x8000000000000000",
                                                 Static + ".4.10=0x8000000000000000", Static + ".5.10=4"}));
+    // The row is created by one SET that carries all its columns.
+    EXPECT_EQ(SetRequests(), (std::vector<std::vector<std::string>>{
+                                 {Static + ".1.10=lab", Static + ".2.10=0x8000000000000000",
+                                  Static + ".4.10=0x8000000000000000", Static + ".5.10=4"}}));
     EXPECT_EQ(Form->VlanStaticRequest->Request->VarList.Item(3)->Access, VtAccess::readwrite);
     EXPECT_EQ(Form->ST_Count2->Caption(), "2");
 }
@@ -122,6 +126,10 @@ TEST_F(VlanStatic, SetSendsTwoSetsForbiddenPortsInTheSecond)
                                                 Static + ".4.1=0xFFF0000000000000", Static + ".5.1=1",
                                                 Static + ".1.1=office", Static + ".3.1=0x0010000000000000",
                                                 Static + ".5.1=1"}));
+    EXPECT_EQ(SetRequests(), (std::vector<std::vector<std::string>>{
+                                 {Static + ".1.1=office", Static + ".2.1=0xFFE0000000000000",
+                                  Static + ".4.1=0xFFF0000000000000", Static + ".5.1=1"},
+                                 {Static + ".1.1=office", Static + ".3.1=0x0010000000000000", Static + ".5.1=1"}}));
     for (int i = 2; i <= 4; ++i)
         EXPECT_EQ(Form->VlanStaticRequest->Request->VarList.Item(i)->Access, VtAccess::readwrite) << i;
 }

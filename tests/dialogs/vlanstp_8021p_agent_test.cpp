@@ -5,6 +5,7 @@
 #include "dialogs/layer2/PortCapabilities8021dFormUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/VlanStpAgentSupport.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ TEST_F(Dot1pAgent, FailedReadStillReopensTheGate)
     auto caps = std::make_unique<TPortCapabilities8021dForm>(nullptr);
     ASSERT_TRUE(PumpUntil([&] { return caps->CapabilitiesRequest->Busy == 0; }));
     EXPECT_EQ(caps->ST_Count->Caption(), "12");
+    const vt_test::ProductTimeouts silent;  // nothing answers here
     Switch->stop();
     caps->RefreshBtnClick(nullptr);
     EXPECT_EQ(Form1->GetIdleFlag, 0);

@@ -4,6 +4,7 @@
 #include "dialogs/layer2/DoubleVLANUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/VlanStpAgentSupport.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,7 @@ TEST_F(DoubleVlanAgent, DeleteSendsTheCompleteRowWithDestroy)
 
 TEST_F(DoubleVlanAgent, UnreadableStateLeavesTheDialogInert)
 {
+    const vt_test::ProductTimeouts silent;  // the stalled read goes unanswered
     Switch->stallSubtree("1.3.6.1.4.1.32473.12.28.1");
     auto form = std::make_unique<TDoubleVLANForm>(nullptr);
     EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"Can't get the global state.Can not config"});

@@ -6,6 +6,7 @@
 #include "dialogs/layer2/MLD_SnoopingRouterPortsUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/VlanStpAgentSupport.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,7 @@ TEST_F(SnoopingAgent, FailedReadStillReopensRefreshAndTheBoxes)
     for (const Twin &t : Twins) {
         SCOPED_TRACE(t.Name);
         auto form = Open(t);
+        const vt_test::ProductTimeouts silent;  // the stalled read goes unanswered
         form->RouterPortsRequest->Request->Timeout = 20;
         Switch->stallSubtree(t.Column.substr(0, t.Column.size() - 1));
         form->btnGetClick(nullptr);

@@ -252,6 +252,7 @@ TEST_F(BridgeParametersAgent, MstpWritesEightVariablesWithoutHelloTime)
     EXPECT_EQ(Sets(), (std::vector<std::string>{Bridge + "2.0=2", Bridge + "3.0=1800", Bridge + "5.0=1200",
                                                 Bridge + "6.0=9", Bridge + "7.0=3", Bridge + "8.0=2", Bridge + "9.0=3",
                                                 Bridge + "10.0=0"}));
+    EXPECT_EQ(SetRequests(), std::vector<std::vector<std::string>>{Sets()});  // all in one SET
     EXPECT_TRUE(progress.Seen.empty());  // the version did not change
     EXPECT_EQ(Main->ST_STPVersion->Caption(), "mstp");
 }
@@ -264,6 +265,7 @@ TEST_F(BridgeParametersAgent, RstpWritesNineVariables)
     EXPECT_EQ(Sets(), (std::vector<std::string>{Bridge + "2.0=1", Bridge + "3.0=2000", Bridge + "4.0=300",
                                                 Bridge + "5.0=1500", Bridge + "6.0=20", Bridge + "7.0=6",
                                                 Bridge + "8.0=3", Bridge + "9.0=3", Bridge + "10.0=60"}));
+    EXPECT_EQ(SetRequests(), std::vector<std::vector<std::string>>{Sets()});  // all in one SET
 }
 
 TEST_F(BridgeParametersAgent, ChangingTheVersionWaitsOnlyWhileSpanningTreeRuns)

@@ -23,6 +23,7 @@
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "snmp_access/VtSNMPRequest2Leds.h"
 #include "support/PanelTestSupport.h"
+#include "support/TestTimeouts.h"
 
 namespace {
 
@@ -341,6 +342,7 @@ TEST_F(PanelWindowTest, RmonAnd8021xDisabledOnTheDeviceDisableTheirCommands)
 TEST_F(PanelWindowTest, DeadDeviceLeavesTheProgramUsable)
 {
     StartSwitch("standalone");
+    const vt_test::ProductTimeouts silent;  // nothing answers here
     Sim->stop();
     TMainForm *w = OpenAndActivate();
     // The stand-alone panel is built from the empty answers, and the status shows a failure.

@@ -15,6 +15,7 @@
 #include "snmp_access/VtSNMPSession.h"
 #include "support/MainWindowTestSupport.h"
 #include "support/ProgramRunner.h"
+#include "support/TestTimeouts.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(States, MenuStateAgentTest, ::testing::ValuesIn(StateCa
 TEST_F(MenuStateAgentTest, FailedReadKeepsTheItemsAndReports)
 {
     TMainForm *w = OpenV2c();
+    const vt_test::ProductTimeouts silent;  // the stalled read goes unanswered
     Sim->stallSubtree("1.0.8802");
     w->MenuItem("Auth1")->SetEnabled(false);
     w->Update8021xMenuState();
@@ -193,6 +195,8 @@ TEST_F(MenuStateAgentTest, FailedReadKeepsTheItemsAndReports)
 TEST_F(MainWindowAgentTest, ProgramKeepsRunningAgainstTheSwitch)
 {
     Folder.Write("conf/127.0.0.1.cfg", ConfigFile(Sim->port(), "1", "0", "", "", ""));
+    // The program keeps its own time-outs: its first answers must not wait for a backend to start.
+    Sim->startBackends();
     mw_test::ProgramRun run(Folder.Path,
                             {"/I127.0.0.1", std::string("/R") + vt_test::kSimReadCommunity,
                              std::string("/W") + vt_test::kSimWriteCommunity},

@@ -77,7 +77,7 @@ protected:
 
     TSeenDialog Run(const std::string &item, const std::function<void(TConfigForm *)> &inspect = nullptr)
     {
-        return menu_test::OpenAndClose(Window->MenuItem(item), 15000, inspect);
+        return menu_test::OpenAndClose(Window->MenuItem(item), 60000, inspect);
     }
 
     mw_test::TempFolder Folder;

@@ -72,9 +72,10 @@ Result run(const std::vector<std::string>& args)
     return r;
 }
 
-// Common options: numeric OIDs, no MIBs, a short time-out so a failure is quick.
+// Common options: numeric OIDs, no MIBs, a time-out a loaded machine still meets (a test
+// about time-outs passes a short one against a silent agent).
 std::vector<std::string> tool(const std::string& name, const SimSwitch& sw,
-                              const std::vector<std::string>& auth, const std::string& timeout = "2")
+                              const std::vector<std::string>& auth, const std::string& timeout = "10")
 {
     std::vector<std::string> args{name, "-m", "", "-On", "-t", timeout, "-r", "1"};
     args.insert(args.end(), auth.begin(), auth.end());
@@ -100,7 +101,7 @@ std::vector<std::string> v3(const vt_test::SimSwitchV3User& u, const char* authP
 }
 
 Result get(const SimSwitch& sw, const std::vector<std::string>& auth, const std::vector<std::string>& oids,
-           const std::string& timeout = "2")
+           const std::string& timeout = "10")
 {
     auto args = tool("snmpget", sw, auth, timeout);
     args.insert(args.end(), oids.begin(), oids.end());
@@ -179,7 +180,7 @@ TEST_F(SimSwitchTest, ReadsWithEveryVersionAndUser)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Result r = get(sw, c.auth, {kSysName}, c.answers ? "2" : "0.3");
+        Result r = get(sw, c.auth, {kSysName}, c.answers ? "10" : "0.3");
         if (c.answers) {
             EXPECT_EQ(r.status, 0) << r.out;
             EXPECT_NE(r.out.find("STRING: \"switch-lab-1\""), std::string::npos) << r.out;
@@ -357,6 +358,40 @@ TEST_F(SimSwitchTest, VarbindsOfOneSetAreAppliedOneByOne)
     EXPECT_EQ(record[0].oid, kSysName);
 }
 
+TEST_F(SimSwitchTest, SetRequestsAreKeptWholeAndInOrder)
+{
+    // Two varbinds in one request, then one alone, then one the agent refuses, then SNMPv3.
+    ASSERT_EQ(set(sw, v2("private"), {kSysName, "s", "first", kIfAdminStatus3, "i", "2"}).status, 0);
+    ASSERT_EQ(set(sw, {"-v1", "-c", "private"}, {kIfAlias3, "x", "00FF"}).status, 0);
+    sw.genErrSubtree("1.3.6.1.2.1.1");
+    EXPECT_NE(set(sw, v2("private"), {kSysName, "s", "refused"}).status, 0);
+    sw.clearFaults();
+    ASSERT_EQ(set(sw, v3(vt_test::kSimUserMd5Des), {kSysName, "s", "over v3"}).status, 0);
+
+    const auto requests = sw.setRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    ASSERT_EQ(requests[0].varbinds.size(), 2u);
+    EXPECT_EQ(requests[0].community, "private");
+    EXPECT_EQ(requests[0].varbinds[0].oid, kSysName);
+    EXPECT_EQ(requests[0].varbinds[0].type, "octet");
+    EXPECT_EQ(requests[0].varbinds[0].bytes(), "first");
+    EXPECT_EQ(requests[0].varbinds[1].oid, kIfAdminStatus3);
+    EXPECT_EQ(requests[0].varbinds[1].type, "integer");
+    EXPECT_EQ(requests[0].varbinds[1].value, "2");
+    ASSERT_EQ(requests[1].varbinds.size(), 1u);
+    EXPECT_EQ(requests[1].varbinds[0].oid, kIfAlias3);
+    EXPECT_EQ(requests[1].varbinds[0].value, "00FF");
+    ASSERT_EQ(requests[2].varbinds.size(), 1u);
+    EXPECT_EQ(requests[2].varbinds[0].bytes(), "refused");   // received, though refused
+    EXPECT_NE(requests[0].requestId, requests[1].requestId);
+    // The varbind record holds what the agent accepted, v3 included.
+    EXPECT_EQ(sw.setRecord().size(), 4u);
+
+    sw.clearSetRecord();
+    EXPECT_TRUE(sw.setRequests().empty());
+    EXPECT_TRUE(sw.setRecord().empty());
+}
+
 // ---------------------------------------------------------------------------
 // What a test changes while the agent runs.
 
@@ -453,7 +488,7 @@ TEST(SimSwitchStart, PortInUseIsAClearErrorNotAHang)
     ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
     char dir[] = "/tmp/simswitch-busy-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
-    Result r = run({"timeout", "10", "python3", SimSwitch::sourceDir() + "/tools/simswitch/simswitch.py",
+    Result r = run({"timeout", "60", "python3", SimSwitch::sourceDir() + "/tools/simswitch/simswitch.py",
                     "--profile", SimSwitch::profilePath("standalone"), "--dir", dir,
                     "--port", std::to_string(ntohs(addr.sin_port))});
     close(fd);

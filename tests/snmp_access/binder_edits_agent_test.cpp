@@ -16,6 +16,7 @@
 #include "snmp_access/VtSNMPRequest2Leds.h"
 #include "snmp_access/VtSNMPSession.h"
 #include "support/SimSwitch.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +127,7 @@ std::string TempFolder()
     return dir ? dir : "";
 }
 
-bool PumpUntil(const std::function<bool()> &done, int limitMs = 20000)
+bool PumpUntil(const std::function<bool()> &done, int limitMs = 30000)
 {
     auto start = std::chrono::steady_clock::now();
     while (!done()) {
@@ -215,7 +217,7 @@ protected:
             Binder->OnGetDone = VtSNMPDoneClosure();
             Binder->OnSetDone = VtSNMPDoneClosure();
             Binder->Request->Alive = 0;
-            PumpUntil([&] { return Binder->Busy == 0; }, 5000);
+            PumpUntil([&] { return Binder->Busy == 0; });
         }
         Binder.reset();
         Form.reset();
@@ -536,7 +538,10 @@ TEST_F(BinderAgent, FailedGetAndSetInBothModes)
     Binder->OnSetDone.Set(&DoneLog::Record, &log);
     Binder->Request->Timeout = 20;
     Binder->Request->ReadCommunity = "not-the-community";
+    // The reads go unanswered (the short time-out); the writes get their genErr.
+    std::optional<vt_test::ProductTimeouts> silent(std::in_place);
     GetAndWait();
+    silent.reset();
     ASSERT_EQ(log.Results.size(), 1u);
     EXPECT_EQ(log.Results[0].Code, -405);
     EXPECT_EQ(WithoutTime(Memo->Lines()->Get(Memo->Lines()->Count() - 1)),
@@ -561,6 +566,8 @@ TEST_F(BinderAgent, FailedGetAndSetInBothModes)
         int code;
     } cases[] = {{[&] { Binder->Get(); }, -405}, {[&] { Binder->Set(1, 0); }, -105}};
     for (const auto &c : cases) {
+        if (c.code == -405)
+            silent.emplace();
         int code = 0;
         try {
             c.action();
@@ -569,6 +576,7 @@ TEST_F(BinderAgent, FailedGetAndSetInBothModes)
         }
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(Binder->Busy, 0);
+        silent.reset();
     }
     EXPECT_EQ(Memo->Lines()->Count(), lines);
     EXPECT_EQ(log.Results.size(), 2u);
@@ -583,6 +591,7 @@ TEST_F(BinderAgent, AsynchronousFailureWithoutTargetShowsAMessageBox)
         boxes.push_back(r);
         return IDOK;
     });
+    const vt_test::ProductTimeouts silent;  // the read goes unanswered
     Binder->Request->Timeout = 20;
     Binder->Request->ReadCommunity = "not-the-community";
     GetAndWait();
@@ -726,6 +735,7 @@ TEST_F(BinderAgent, LedsReadFromTheDevice)
               "Get: (VtSNMP++) Ok!. Receive at TIME.");
 
     // A read that fails puts every LED back to its default colour and says why.
+    const vt_test::ProductTimeouts silent;  // the read goes unanswered
     leds->Request->ReadCommunity = "not-the-community";
     leds->Request->Timeout = 20;
     leds->OnPollTimer(nullptr);

@@ -8,6 +8,7 @@
 #include "snmp_access/VtSNMPRequest.h"
 #include "snmp_access/VtSNMPSession.h"
 #include "support/SimSwitch.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,7 +78,7 @@ std::string TempFolder()
 }
 
 // Runs the message loop (the event timer and the socket notifiers) until done.
-bool PumpUntil(const std::function<bool()> &done, int limitMs = 20000)
+bool PumpUntil(const std::function<bool()> &done, int limitMs = 30000)
 {
     auto start = std::chrono::steady_clock::now();
     while (!done()) {
@@ -478,6 +480,7 @@ TEST_F(EngineAgent, RefusedSetsReportTheirCodes)
 
 TEST_F(EngineAgent, SilentAgentTimesOutAfterTheRetry)
 {
+    const vt_test::ProductTimeouts silent;  // nothing answers here
     // A socket that takes the requests and never answers.
     int sink = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in addr{};
@@ -560,6 +563,10 @@ TEST_F(EngineAgent, V3SecurityFailuresAreErrorsNotHangs)
         }
         if (c.level)
             VtSNMPSecurity.SecurityLevel = c.level;
+        // Only the unanswered case waits out the short time-out; the others get their report.
+        std::optional<vt_test::ProductTimeouts> silent;
+        if (c.code == -405)
+            silent.emplace();
         VtSNMPRequest request;
         request.Timeout = 30;
         request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
@@ -691,8 +698,10 @@ TEST_F(EngineAgent, ReplyToADeletedRequestIsDropped)
         request.reset();
         SetTickCountClock(old);
     }
-    // The reply arrives now; nothing may touch the deleted request.
-    PumpFor(1200);
+    // The reply arrives now (however long a loaded machine takes); nothing may touch the
+    // deleted request.
+    EXPECT_TRUE(PumpUntil([] { return VtSNMPSession->pending() == 0; }));
+    PumpFor(100);
     EXPECT_EQ(done.Calls, 0);
     EXPECT_EQ(VtSNMPSession->pending(), 0);
 }

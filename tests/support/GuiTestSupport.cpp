@@ -218,16 +218,32 @@ std::string OctetText(const vt_test::SimSetRecord &r, OctetsAs Octets)
     return r.value;
 }
 
+std::string SetLine(const vt_test::SimSetRecord &r, OctetsAs Octets, const std::string &DropPrefix)
+{
+    std::string oid = r.oid;
+    if (!DropPrefix.empty() && oid.compare(0, DropPrefix.size(), DropPrefix) == 0)
+        oid = oid.substr(DropPrefix.size());
+    return oid + "=" + (r.type == "octet" ? OctetText(r, Octets) : r.value);
+}
+
 }  // namespace
 
 std::vector<std::string> SetLines(const vt_test::SimSwitch &Switch, OctetsAs Octets, const std::string &DropPrefix)
 {
     std::vector<std::string> out;
-    for (const vt_test::SimSetRecord &r : Switch.setRecord()) {
-        std::string oid = r.oid;
-        if (!DropPrefix.empty() && oid.compare(0, DropPrefix.size(), DropPrefix) == 0)
-            oid = oid.substr(DropPrefix.size());
-        out.push_back(oid + "=" + (r.type == "octet" ? OctetText(r, Octets) : r.value));
+    for (const vt_test::SimSetRecord &r : Switch.setRecord())
+        out.push_back(SetLine(r, Octets, DropPrefix));
+    return out;
+}
+
+std::vector<std::vector<std::string>> SetRequestLines(const vt_test::SimSwitch &Switch, OctetsAs Octets,
+                                                      const std::string &DropPrefix)
+{
+    std::vector<std::vector<std::string>> out;
+    for (const vt_test::SimSetRequest &request : Switch.setRequests()) {
+        out.emplace_back();
+        for (const vt_test::SimSetRecord &r : request.varbinds)
+            out.back().push_back(SetLine(r, Octets, DropPrefix));
     }
     return out;
 }

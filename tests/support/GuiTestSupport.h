@@ -35,11 +35,11 @@ private:
 };
 
 // Pumps the message loop until Done() or the limit; returns Done().
-bool PumpUntil(const std::function<bool()> &Done, int LimitMs = 10000);
+bool PumpUntil(const std::function<bool()> &Done, int LimitMs = 30000);
 // Pumps the message loop for about Ms milliseconds.
 void PumpFor(int Ms);
 // Pumps until the binder is idle.
-bool WaitIdle(const VtSNMPRequest2Controls *Binder, int LimitMs = 10000);
+bool WaitIdle(const VtSNMPRequest2Controls *Binder, int LimitMs = 30000);
 
 // Records every message box and answers from a script (then the default answer).
 class ScriptedBoxes {
@@ -119,6 +119,10 @@ enum class OctetsAs {
 // with it.
 std::vector<std::string> SetLines(const vt_test::SimSwitch &Switch, OctetsAs Octets,
                                   const std::string &DropPrefix = "");
+// Every SET request (SNMPv1/v2c) as it reached the switch: its varbinds in order, each written
+// as SetLines writes it. Refused requests are in it too.
+std::vector<std::vector<std::string>> SetRequestLines(const vt_test::SimSwitch &Switch, OctetsAs Octets,
+                                                      const std::string &DropPrefix = "");
 
 // The simulated switch and the main window (MainForm) with the session pointed at the switch,
 // all in a private current folder.

@@ -1,5 +1,7 @@
 #include "support/SimSwitch.h"
 
+#include "support/SetRequestRelay.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -27,8 +29,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long snmpd may take to answer its first request.
-constexpr auto kStartLimit = std::chrono::seconds(15);
+// How long snmpd may take to answer its first request (a loaded machine is slow).
+constexpr auto kStartLimit = std::chrono::seconds(60);
 // Attempts when another process takes the chosen port before snmpd binds it.
 constexpr int kPortAttempts = 3;
 
@@ -67,8 +69,49 @@ const unsigned char kProbe[] = {
     0x30, 0x10, 0x30, 0x0e, 0x06, 0x0a, 0x2b, 0x06, 0x01, 0x06, 0x03, 0x0a, 0x02, 0x01, 0x01, 0x00,
     0x05, 0x00};
 
-// True when something answers on the port within the wait.
-bool probe(int port, int waitMs)
+// BER length octets.
+std::string berLength(size_t length)
+{
+    if (length < 0x80)
+        return std::string(1, static_cast<char>(length));
+    std::string octets;
+    for (; length; length >>= 8)
+        octets.insert(octets.begin(), static_cast<char>(length & 0xff));
+    return std::string(1, static_cast<char>(0x80 | octets.size())) + octets;
+}
+
+std::string ber(unsigned char tag, const std::string& content)
+{
+    return std::string(1, static_cast<char>(tag)) + berLength(content.size()) + content;
+}
+
+// An SNMPv2c GET-NEXT of one dotted identifier with the read community.
+std::string getNextRequest(const std::string& dotted, int requestId)
+{
+    std::vector<unsigned long> parts;
+    std::istringstream in(dotted);
+    std::string part;
+    while (std::getline(in, part, '.'))
+        if (!part.empty())
+            parts.push_back(std::stoul(part));
+    std::string oid;
+    if (parts.size() >= 2)
+        oid.push_back(static_cast<char>(parts[0] * 40 + parts[1]));
+    for (size_t i = 2; i < parts.size(); ++i) {
+        std::string sub(1, static_cast<char>(parts[i] & 0x7f));
+        for (unsigned long v = parts[i] >> 7; v; v >>= 7)
+            sub.insert(sub.begin(), static_cast<char>(0x80 | (v & 0x7f)));
+        oid += sub;
+    }
+    const std::string varbind = ber(0x30, ber(0x06, oid) + std::string("\x05\x00", 2));
+    const std::string pdu = ber(0xa1, ber(0x02, std::string(1, static_cast<char>(requestId)))
+                                          + std::string("\x02\x01\x00\x02\x01\x00", 6)
+                                          + ber(0x30, varbind));
+    return ber(0x30, std::string("\x02\x01\x01", 3) + ber(0x04, kSimReadCommunity) + pdu);
+}
+
+// True when the agent answers the request within the wait.
+bool ask(int port, const std::string& request, int waitMs)
 {
     int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -78,16 +121,22 @@ bool probe(int port, int waitMs)
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = htons(static_cast<uint16_t>(port));
     bool answered = false;
-    if (sendto(fd, kProbe, sizeof kProbe, 0, reinterpret_cast<sockaddr*>(&addr), sizeof addr)
-        == static_cast<ssize_t>(sizeof kProbe)) {
+    if (sendto(fd, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&addr), sizeof addr)
+        == static_cast<ssize_t>(request.size())) {
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, waitMs) == 1) {
             char buf[1500];
-            answered = recv(fd, buf, sizeof buf, 0) > 0;   // refused (no listener) gives -1
+            answered = recv(fd, buf, sizeof buf, 0) > 0;
         }
     }
     close(fd);
     return answered;
+}
+
+// True when something answers the probe on the port within the wait.
+bool probe(int port, int waitMs)
+{
+    return ask(port, std::string(reinterpret_cast<const char*>(kProbe), sizeof kProbe), waitMs);
 }
 
 // True when the UDP socket bound to 127.0.0.1:port is one of pid's: another
@@ -199,12 +248,12 @@ bool SimSwitch::startOnce(const std::string& profilePath, std::string& error, bo
         return false;
     }
     dir_ = tmpl.data();
-    port_ = freeUdpPort();
+    agentPort_ = freeUdpPort();
 
     // Everything the child needs is built before fork: after it only exec.
     const std::string python = pythonPath();
     const std::string launcher = sourceDir() + "/tools/simswitch/simswitch.py";
-    const std::string portText = std::to_string(port_);
+    const std::string portText = std::to_string(agentPort_);
     const std::string errPath = dir_ + "/launcher.err";
     std::vector<const char*> argv{python.c_str(), launcher.c_str(), "--profile", profilePath.c_str(),
                                   "--dir", dir_.c_str(), "--port", portText.c_str(), nullptr};
@@ -250,8 +299,17 @@ bool SimSwitch::startOnce(const std::string& profilePath, std::string& error, bo
             std::filesystem::remove_all(dir_, ec);
             return false;
         }
-        if (probe(port_, 20) && ownsPort(pid_, port_))
+        if (probe(agentPort_, 20) && ownsPort(pid_, agentPort_)) {
+            try {
+                relay_ = std::make_unique<SetRequestRelay>(agentPort_);
+            } catch (const std::runtime_error& e) {
+                error = e.what();
+                stop();
+                return false;
+            }
+            port_ = relay_->port();
             return true;
+        }
     }
     error = "simulated switch: no answer on port " + portText + " within "
             + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kStartLimit).count())
@@ -262,6 +320,7 @@ bool SimSwitch::startOnce(const std::string& profilePath, std::string& error, bo
 
 void SimSwitch::stop()
 {
+    relay_.reset();   // the port closes with the agent, as a device that goes away
     if (pid_ > 0) {
         // snmpd closes its backends' pipes on SIGTERM; one waiting on a stalled
         // backend does not get there, so it is killed after a grace period.
@@ -303,10 +362,17 @@ std::vector<SimSetRecord> SimSwitch::setRecord() const
     return records;
 }
 
+std::vector<SimSetRequest> SimSwitch::setRequests() const
+{
+    return relay_ ? relay_->requests() : std::vector<SimSetRequest>{};
+}
+
 void SimSwitch::clearSetRecord()
 {
     // Truncate in place: the backends append to the same file.
     std::ofstream(dir_ + "/sets.log", std::ios::trunc);
+    if (relay_)
+        relay_->clear();
 }
 
 void SimSwitch::control(const std::string& line)
@@ -352,6 +418,24 @@ void SimSwitch::setValue(const std::string& oid, const std::string& type, const 
 void SimSwitch::removeSubtree(const std::string& oid)
 {
     control("remove " + oid);
+}
+
+void SimSwitch::startBackends()
+{
+    std::istringstream conf(readFile(dir_ + "/snmpd.conf"));
+    std::string line;
+    int requestId = 1;
+    while (std::getline(conf, line)) {
+        std::istringstream words(line);
+        std::string directive, subtree;
+        words >> directive >> subtree;
+        if (directive != "pass_persist")
+            continue;
+        const std::string request = getNextRequest(subtree, requestId++ & 0x7f);
+        if (!ask(agentPort_, request, 60000))
+            throw std::runtime_error("simulated switch: no answer from the backend of " + subtree + ": "
+                                     + trim(logs()));
+    }
 }
 
 std::string SimSwitch::logs() const

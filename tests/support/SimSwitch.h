@@ -2,7 +2,8 @@
 // switch objects served by our backend (tools/simswitch) from a device profile.
 // One SimSwitch is one agent process: started by the constructor (in well under
 // a second), stopped and reaped by the destructor. Tests talk to it over the wire
-// and check what reached it through its SET record. The agent is killed when the
+// and check what reached it through its SET record, varbind by varbind, and its SET
+// requests, each whole (port() is a relay in this process that keeps them). The agent is killed when the
 // thread that created it ends, so a crashed test leaves no agent behind: create it
 // on the thread that uses it. VT_SIMSWITCH_KEEP=1 keeps its folder (logs, record)
 // and VT_SIMSWITCH_TRACE=1 logs every request the backend gets there.
@@ -10,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,16 @@ struct SimSetRecord {
     std::string bytes() const;
 };
 
+// One SET request as it reached the agent over SNMPv1/v2c: its varbinds in the request's
+// order, whether the agent then accepted them or not.
+struct SimSetRequest {
+    std::string community;
+    long requestId = 0;
+    std::vector<SimSetRecord> varbinds;   // type "null" and "counter64" may appear here too
+};
+
+class SetRequestRelay;
+
 class SimSwitch {
 public:
     // profile: a name in tools/simswitch/profiles ("standalone", "stack2", "bench")
@@ -61,6 +73,10 @@ public:
 
     // Every SET varbind accepted so far, in order.
     std::vector<SimSetRecord> setRecord() const;
+    // Every SNMPv1/v2c SET request received so far, in order of arrival; a client's retry of
+    // a request (the same request id) is not counted again. SNMPv3 requests are not in it.
+    std::vector<SimSetRequest> setRequests() const;
+    // Empties both.
     void clearSetRecord();
 
     // Run-time control; takes effect at the agent's next request.
@@ -74,6 +90,11 @@ public:
     void setValue(const std::string& oid, const std::string& type, const std::string& value);
     // Remove every object at or under oid (e.g. a table row's index suffix: use it per column).
     void removeSubtree(const std::string& oid);
+
+    // Starts every backend now (snmpd starts each at the first request into its subtree), for a
+    // client whose time-outs a test cannot raise (the program run as a process). Throws
+    // std::runtime_error when one does not answer within a generous limit.
+    void startBackends();
 
     // snmpd's log and the backend's log, for failure messages.
     std::string logs() const;
@@ -91,8 +112,10 @@ private:
     void control(const std::string& line);
 
     std::string dir_;
-    int port_ = 0;
+    int port_ = 0;        // the relay's
+    int agentPort_ = 0;   // snmpd's
     pid_t pid_ = -1;
+    std::unique_ptr<SetRequestRelay> relay_;
 };
 
 }  // namespace vt_test

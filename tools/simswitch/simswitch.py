@@ -124,9 +124,11 @@ def write_config(args, profile):
         else:
             lines.append('createUser %s %s %s' % (name, auth, auth_pass))
             lines.append('rwuser %s auth' % name)
+    backend.save_cache(profile, state)
     for oid in subtrees_of(profile):
         text = '.'.join(str(n) for n in oid)
-        lines.append('pass_persist .%s %s %s --profile %s --subtree %s --state %s'
+        # -S: the backend needs nothing from site-packages, and starts quicker without them.
+        lines.append('pass_persist .%s %s -S %s --profile %s --subtree %s --state %s'
                      % (text, python_path(), script, profile_path, text, state))
     conf = os.path.join(state, 'snmpd.conf')
     with open(conf, 'w') as f:

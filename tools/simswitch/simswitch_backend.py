@@ -18,9 +18,14 @@ Run-time control (a test changes the switch while it runs): commands appended to
   remove <oid>            remove every object at or under <oid>
 Every accepted SET varbind is appended to <state>/sets.log as "<oid> <type> <value>"
 (octet strings as upper-case hex, numbers in decimal, addresses and identifiers dotted).
+
+The launcher parses the profile once and leaves it in <state>/profile.cache; each
+backend (snmpd starts one per subtree, at its first request) loads that instead of
+parsing the profile again, which keeps a busy machine's first answers quick.
 """
 
 import bisect
+import marshal
 import os
 import select
 import sys
@@ -257,9 +262,48 @@ def find_column(prof, oid):
     return None
 
 
+CACHE_NAME = 'profile.cache'
+CACHE_VERSION = 1
+
+
+def save_cache(prof, state_dir):
+    """The parsed profile as plain data, written whole before it is renamed into place."""
+    columns = [(c.oid, c.access, c.vtype, c.low, c.high,
+                None if c.enum is None else frozenset(c.enum), c.size, c.default)
+               for c in prof.columns.values()]
+    tables = [(t.entry, t.kind, t.column, t.valid, t.invalid) for t in prof.tables.values()]
+    data = marshal.dumps((CACHE_VERSION, os.path.abspath(prof.path), prof.objects, columns,
+                          tables))
+    path = os.path.join(state_dir, CACHE_NAME)
+    with open(path + '.tmp', 'wb') as f:
+        f.write(data)
+    os.replace(path + '.tmp', path)
+
+
+def load_cache(profile_path, state_dir):
+    """The profile the launcher left in the state folder, or None (then it is parsed)."""
+    try:
+        with open(os.path.join(state_dir, CACHE_NAME), 'rb') as f:
+            version, path, objects, columns, tables = marshal.loads(f.read())
+    except (OSError, ValueError, EOFError, TypeError):
+        return None
+    if version != CACHE_VERSION or path != os.path.abspath(profile_path):
+        return None
+    prof = Profile()
+    prof.path = path
+    prof.objects = objects
+    for oid, access, vtype, low, high, enum, size, default in columns:
+        col = Column(oid, access, vtype)
+        col.low, col.high, col.enum, col.size, col.default = low, high, enum, size, default
+        prof.columns[oid] = col
+    for entry, kind, column, valid, invalid in tables:
+        prof.tables[entry] = Table(entry, kind, column, valid, invalid)
+    return prof
+
+
 class Agent:
     def __init__(self, profile_path, subtree, state_dir):
-        self.prof = load_profile(profile_path)
+        self.prof = load_cache(profile_path, state_dir) or load_profile(profile_path)
         self.subtree = subtree
         self.objects = {o: v for o, v in self.prof.objects.items()
                         if o[:len(subtree)] == subtree}

@@ -18,6 +18,12 @@ inline std::vector<std::string> ShortSets(const vt_test::SimSwitch &Switch)
     return gui_test::SetLines(Switch, gui_test::OctetsAs::TextOrHexEmpty, "1.3.6.1.4.1.32473.");
 }
 
+// The same per SET request: each request's varbinds in order.
+inline std::vector<std::vector<std::string>> ShortSetRequests(const vt_test::SimSwitch &Switch)
+{
+    return gui_test::SetRequestLines(Switch, gui_test::OctetsAs::TextOrHexEmpty, "1.3.6.1.4.1.32473.");
+}
+
 // Column texts of every row (caption first), the captions, a click on the row with a caption
 // (selection, then OnClick) and the first status panel's text.
 using gui_test::Captions;

@@ -27,6 +27,11 @@ protected:
 
     // Every SET varbind as "oid=value" (octet strings as their bytes).
     std::vector<std::string> Sets() const { return gui_test::SetLines(*Switch, gui_test::OctetsAs::Bytes); }
+    // The same per SET request (as sent, whether accepted or not): each request's varbinds in order.
+    std::vector<std::vector<std::string>> SetRequests() const
+    {
+        return gui_test::SetRequestLines(*Switch, gui_test::OctetsAs::Bytes);
+    }
 };
 
 }  // namespace l3_test

@@ -28,6 +28,11 @@ protected:
 
     // Every SET varbind as "oid=value" (octet strings as upper-case hex).
     std::vector<std::string> Sets() const { return gui_test::SetLines(*Switch, gui_test::OctetsAs::Hex); }
+    // The same per SET request (as sent, whether accepted or not): each request's varbinds in order.
+    std::vector<std::vector<std::string>> SetRequests() const
+    {
+        return gui_test::SetRequestLines(*Switch, gui_test::OctetsAs::Hex);
+    }
     // Stack mode "enabled" with these unit-list rows: unit number and model ("NOT_EXIST" for
     // an empty slot).
     void MakeStacked(const std::vector<std::pair<std::string, std::string>> &Units);

@@ -40,6 +40,11 @@ public:
     // "oid=value" per accepted SET varbind; an octet string as its text when every byte is
     // printable, else "0x" and upper-case hex.
     std::vector<std::string> Sets() const { return gui_test::SetLines(*Switch, gui_test::OctetsAs::TextOrHex); }
+    // The same per SET request (as sent, whether accepted or not): each request's varbinds in order.
+    std::vector<std::vector<std::string>> SetRequests() const
+    {
+        return gui_test::SetRequestLines(*Switch, gui_test::OctetsAs::TextOrHex);
+    }
     // The varbinds of the record, grouped as the SETs that carried them arrived, by column
     // prefix: the oids only.
     std::vector<std::string> SetOids() const;

@@ -41,6 +41,11 @@ protected:
 
     // Each SET varbind as "oid=value", octet strings as their bytes.
     std::vector<std::string> Sets() const { return gui_test::SetLines(*Switch, gui_test::OctetsAs::Bytes); }
+    // The same per SET request (as sent, whether accepted or not): each request's varbinds in order.
+    std::vector<std::vector<std::string>> SetRequests() const
+    {
+        return gui_test::SetRequestLines(*Switch, gui_test::OctetsAs::Bytes);
+    }
 
     ScriptedBoxes Boxes;  // no test ever waits on a real message box
     std::unique_ptr<TForm1> Flags;

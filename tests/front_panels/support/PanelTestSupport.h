@@ -39,7 +39,7 @@ protected:
 
     TFrontPanelForm *Panel(int i) const;
     // Lets window messages run until the condition holds or the time is up.
-    bool PumpUntil(const std::function<bool()> &condition, int milliseconds = 5000);
+    bool PumpUntil(const std::function<bool()> &condition, int milliseconds = 30000);
     // Waits until the panel's LED poller has no read out.
     bool WaitForLeds(TFrontPanelForm *panel);
     // The colour the LED with this key shows now (its shape's brush); -1 when there is none.

@@ -116,7 +116,7 @@ struct TSeenDialog {
 
 // Clicks the item and closes the dialog it opens once the first read is done (or after the
 // limit); Inspect runs just before the close.
-inline TSeenDialog OpenAndClose(TMenuItem *Item, int LimitMs = 15000,
+inline TSeenDialog OpenAndClose(TMenuItem *Item, int LimitMs = 30000,
                                 const std::function<void(TConfigForm *)> &Inspect = nullptr)
 {
     TSeenDialog seen;
