@@ -3,6 +3,7 @@
 #include "dialogs/security/SSLManagementTable.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/Dot1xAaaTestSupport.h"
+#include "support/TestTimeouts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,6 +111,7 @@ TEST_F(SslManagement, AFailedReadOrARefusedWriteIsShownOnPanelZero)
             form->cbxciphersuites1->SetItemIndex(0);
             form->btnSet->Click();
         } else {
+            const vt_test::ProductTimeouts silent;  // the stalled read goes unanswered
             Switch->stallSubtree("1.3.6.1.4.1.32473.12.7.1");
             form = std::make_unique<TSSLManagementForm>(nullptr);
         }

@@ -167,6 +167,7 @@ TEST_F(SnoopingAgent, AFailedReadOfAnMldDialogIsShownOnPanelZero)
         VtSNMPRequest2Edits *binder = c.Binder(form.get());
         ASSERT_TRUE(PumpUntil([&] { return binder->Busy == 0; }));
         binder->Request->Timeout = 100;
+        const vt_test::ProductTimeouts silent;  // the stalled read goes unanswered
         Switch->stallSubtree(c.Table);
         c.Refresh(form.get());
         ASSERT_TRUE(PumpUntil([&] { return binder->Busy == 0; }, 30000));
