@@ -70,7 +70,8 @@ TEST_F(LimitedMulticast, RefusedAddressKeepsTheEditOpenAndSendsNothing)
     ScriptedBoxes boxes;
     bool stillOpen = false, headFocused = false;
     std::vector<std::string> shownTails;
-    WhenModal script([&] {
+    // Focus is only had in an active window: act once the dialog is activated.
+    gui_test::AfterActivate script(edit, [&] {
         edit->edtHead->SetText("");
         edit->btnSet->Click();
         stillOpen = edit->Visible() && edit->ModalResult() == mrNone;
