@@ -461,22 +461,23 @@ void VtSNMPRequest::SetSync(const std::string &indexList, const std::vector<std:
 {
     if (!Alive)
         return;
-    int status = 0;
+    Pdu pdu;
+    std::unique_ptr<SnmpTarget> target;
     {
-        // Flags and values are as before the SET on every path.
+        // Flags and values are as before the SET on every path. They are put back
+        // before the wait: a walk of this list may go on inside it, and its steps
+        // must find the list as they left it, and keep what they read.
         VtSNMPVarList saved(VarList);
         struct Restore {
             VtSNMPVarList &List;
             const VtSNMPVarList &Saved;
             ~Restore() { List = Saved; }
         } restore{VarList, saved};
-        Pdu pdu;
-        std::unique_ptr<SnmpTarget> target;
         PrepareSet(pdu, target, indexList, valueSource);
         if (!VtSNMPSession)
             VtRaise(-506);
-        status = VtSNMPSession->set(pdu, *target);
     }
+    const int status = VtSNMPSession->set(pdu, *target);
     if (status != 0)
         RaiseMapped(status);
 }

@@ -716,6 +716,41 @@ TEST_F(EngineAgent, SparseColumnsKeepEveryValueInItsOwnRow)
     }
 }
 
+// A synchronous SET on the list of a walk still running (a row deleted from the list it
+// shows): the walk's steps that complete inside the SET's wait keep what they read.
+TEST_F(EngineAgent, SynchronousSetLeavesARunningWalkAlone)
+{
+    std::vector<Row> expected;
+    {
+        VtSNMPRequest reader;
+        reader.VarList = VtSNMPVarList(kIfTable, MVT_FMV, 1);
+        expected = WalkSync(reader);
+        ASSERT_EQ(expected.size(), 12u);
+    }
+    Switch->setDelay(40);
+    VtSNMPRequest request;
+    request.VarList = VtSNMPVarList(kIfTable, MVT_FMV, 1);
+    Walk walk;
+    walk.Request = &request;
+    request.GetAsync(&Walk::Step, &walk, true);
+    ASSERT_TRUE(PumpUntil([&] { return walk.Rows.size() >= 3; }));
+    ASSERT_EQ(request.Outstanding, 1);
+    const size_t before = walk.Rows.size();
+    // Port 3's admin status, as read: the device keeps its value.
+    const std::vector<std::string> admin{expected[2][2]};
+    request.VarList.Item(0)->Value = "3";
+    request.SetSync("2", &admin);
+    EXPECT_GT(walk.Rows.size(), before);  // a step completed inside the wait
+    Switch->setDelay(0);
+    ASSERT_TRUE(PumpUntil([&] { return walk.Finished && request.Outstanding == 0; }));
+    EXPECT_EQ(walk.Rows, expected);
+    EXPECT_EQ(walk.Last.Code, 0);
+    auto record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].oid, "1.3.6.1.2.1.2.2.1.7.3");
+    EXPECT_EQ(record[0].value, expected[2][2]);
+}
+
 TEST_F(EngineAgent, SynchronousWaitCompletesOtherAsynchronousReplies)
 {
     Switch->setDelay(100);
