@@ -85,9 +85,13 @@ bool VtSNMPRequest2Controls::Deliver()
 void VtSNMPRequest2Controls::Get()
 {
     // A second walk into the same list would interleave with the running one and lose
-    // rows; the running walk brings the rows fresh anyway.
-    if (Mode == 1 && FWalking)
+    // rows. The running walk may have passed rows a write has since changed: read again
+    // once it has ended.
+    if (Mode == 1 && FWalking) {
+        FReadAgain = true;
         return;
+    }
+    FReadAgain = false;
     Operation = 0;
     BeforeGet();
     RowCount = 0;
@@ -187,6 +191,22 @@ void VtSNMPRequest2Controls::SetCompletion(void *data, VtSNMPError &result, VtSN
     link->Binder->OnSetComplete(result, keep);
 }
 
+void VtSNMPRequest2Controls::ReadAgainIfAsked(const std::shared_ptr<Link> &keep)
+{
+    if (keep->Binder != this || !FReadAgain || FWalking)
+        return;
+    FReadAgain = false;
+    try {
+        Get();
+    } catch (const std::exception &e) {
+        // Nobody waits for this read: its failure goes where a reply's would.
+        if (keep->Binder != this)
+            return;
+        Operation = 0;
+        ReportError(ExceptionText(e));
+    }
+}
+
 void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep)
 {
     if (result.Code != 0) {
@@ -197,6 +217,7 @@ void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::share
             return;
         if (OnGetDone)
             OnGetDone.Function(OnGetDone.Data, this, result);
+        ReadAgainIfAsked(keep);
         return;
     }
     try {
@@ -221,6 +242,7 @@ void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::share
         EndOperation();
         Operation = 0;
         ReportError(ExceptionText(e));
+        ReadAgainIfAsked(keep);
         return;
     }
     FinishGet(result, keep);
@@ -237,6 +259,7 @@ void VtSNMPRequest2Controls::FinishGet(VtSNMPError &result, const std::shared_pt
     }
     if (keep->Binder == this && OnGetDone)
         OnGetDone.Function(OnGetDone.Data, this, result);
+    ReadAgainIfAsked(keep);
 }
 
 void VtSNMPRequest2Controls::OnSetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep)

@@ -90,11 +90,14 @@ private:
     void OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
     void OnSetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
     void FinishGet(VtSNMPError &result, const std::shared_ptr<Link> &keep);
+    // Runs the Get asked for while the walk ran, now that it has ended.
+    void ReadAgainIfAsked(const std::shared_ptr<Link> &keep);
     bool Deliver();  // true when the row reached OnValues
     void BeginOperation();
     void EndOperation();
 
     int32_t PendingOperations = 0;
     bool FWalking = false;  // an asynchronous table walk is under way
+    bool FReadAgain = false;  // a Get was asked for while it ran
     std::shared_ptr<Link> FLink;
 };

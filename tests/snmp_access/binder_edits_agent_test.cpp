@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -612,26 +613,56 @@ TEST_F(BinderAgent, OverlappingRequestsKeepBusyUntilTheLastEnds)
     EXPECT_EQ(List->Items()->Count(), 3);
 }
 
-// A Get while the binder's own walk runs would walk into the same list a second time.
-TEST_F(BinderAgent, GetDuringAWalkLeavesTheRunningWalkToFinish)
+// A Get while the binder's own walk runs would walk into the same list a second time: it
+// runs once that walk has ended, one walk at a time.
+TEST_F(BinderAgent, GetDuringAWalkReadsAgainOnceTheWalkHasEnded)
 {
     NewVlanBinder(1);
     DoneLog log;
     Binder->OnGetDone.Set(&DoneLog::Record, &log);
+    int most = 0;
+    List->OnChange = [&](TObject *, TListItem *, TItemChange) { most = std::max(most, List->Items()->Count()); };
     Switch->setDelay(60);
     Binder->Get();
     ASSERT_TRUE(PumpUntil([&] { return List->Items()->Count() >= 1; }));
     Binder->Get();
+    Binder->Get();  // asked twice, read once
     Switch->setDelay(0);
-    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0 && log.Results.size() >= 2; }));
     PumpUntil([] { return false; }, 300);
+    List->OnChange = nullptr;
     EXPECT_EQ(List->Items()->Count(), 3);
-    ASSERT_EQ(log.Results.size(), 1u);
+    EXPECT_EQ(most, 3);
+    ASSERT_EQ(log.Results.size(), 2u);
     EXPECT_EQ(log.Results[0].Code, 0);
-    // Once the walk has ended, a Get reads again.
+    EXPECT_EQ(log.Results[1].Code, 0);
+}
+
+// A delete whose SET completes while the walk runs: the walk has already shown the row,
+// and the re-read the SET asks for follows the walk, so the list ends as the device is.
+TEST_F(BinderAgent, RowDeletedDuringAWalkLeavesTheList)
+{
+    NewVlanBinder(1);
+    DoneLog log;
+    Binder->OnGetDone.Set(&DoneLog::Record, &log);
+    Switch->setDelay(80);
     Binder->Get();
-    ASSERT_TRUE(PumpUntil([&] { return log.Results.size() == 2 && Binder->Busy == 0; }));
-    EXPECT_EQ(List->Items()->Count(), 3);
+    // Row 10 shown: the step that reads row 20 is under way.
+    ASSERT_TRUE(PumpUntil([&] { return List->Items()->Count() >= 2; }));
+    const std::vector<std::string> values{"20", "destroy"};
+    Binder->Set(1, 0, "0,4", &values);
+    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    Switch->setDelay(0);
+    PumpUntil([] { return false; }, 300);
+    const auto record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].oid, kVlan + ".5.20");
+    EXPECT_EQ(record[0].value, "6");
+    std::vector<std::string> shown;
+    for (int i = 0; i < List->Items()->Count(); ++i)
+        shown.push_back(List->Items()->Items(i)->ColumnText(1));
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "10"}));
+    EXPECT_EQ(log.Results.size(), 2u);
 }
 
 TEST_F(BinderAgent, StoppedWalkStillEndsWithItsStatusLine)
