@@ -282,8 +282,10 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
     }
     if (ended == readable)
         return 0;
-    if (table)
+    if (table) {
+        RowSuffix = suffix;
         DecodeIndex(suffix);
+    }
     for (int i = 0; i < VarList.GetCount(); ++i)
         ApplyExpression(i, 1);
     rowRead = table;

@@ -21,6 +21,9 @@ namespace {
 
 bool IsTableKind(uint8_t kind) { return kind == MVT_FMV || kind == MVT_UMV; }
 
+// A table row whose index does not decode from its suffix.
+constexpr int32_t BadKeyCount = -514;
+
 std::string ExceptionText(const std::exception &e)
 {
     if (const auto *vt = dynamic_cast<const VtException *>(&e))
@@ -92,6 +95,7 @@ void VtSNMPRequest2Controls::Get()
         return;
     }
     FReadAgain = false;
+    FSkippedRows.clear();
     Operation = 0;
     BeforeGet();
     RowCount = 0;
@@ -100,7 +104,19 @@ void VtSNMPRequest2Controls::Get()
         BeginOperation();
         try {
             if (IsTableKind(Request->VarList.ItemType)) {
-                for (bool more = Request->GetSync(true); more; more = Request->GetSync(false)) {
+                for (bool first = true, more = true; more; first = false) {
+                    try {
+                        more = Request->GetSync(first);
+                    } catch (const VtException &e) {
+                        if (e.HelpContext != BadKeyCount)
+                            throw;
+                        // The device may hold a row that no valid index names: leave
+                        // it out and go on past it.
+                        FSkippedRows.push_back(Request->RowSuffix);
+                        continue;
+                    }
+                    if (!more)
+                        break;
                     Deliver();
                     if (keep->Binder != this)
                         return;  // the owner went away while rows were shown
@@ -120,6 +136,7 @@ void VtSNMPRequest2Controls::Get()
         EndOperation();
         if (MessageTarget)
             ShowResult(VtSNMPTexts.Text(0));
+        ReportSkippedRows();
     } else if (Mode == 1) {
         BeginOperation();
         if (!Request->Alive) {
@@ -207,14 +224,54 @@ void VtSNMPRequest2Controls::ReadAgainIfAsked(const std::shared_ptr<Link> &keep)
     }
 }
 
+void VtSNMPRequest2Controls::ReportSkippedRows()
+{
+    if (FSkippedRows.empty())
+        return;
+    std::string rows;
+    for (const std::string &row : FSkippedRows)
+        rows += (rows.empty() ? "" : ", ") + row;
+    const std::string text = VtMessageText(BadKeyCount) + (FSkippedRows.size() == 1 ? " Row " : " Rows ") + rows +
+                             " skipped.";
+    FSkippedRows.clear();
+    Operation = 0;
+    ReportError(text);
+}
+
 void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep)
 {
+    if (result.Code == BadKeyCount && IsTableKind(Request->VarList.ItemType)) {
+        // A row no valid index names is left out; the walk goes on past it.
+        FSkippedRows.push_back(Request->RowSuffix);
+        if (Request->Alive) {
+            try {
+                Request->GetAsync(&GetCompletion, FLink.get(), false);
+                return;
+            } catch (const std::exception &e) {
+                FWalking = false;
+                EndOperation();
+                Operation = 0;
+                ReportError(ExceptionText(e));
+                if (keep->Binder != this)
+                    return;
+                ReportSkippedRows();
+                ReadAgainIfAsked(keep);
+                return;
+            }
+        }
+        result.Code = 0;
+        result.Message = VtSNMPTexts.Text(0);
+        result.Done = 1;
+        FinishGet(result, keep);
+        return;
+    }
     if (result.Code != 0) {
         FWalking = false;
         EndOperation();
         OnGetError(result);
         if (keep->Binder != this)
             return;
+        ReportSkippedRows();
         if (OnGetDone)
             OnGetDone.Function(OnGetDone.Data, this, result);
         ReadAgainIfAsked(keep);
@@ -242,6 +299,9 @@ void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::share
         EndOperation();
         Operation = 0;
         ReportError(ExceptionText(e));
+        if (keep->Binder != this)
+            return;
+        ReportSkippedRows();
         ReadAgainIfAsked(keep);
         return;
     }
@@ -257,6 +317,7 @@ void VtSNMPRequest2Controls::FinishGet(VtSNMPError &result, const std::shared_pt
         Operation = 0;
         ShowResult(VtSNMPTexts.Text(0));
     }
+    ReportSkippedRows();  // after the result line, so that a status line keeps it
     if (keep->Binder == this && OnGetDone)
         OnGetDone.Function(OnGetDone.Data, this, result);
     ReadAgainIfAsked(keep);

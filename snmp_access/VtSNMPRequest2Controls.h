@@ -92,6 +92,8 @@ private:
     void FinishGet(VtSNMPError &result, const std::shared_ptr<Link> &keep);
     // Runs the Get asked for while the walk ran, now that it has ended.
     void ReadAgainIfAsked(const std::shared_ptr<Link> &keep);
+    // One line naming the rows of this walk whose index did not decode.
+    void ReportSkippedRows();
     bool Deliver();  // true when the row reached OnValues
     void BeginOperation();
     void EndOperation();
@@ -99,5 +101,6 @@ private:
     int32_t PendingOperations = 0;
     bool FWalking = false;  // an asynchronous table walk is under way
     bool FReadAgain = false;  // a Get was asked for while it ran
+    std::vector<std::string> FSkippedRows;  // suffixes of the rows left out of this walk
     std::shared_ptr<Link> FLink;
 };

@@ -665,6 +665,53 @@ TEST_F(BinderAgent, RowDeletedDuringAWalkLeavesTheList)
     EXPECT_EQ(log.Results.size(), 2u);
 }
 
+// A row whose index does not decode (a name shorter than its length says, then no room for
+// the address) is left out with a line that names it; the rows after it are still listed.
+TEST_F(BinderAgent, RowWithABadIndexIsSkippedAndTheWalkGoesOn)
+{
+    const std::string entry = "1.3.6.1.4.1.32473.99.3.1";
+    const char *suffixes[] = {"3.97.98.99.10.0.0.1", "4.100.101.10.0", "5.104.101.108.108.111.10.0.0.5"};
+    for (const char *suffix : suffixes)
+        Switch->setValue(entry + ".3." + suffix, "integer", "3");
+    const std::string name = entry + ".1", address = entry + ".2", state = entry + ".3";
+    const VtSNMPVarDesc table[] = {
+        {name.c_str(), "Name", displaystr, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {address.c_str(), "Address", ipaddress, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {state.c_str(), "State", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        End,
+    };
+    for (uint8_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+        Binder->Request->VarList = VtSNMPVarList(table, MVT_UMV, 2);
+        Binder->Request->VarList.Name = "DNS";
+        Binder->Mode = mode;
+        Binder->BindListView(List, 1);
+        Binder->SetMessageTarget(Memo);
+        DoneLog log;
+        Binder->OnGetDone.Set(&DoneLog::Record, &log);
+        Memo->Lines()->Clear();
+        GetAndWait();
+        std::vector<std::string> shown;
+        for (int i = 0; i < List->Items()->Count(); ++i)
+            shown.push_back(List->Items()->Items(i)->Caption() + " " + List->Items()->Items(i)->ColumnText(1));
+        EXPECT_EQ(shown, (std::vector<std::string>{"abc 10.0.0.1", "hello 10.0.0.5"}));
+        std::vector<std::string> lines;
+        for (int i = 0; i < Memo->Lines()->Count(); ++i)
+            lines.push_back(WithoutTime(Memo->Lines()->Get(i)));
+        EXPECT_EQ(lines, (std::vector<std::string>{
+                             "Get: (VtSNMP++) Ok! Request:DNS. Receive at TIME.",
+                             "Get: (VtSNMP++) Bad key count of SNMP variable list! Row 4.100.101.10.0 skipped. "
+                             "Request:DNS. Receive at TIME.",
+                         }));
+        if (mode == 1) {
+            ASSERT_EQ(log.Results.size(), 1u);
+            EXPECT_EQ(log.Results[0].Code, 0);
+        }
+        Binder.reset();
+    }
+}
+
 TEST_F(BinderAgent, StoppedWalkStillEndsWithItsStatusLine)
 {
     NewVlanBinder(1);
