@@ -168,6 +168,28 @@ void ShowInEdits(const std::vector<TEdit *> &edits, int32_t syntax, const std::s
 
 int64_t Number(TEdit *edit) { return VtLeadingNumber(EditText(edit)); }
 
+// A cell the device did not return ("(NOTDONE)" in a walk, or no value at all).
+bool IsAbsentValue(const std::string &text) { return text.empty() || text == "(NOTDONE)"; }
+
+// What controls show for a value that is not there: no text, no check, no choice.
+void ShowNothing(const std::vector<TControl *> &controls)
+{
+    for (TControl *c : controls) {
+        if (auto *label = dynamic_cast<TLabel *>(c))
+            label->SetCaption("");
+        else if (auto *staticText = dynamic_cast<TStaticText *>(c))
+            staticText->SetCaption("");
+        else if (auto *box = dynamic_cast<TCheckBox *>(c))
+            box->SetChecked(false);
+        else if (auto *combo = dynamic_cast<TComboBox *>(c))
+            combo->SetItemIndex(-1);
+        else if (auto *group = dynamic_cast<TRadioGroup *>(c))
+            group->SetItemIndex(-1);
+        else if (auto *edit = dynamic_cast<TEdit *>(c))
+            edit->SetText("");
+    }
+}
+
 std::string TextOfEdits(const std::vector<TEdit *> &edits, int32_t syntax)
 {
     const int needed = EditsNeeded(syntax);
@@ -251,6 +273,11 @@ void VtSNMPRequest2Edits::ShowBinding(const VtSNMPBinding &b)
     if (b.Controls.empty() || !b.Controls[0])
         return;
     const VtSNMPVarItem *v = Request->VarList.Item(b.ItemIndex);
+    if (IsAbsentValue(v->Value)) {
+        // Nothing to decode: the mark is no port list, address or number.
+        ShowNothing(b.Controls);
+        return;
+    }
     std::string text = v->Value;
     if (v->Options)
         text = v->Options->CaptionToValue(text);
