@@ -243,6 +243,52 @@ TEST_F(ConfigFormAgent, AddDuringAWalkWaitsForItAndTheListShowsTheDevice)
         EXPECT_NE(line.find("(VtSNMP++) Ok!"), std::string::npos) << line;
 }
 
+// Delete pressed on a row the running walk has already shown: the walk is stopped first, as
+// for Add and Edit, so the one SET and the re-read that follows do not mix with it.
+TEST_F(ConfigFormAgent, DeleteDuringAWalkWaitsForItAndTheListShowsTheDevice)
+{
+    const std::string entry = "1.3.6.1.2.1.17.7.1.4.3.1";
+    for (const char *vid : {"20", "30", "40"}) {
+        Switch->setValue(entry + ".1." + vid, "string", std::string("v") + vid);
+        Switch->setValue(entry + ".2." + vid, "octet", "0F00000000000000");
+        Switch->setValue(entry + ".3." + vid, "octet", "0000000000000000");
+        Switch->setValue(entry + ".4." + vid, "octet", "0000000000000000");
+        Switch->setValue(entry + ".5." + vid, "integer", "1");
+    }
+    ScriptedBoxes boxes;
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::VlanStatic, MVT_FMV, 1, "VLANs");
+    TSNMPListViewPanel *panel =
+        form->AddListViewPanel(binder, kit_test::VlanStatusRow, "createAndGo", kit_test::VlanStatusRow, "destroy");
+    TListView *list = panel->ListViewPanel->ListView1;
+
+    std::vector<std::string> deleteSets;
+    std::vector<std::string> captions;
+    WhenModal script([&] {
+        // Row 20 shown while the walk goes on.
+        ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() >= 2; }));
+        ASSERT_EQ(binder->Busy, 1);
+        list->Items()->Items(1)->SetSelected(true);
+        list->Click();
+        boxes.Answers = {IDOK};
+        panel->BtnPanel->btnDelete->Click();
+        deleteSets = Sets();
+        Switch->setDelay(0);
+        EXPECT_TRUE(PumpUntil([&] { return binder->Busy == 0; }));
+        kit_test::PumpFor(300);
+        for (int i = 0; i < list->Items()->Count(); ++i)
+            captions.push_back(list->Items()->Items(i)->Caption());
+        panel->BtnPanel->btnClose->Click();
+    });
+    Switch->setDelay(100);
+    form->ShowModal();
+    ASSERT_TRUE(script.Ran());
+    EXPECT_EQ(deleteSets, std::vector<std::string>{"1.3.6.1.2.1.17.7.1.4.3.1.5.20=6"});
+    EXPECT_EQ(captions, (std::vector<std::string>{"1", "30", "40"}));
+    for (const std::string &line : Lines(panel))
+        EXPECT_NE(line.find("(VtSNMP++) Ok!"), std::string::npos) << line;
+}
+
 TEST_F(ConfigFormAgent, TabbedDialogReadsOnlyThePageInFront)
 {
     auto form = std::make_unique<TConfigForm>(nullptr);

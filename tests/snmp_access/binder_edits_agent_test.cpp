@@ -680,6 +680,20 @@ TEST_F(BinderAgent, RowWithABadIndexIsSkippedAndTheWalkGoesOn)
         {state.c_str(), "State", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
         End,
     };
+    const std::string skipped = "Get: (VtSNMP++) Bad key count of SNMP variable list! Row 4.100.101.10.0 skipped. "
+                                "Request:DNS. Receive at TIME.";
+    // A status bar keeps the line that names the row, not the result line before it.
+    auto *bar = Make<TStatusBar>();
+    Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+    Binder->Request->VarList = VtSNMPVarList(table, MVT_UMV, 2);
+    Binder->Request->VarList.Name = "DNS";
+    Binder->BindListView(List, 1);
+    Binder->SetMessageTarget(bar);
+    GetAndWait();
+    EXPECT_EQ(List->Items()->Count(), 2);
+    EXPECT_EQ(WithoutTime(bar->SimpleText()), skipped);
+    Binder.reset();
+
     for (uint8_t mode : {0, 1}) {
         SCOPED_TRACE(mode);
         Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
@@ -699,11 +713,7 @@ TEST_F(BinderAgent, RowWithABadIndexIsSkippedAndTheWalkGoesOn)
         std::vector<std::string> lines;
         for (int i = 0; i < Memo->Lines()->Count(); ++i)
             lines.push_back(WithoutTime(Memo->Lines()->Get(i)));
-        EXPECT_EQ(lines, (std::vector<std::string>{
-                             "Get: (VtSNMP++) Ok! Request:DNS. Receive at TIME.",
-                             "Get: (VtSNMP++) Bad key count of SNMP variable list! Row 4.100.101.10.0 skipped. "
-                             "Request:DNS. Receive at TIME.",
-                         }));
+        EXPECT_EQ(lines, (std::vector<std::string>{"Get: (VtSNMP++) Ok! Request:DNS. Receive at TIME.", skipped}));
         if (mode == 1) {
             ASSERT_EQ(log.Results.size(), 1u);
             EXPECT_EQ(log.Results[0].Code, 0);
