@@ -231,8 +231,8 @@ void VtSNMPRequest2Controls::ReportSkippedRows()
     std::string rows;
     for (const std::string &row : FSkippedRows)
         rows += (rows.empty() ? "" : ", ") + row;
-    const std::string text = VtMessageText(BadKeyCount) + (FSkippedRows.size() == 1 ? " Row " : " Rows ") + rows +
-                             " skipped.";
+    const std::string text =
+        VtMessageText(BadKeyCount) + (FSkippedRows.size() == 1 ? " (row " : " (rows ") + rows + " skipped)";
     FSkippedRows.clear();
     Operation = 0;
     ReportError(text);

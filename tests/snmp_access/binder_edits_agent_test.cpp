@@ -680,7 +680,7 @@ TEST_F(BinderAgent, RowWithABadIndexIsSkippedAndTheWalkGoesOn)
         {state.c_str(), "State", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
         End,
     };
-    const std::string skipped = "Get: (VtSNMP++) Bad key count of SNMP variable list! Row 4.100.101.10.0 skipped. "
+    const std::string skipped = "Get: (VtSNMP++) Bad key count of SNMP variable list! (row 4.100.101.10.0 skipped) "
                                 "Request:DNS. Receive at TIME.";
     // A status bar keeps the line that names the row, not the result line before it.
     auto *bar = Make<TStatusBar>();
