@@ -205,6 +205,7 @@ TEST_F(ConfigFormAgent, AddDuringAWalkWaitsForItAndTheListShowsTheDevice)
         form->AddListViewPanel(binder, kit_test::VlanStatusRow, "createAndGo", kit_test::VlanStatusRow, "destroy");
     TListView *list = panel->ListViewPanel->ListView1;
     TEditsPanel *rows = panel->EditsPanel;
+    binder->Request->Timeout = 500;  // a slowed agent must not make the SET go twice
 
     std::vector<std::string> addSets;
     std::vector<std::string> captions;
@@ -261,6 +262,7 @@ TEST_F(ConfigFormAgent, DeleteDuringAWalkWaitsForItAndTheListShowsTheDevice)
     TSNMPListViewPanel *panel =
         form->AddListViewPanel(binder, kit_test::VlanStatusRow, "createAndGo", kit_test::VlanStatusRow, "destroy");
     TListView *list = panel->ListViewPanel->ListView1;
+    binder->Request->Timeout = 500;  // a slowed agent must not make the SET go twice
 
     std::vector<std::string> deleteSets;
     std::vector<std::string> captions;
@@ -271,9 +273,9 @@ TEST_F(ConfigFormAgent, DeleteDuringAWalkWaitsForItAndTheListShowsTheDevice)
         list->Items()->Items(1)->SetSelected(true);
         list->Click();
         boxes.Answers = {IDOK};
+        Switch->setDelay(0);  // the step in flight still waits; the SET's phases do not
         panel->BtnPanel->btnDelete->Click();
         deleteSets = Sets();
-        Switch->setDelay(0);
         EXPECT_TRUE(PumpUntil([&] { return binder->Busy == 0; }));
         kit_test::PumpFor(300);
         for (int i = 0; i < list->Items()->Count(); ++i)

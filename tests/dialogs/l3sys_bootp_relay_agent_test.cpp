@@ -161,6 +161,7 @@ TEST_F(BootpRelayAgent, RefreshDuringAReadListsEachServerOnce)
 TEST_F(BootpRelayAgent, DeleteDuringAReadLeavesTheDeletedPairOut)
 {
     Open();
+    Form->Binder->Request->Timeout = 500;  // a slowed agent must not make the SET go twice
     SelectRow(Form->ListView1, 3);
     Switch->setDelay(60);
     Form->RefreshBtn->Click();

@@ -645,6 +645,7 @@ TEST_F(BinderAgent, RowDeletedDuringAWalkLeavesTheList)
     NewVlanBinder(1);
     DoneLog log;
     Binder->OnGetDone.Set(&DoneLog::Record, &log);
+    Binder->Request->Timeout = 500;  // a slowed agent must not make the SET go twice
     Switch->setDelay(80);
     Binder->Get();
     // Row 10 shown: the step that reads row 20 is under way.

@@ -729,6 +729,7 @@ TEST_F(EngineAgent, SynchronousSetLeavesARunningWalkAlone)
     }
     Switch->setDelay(40);
     VtSNMPRequest request;
+    request.Timeout = 500;  // a slowed agent must not make the SET go twice
     request.VarList = VtSNMPVarList(kIfTable, MVT_FMV, 1);
     Walk walk;
     walk.Request = &request;
