@@ -880,8 +880,34 @@ void TSNMPListViewPanel::ReturnEditorRows(TForm *Dialog)
     Binder->SetConstraintOwner(Form ? static_cast<TWinControl *>(Form) : Binder->OwnerWindow);
 }
 
+namespace {
+
+// Stops a running walk and lets its last step end, so that a row dialog's values and its
+// SET are not overrun by it: one step lasts at most its time-out times its tries.
+void StopRunningWalk(VtSNMPRequest2Edits *Binder)
+{
+    if (Binder->Mode != 1)
+        return;
+    VtSNMPRequest &request = *Binder->Request;
+    request.Alive = 0;
+    const uint32_t limit = static_cast<uint32_t>(std::max(request.Timeout, 0)) * 10u *
+                               static_cast<uint32_t>(std::max(request.Retries, 0) + 1) +
+                           100u;
+    const uint32_t start = GetTickCount();
+    while (Binder->Busy && GetTickCount() - start < limit) {
+        Application->ProcessMessages();
+        if (Binder->Busy)
+            Sleep(1);
+    }
+    request.Alive = 1;
+}
+
+}  // namespace
+
 void TSNMPListViewPanel::AddDialog()
 {
+    StopRunningWalk(Binder);
+
     TSNMPPanel *frame = nullptr;
     TForm *dialog = NewRowDialog(" (Add)", frame);
 
@@ -927,22 +953,7 @@ void TSNMPListViewPanel::AddDialog()
 
 void TSNMPListViewPanel::EditDialog()
 {
-    if (Binder->Mode == 1) {
-        // Stop a running walk and let its last step end, so that the dialog's values and its
-        // SET are not overrun by it: one step lasts at most its time-out times its tries.
-        VtSNMPRequest &request = *Binder->Request;
-        request.Alive = 0;
-        const uint32_t limit = static_cast<uint32_t>(std::max(request.Timeout, 0)) * 10u *
-                                   static_cast<uint32_t>(std::max(request.Retries, 0) + 1) +
-                               100u;
-        const uint32_t start = GetTickCount();
-        while (Binder->Busy && GetTickCount() - start < limit) {
-            Application->ProcessMessages();
-            if (Binder->Busy)
-                Sleep(1);
-        }
-        request.Alive = 1;
-    }
+    StopRunningWalk(Binder);
 
     TSNMPPanel *frame = nullptr;
     TForm *dialog = NewRowDialog(" (Edit)", frame);

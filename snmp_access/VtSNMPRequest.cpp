@@ -10,6 +10,7 @@
 #include "snmp_access/util/VtNumList.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -220,18 +221,44 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
         return 0;
     }
 
-    int ended = 0;
-    int k = 0;
+    // First which columns are still inside their columns, and the row of this step: the
+    // smallest suffix among them in identifier order. A sparse column answers with a
+    // later row of its own; that value belongs to that row, not to this one.
+    const int count = VarList.GetCount();
+    std::vector<std::string> answers(static_cast<size_t>(count));
+    std::vector<uint8_t> inside(static_cast<size_t>(count), 0);
     bool haveSuffix = false;
     std::string suffix;
-    for (int i = 0; i < VarList.GetCount(); ++i) {
+    int k = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!VarList.IsReadable(i))
+            continue;
+        std::string &received = answers[static_cast<size_t>(i)];
+        received = reply.get_vb(k++).get_printable_oid();
+        const std::string base = BaseOid(i);
+        if (IsEndOfColumn(base, VarList.Item(i)->LastOID, received))
+            continue;
+        inside[static_cast<size_t>(i)] = 1;
+        if (received.size() <= base.size() + 1)
+            continue;
+        std::string own = received.substr(base.size() + 1);
+        int order = 0;
+        if (!haveSuffix || (table && CompareDottedOids(own, suffix, order) && order < 0)) {
+            suffix = std::move(own);
+            haveSuffix = true;
+        }
+    }
+
+    int ended = 0;
+    k = 0;
+    for (int i = 0; i < count; ++i) {
         if (!VarList.IsReadable(i))
             continue;
         const Vb &vb = reply.get_vb(k++);
-        const std::string received = vb.get_printable_oid();
+        const std::string &received = answers[static_cast<size_t>(i)];
         const std::string base = BaseOid(i);
         VtSNMPVarItem *item = VarList.Item(i);
-        if (IsEndOfColumn(base, item->LastOID, received)) {
+        if (!inside[static_cast<size_t>(i)]) {
             item->Value = "(NOTDONE)";
             const std::string index = EncodeIndex();
             // Without index columns there is no row to continue from: keep the
@@ -247,18 +274,23 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
             ++ended;
             continue;
         }
+        if (table && haveSuffix && (received.size() <= base.size() + 1 ||
+                                    received.compare(base.size() + 1, std::string::npos, suffix) != 0)) {
+            // No value in this row; the column asks again from where it was.
+            item->Value.clear();
+            if (item->LastOID.empty())
+                item->LastOID = base;
+            continue;
+        }
         ValueFromVb(i, vb);
         item->LastOID = received;
-        // The row suffix comes from a column that is still inside its column.
-        if (!haveSuffix && received.size() > base.size() + 1) {
-            suffix = received.substr(base.size() + 1);
-            haveSuffix = true;
-        }
     }
     if (ended == readable)
         return 0;
-    if (table)
+    if (table) {
+        RowSuffix = suffix;
         DecodeIndex(suffix);
+    }
     for (int i = 0; i < VarList.GetCount(); ++i)
         ApplyExpression(i, 1);
     rowRead = table;
@@ -436,22 +468,23 @@ void VtSNMPRequest::SetSync(const std::string &indexList, const std::vector<std:
 {
     if (!Alive)
         return;
-    int status = 0;
+    Pdu pdu;
+    std::unique_ptr<SnmpTarget> target;
     {
-        // Flags and values are as before the SET on every path.
+        // Flags and values are as before the SET on every path. They are put back
+        // before the wait: a walk of this list may go on inside it, and its steps
+        // must find the list as they left it, and keep what they read.
         VtSNMPVarList saved(VarList);
         struct Restore {
             VtSNMPVarList &List;
             const VtSNMPVarList &Saved;
             ~Restore() { List = Saved; }
         } restore{VarList, saved};
-        Pdu pdu;
-        std::unique_ptr<SnmpTarget> target;
         PrepareSet(pdu, target, indexList, valueSource);
         if (!VtSNMPSession)
             VtRaise(-506);
-        status = VtSNMPSession->set(pdu, *target);
     }
+    const int status = VtSNMPSession->set(pdu, *target);
     if (status != 0)
         RaiseMapped(status);
 }

@@ -69,6 +69,7 @@ public:
     VtSNMPVarList VarList;
     std::string RowFilter;
     uint8_t Alive = 1;        // while 0 no new request is sent
+    std::string RowSuffix;    // the instance suffix of the table row last read, decoded or not
     int32_t Outstanding = 0;  // asynchronous steps in flight
 
     virtual std::string SubstituteVars(const std::string &text, bool quote, char marker = '$');

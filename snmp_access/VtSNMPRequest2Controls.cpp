@@ -21,6 +21,9 @@ namespace {
 
 bool IsTableKind(uint8_t kind) { return kind == MVT_FMV || kind == MVT_UMV; }
 
+// A table row whose index does not decode from its suffix.
+constexpr int32_t BadKeyCount = -514;
+
 std::string ExceptionText(const std::exception &e)
 {
     if (const auto *vt = dynamic_cast<const VtException *>(&e))
@@ -85,9 +88,14 @@ bool VtSNMPRequest2Controls::Deliver()
 void VtSNMPRequest2Controls::Get()
 {
     // A second walk into the same list would interleave with the running one and lose
-    // rows; the running walk brings the rows fresh anyway.
-    if (Mode == 1 && FWalking)
+    // rows. The running walk may have passed rows a write has since changed: read again
+    // once it has ended.
+    if (Mode == 1 && FWalking) {
+        FReadAgain = true;
         return;
+    }
+    FReadAgain = false;
+    FSkippedRows.clear();
     Operation = 0;
     BeforeGet();
     RowCount = 0;
@@ -96,7 +104,19 @@ void VtSNMPRequest2Controls::Get()
         BeginOperation();
         try {
             if (IsTableKind(Request->VarList.ItemType)) {
-                for (bool more = Request->GetSync(true); more; more = Request->GetSync(false)) {
+                for (bool first = true, more = true; more; first = false) {
+                    try {
+                        more = Request->GetSync(first);
+                    } catch (const VtException &e) {
+                        if (e.HelpContext != BadKeyCount)
+                            throw;
+                        // The device may hold a row that no valid index names: leave
+                        // it out and go on past it.
+                        FSkippedRows.push_back(Request->RowSuffix);
+                        continue;
+                    }
+                    if (!more)
+                        break;
                     Deliver();
                     if (keep->Binder != this)
                         return;  // the owner went away while rows were shown
@@ -116,6 +136,7 @@ void VtSNMPRequest2Controls::Get()
         EndOperation();
         if (MessageTarget)
             ShowResult(VtSNMPTexts.Text(0));
+        ReportSkippedRows();
     } else if (Mode == 1) {
         BeginOperation();
         if (!Request->Alive) {
@@ -189,16 +210,73 @@ void VtSNMPRequest2Controls::SetCompletion(void *data, VtSNMPError &result, VtSN
     link->Binder->OnSetComplete(result, keep);
 }
 
+void VtSNMPRequest2Controls::ReadAgainIfAsked(const std::shared_ptr<Link> &keep)
+{
+    if (keep->Binder != this || !FReadAgain || FWalking)
+        return;
+    FReadAgain = false;
+    try {
+        Get();
+    } catch (const std::exception &e) {
+        // Nobody waits for this read: its failure goes where a reply's would.
+        if (keep->Binder != this)
+            return;
+        Operation = 0;
+        ReportError(ExceptionText(e));
+    }
+}
+
+void VtSNMPRequest2Controls::ReportSkippedRows()
+{
+    if (FSkippedRows.empty())
+        return;
+    std::string rows;
+    for (const std::string &row : FSkippedRows)
+        rows += (rows.empty() ? "" : ", ") + row;
+    const std::string text =
+        VtMessageText(BadKeyCount) + (FSkippedRows.size() == 1 ? " (row " : " (rows ") + rows + " skipped)";
+    FSkippedRows.clear();
+    Operation = 0;
+    ReportError(text);
+}
+
 void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep)
 {
+    if (result.Code == BadKeyCount && IsTableKind(Request->VarList.ItemType)) {
+        // A row no valid index names is left out; the walk goes on past it.
+        FSkippedRows.push_back(Request->RowSuffix);
+        if (Request->Alive) {
+            try {
+                Request->GetAsync(&GetCompletion, FLink.get(), false);
+                return;
+            } catch (const std::exception &e) {
+                FWalking = false;
+                EndOperation();
+                Operation = 0;
+                ReportError(ExceptionText(e));
+                if (keep->Binder != this)
+                    return;
+                ReportSkippedRows();
+                ReadAgainIfAsked(keep);
+                return;
+            }
+        }
+        result.Code = 0;
+        result.Message = VtSNMPTexts.Text(0);
+        result.Done = 1;
+        FinishGet(result, keep);
+        return;
+    }
     if (result.Code != 0) {
         FWalking = false;
         EndOperation();
         OnGetError(result);
         if (keep->Binder != this)
             return;
+        ReportSkippedRows();
         if (OnGetDone)
             OnGetDone.Function(OnGetDone.Data, this, result);
+        ReadAgainIfAsked(keep);
         return;
     }
     try {
@@ -223,6 +301,10 @@ void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::share
         EndOperation();
         Operation = 0;
         ReportError(ExceptionText(e));
+        if (keep->Binder != this)
+            return;
+        ReportSkippedRows();
+        ReadAgainIfAsked(keep);
         return;
     }
     FinishGet(result, keep);
@@ -237,8 +319,10 @@ void VtSNMPRequest2Controls::FinishGet(VtSNMPError &result, const std::shared_pt
         Operation = 0;
         ShowResult(VtSNMPTexts.Text(0));
     }
+    ReportSkippedRows();  // after the result line, so that a status line keeps it
     if (keep->Binder == this && OnGetDone)
         OnGetDone.Function(OnGetDone.Data, this, result);
+    ReadAgainIfAsked(keep);
 }
 
 void VtSNMPRequest2Controls::OnSetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep)

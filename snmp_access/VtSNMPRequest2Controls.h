@@ -91,6 +91,10 @@ private:
     void OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
     void OnSetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
     void FinishGet(VtSNMPError &result, const std::shared_ptr<Link> &keep);
+    // Runs the Get asked for while the walk ran, now that it has ended.
+    void ReadAgainIfAsked(const std::shared_ptr<Link> &keep);
+    // One line naming the rows of this walk whose index did not decode.
+    void ReportSkippedRows();
     bool Deliver();  // true when the row reached OnValues
     void BeginOperation();
     void EndOperation();
@@ -100,5 +104,7 @@ private:
     bool FWalking = false;  // an asynchronous table walk is under way
     std::string FPanelFailure;  // the failure line this binder put into a status bar's panel 0
     int32_t FPanelFailureOperation = 0;
+    bool FReadAgain = false;  // a Get was asked for while it ran
+    std::vector<std::string> FSkippedRows;  // suffixes of the rows left out of this walk
     std::shared_ptr<Link> FLink;
 };

@@ -168,6 +168,28 @@ void ShowInEdits(const std::vector<TEdit *> &edits, int32_t syntax, const std::s
 
 int64_t Number(TEdit *edit) { return VtLeadingNumber(EditText(edit)); }
 
+// A cell the device did not return ("(NOTDONE)" in a walk, or no value at all).
+bool IsAbsentValue(const std::string &text) { return text.empty() || text == "(NOTDONE)"; }
+
+// What controls show for a value that is not there: no text, no check, no choice.
+void ShowNothing(const std::vector<TControl *> &controls)
+{
+    for (TControl *c : controls) {
+        if (auto *label = dynamic_cast<TLabel *>(c))
+            label->SetCaption("");
+        else if (auto *staticText = dynamic_cast<TStaticText *>(c))
+            staticText->SetCaption("");
+        else if (auto *box = dynamic_cast<TCheckBox *>(c))
+            box->SetChecked(false);
+        else if (auto *combo = dynamic_cast<TComboBox *>(c))
+            combo->SetItemIndex(-1);
+        else if (auto *group = dynamic_cast<TRadioGroup *>(c))
+            group->SetItemIndex(-1);
+        else if (auto *edit = dynamic_cast<TEdit *>(c))
+            edit->SetText("");
+    }
+}
+
 std::string TextOfEdits(const std::vector<TEdit *> &edits, int32_t syntax)
 {
     const int needed = EditsNeeded(syntax);
@@ -251,8 +273,12 @@ void VtSNMPRequest2Edits::ShowBinding(const VtSNMPBinding &b)
     if (b.Controls.empty() || !b.Controls[0])
         return;
     const VtSNMPVarItem *v = Request->VarList.Item(b.ItemIndex);
+    // A cell the device did not return is no port list, address or number: its controls
+    // show nothing, and nothing is decoded from the mark. A binding that cannot work
+    // still says so.
+    const bool absent = IsAbsentValue(v->Value);
     std::string text = v->Value;
-    if (v->Options)
+    if (v->Options && !absent)
         text = v->Options->CaptionToValue(text);
     TControl *first = b.Controls[0];
     auto *edit = dynamic_cast<TEdit *>(first);
@@ -262,24 +288,30 @@ void VtSNMPRequest2Edits::ShowBinding(const VtSNMPBinding &b)
     // value shown as text does not go through them.
     const bool needBytes = part || (box && !b.Elements.empty()) || (edit && b.Controls.size() > 1);
     std::string bytes;
-    if (needBytes)
+    if (needBytes && !absent)
         bytes = EncodePartialData(text, v->Syntax);
     VtOptionList *list = nullptr;
     if (part) {
-        bytes = ExtractPart(bytes, b.PartOffset, b.PartSyntax);
-        text = DecodePartialData(bytes, b.PartSyntax);
+        if (!absent) {
+            bytes = ExtractPart(bytes, b.PartOffset, b.PartSyntax);
+            text = DecodePartialData(bytes, b.PartSyntax);
+        }
         list = b.BindingOptions;
     } else {
         list = EffectiveList(b);
     }
-    if (list)
+    if (list && !absent)
         text = list->ValueToCaption(text);
 
     if (auto *label = dynamic_cast<TLabel *>(first)) {
-        label->SetCaption(ShownText(b.ItemIndex, text));
+        label->SetCaption(absent ? std::string() : ShownText(b.ItemIndex, text));
     } else if (auto *staticText = dynamic_cast<TStaticText *>(first)) {
-        staticText->SetCaption(ShownText(b.ItemIndex, text));
+        staticText->SetCaption(absent ? std::string() : ShownText(b.ItemIndex, text));
     } else if (box && !b.Elements.empty()) {
+        if (absent) {
+            ShowNothing(b.Controls);
+            return;
+        }
         for (size_t k = 0; k < b.Controls.size() && k < b.Elements.size(); ++k) {
             const int32_t n = b.Elements[k];
             if (n < 0 || static_cast<size_t>(n / 8) >= bytes.size())
@@ -293,15 +325,19 @@ void VtSNMPRequest2Edits::ShowBinding(const VtSNMPBinding &b)
             int32_t i = list->IndexOfCaption(text);
             if (i < 0)
                 i = list->IndexOfValue(text);
-            box->SetChecked(i > 0);  // the list's first entry means unchecked
+            box->SetChecked(!absent && i > 0);  // the list's first entry means unchecked
         } else if (IsBooleanSyntax(b.PartSyntax)) {
-            box->SetChecked(text == "true");
+            box->SetChecked(!absent && text == "true");
         } else {
             VtRaise(-517);
         }
     } else if (auto *combo = dynamic_cast<TComboBox *>(first)) {
         if (!list)
             VtRaise(-520);
+        if (absent) {
+            ShowNothing(b.Controls);
+            return;
+        }
         list->SelectInComboBox(combo, text);
         if (b.Controls.size() > 1 && b.Controls[1]) {
             const int index = combo->ItemIndex();
@@ -314,10 +350,19 @@ void VtSNMPRequest2Edits::ShowBinding(const VtSNMPBinding &b)
     } else if (auto *group = dynamic_cast<TRadioGroup *>(first)) {
         if (!list)
             VtRaise(-520);
-        list->SelectInRadioGroup(group, text);
+        if (absent)
+            group->SetItemIndex(-1);
+        else
+            list->SelectInRadioGroup(group, text);
     } else if (edit && b.Controls.size() == 1) {
-        edit->SetText(text);
+        edit->SetText(absent ? std::string() : text);
     } else if (edit) {
+        if (absent) {
+            if (b.Controls.size() < static_cast<size_t>(EditsNeeded(b.PartSyntax)))
+                VtRaise(-522);
+            ShowNothing(b.Controls);
+            return;
+        }
         ShowInEdits(EditsOf(b), b.PartSyntax, text, bytes);
     } else {
         VtRaise(-521);

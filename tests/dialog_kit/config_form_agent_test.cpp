@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +194,103 @@ TEST_F(ConfigFormAgent, TableListAddEditDelete)
     EXPECT_EQ(after.size(), 6u);
     ASSERT_GE(boxes.Shown.size(), 2u);
     EXPECT_EQ(boxes.Shown[0].Text, "Are you sure to delete it?");
+}
+
+// Add pressed while the first walk has not brought a row yet: the dialog waits for the walk
+// as Edit does, the SET holds what was typed, and the list then shows the device.
+TEST_F(ConfigFormAgent, AddDuringAWalkWaitsForItAndTheListShowsTheDevice)
+{
+    ScriptedBoxes boxes;
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::VlanStatic, MVT_FMV, 1, "VLANs");
+    TSNMPListViewPanel *panel =
+        form->AddListViewPanel(binder, kit_test::VlanStatusRow, "createAndGo", kit_test::VlanStatusRow, "destroy");
+    TListView *list = panel->ListViewPanel->ListView1;
+    TEditsPanel *rows = panel->EditsPanel;
+    binder->Request->Timeout = 500;  // a slowed agent must not make the SET go twice
+
+    std::vector<std::string> addSets;
+    std::vector<std::string> captions;
+    WhenModal script([&] {
+        ASSERT_TRUE(PumpUntil([&] { return binder->Busy == 1; }));
+        ASSERT_EQ(list->Items()->Count(), 0);
+        // The message loop runs while Add waits for the walk: type only once the dialog shows.
+        std::vector<std::unique_ptr<WhenModal>> waits;
+        std::function<void()> fillAndSet = [&] {
+            if (rows->ParentForm() == form.get()) {
+                waits.push_back(std::make_unique<WhenModal>(fillAndSet));
+                return;
+            }
+            Switch->setDelay(0);  // the SET passes the agent's phases at full speed
+            rows->Rows[0].Editor->SetText("30");
+            rows->Rows[1].Editor->SetText("lab");
+            rows->Rows[1].CheckBox->Click();
+            FrameOfRows(rows)->BtnPanel->btnSetChecked->Click();
+        };
+        waits.push_back(std::make_unique<WhenModal>(fillAndSet));
+        panel->BtnPanel->btnAdd->Click();
+        addSets = Sets();
+        EXPECT_TRUE(PumpUntil([&] { return binder->Busy == 0 && list->Items()->Count() == 2; }));
+        kit_test::PumpFor(300);
+        for (int i = 0; i < list->Items()->Count(); ++i)
+            captions.push_back(list->Items()->Items(i)->Caption());
+        panel->BtnPanel->btnClose->Click();
+    });
+    Switch->setDelay(250);
+    form->ShowModal();
+    ASSERT_TRUE(script.Ran());
+    EXPECT_EQ(addSets, (std::vector<std::string>{"1.3.6.1.2.1.17.7.1.4.3.1.1.30=lab",
+                                                 "1.3.6.1.2.1.17.7.1.4.3.1.5.30=4"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"1", "30"}));
+    for (const std::string &line : Lines(panel))
+        EXPECT_NE(line.find("(VtSNMP++) Ok!"), std::string::npos) << line;
+}
+
+// Delete pressed on a row the running walk has already shown: the walk is stopped first, as
+// for Add and Edit, so the one SET and the re-read that follows do not mix with it.
+TEST_F(ConfigFormAgent, DeleteDuringAWalkWaitsForItAndTheListShowsTheDevice)
+{
+    const std::string entry = "1.3.6.1.2.1.17.7.1.4.3.1";
+    for (const char *vid : {"20", "30", "40"}) {
+        Switch->setValue(entry + ".1." + vid, "string", std::string("v") + vid);
+        Switch->setValue(entry + ".2." + vid, "octet", "0F00000000000000");
+        Switch->setValue(entry + ".3." + vid, "octet", "0000000000000000");
+        Switch->setValue(entry + ".4." + vid, "octet", "0000000000000000");
+        Switch->setValue(entry + ".5." + vid, "integer", "1");
+    }
+    ScriptedBoxes boxes;
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::VlanStatic, MVT_FMV, 1, "VLANs");
+    TSNMPListViewPanel *panel =
+        form->AddListViewPanel(binder, kit_test::VlanStatusRow, "createAndGo", kit_test::VlanStatusRow, "destroy");
+    TListView *list = panel->ListViewPanel->ListView1;
+    binder->Request->Timeout = 500;  // a slowed agent must not make the SET go twice
+
+    std::vector<std::string> deleteSets;
+    std::vector<std::string> captions;
+    WhenModal script([&] {
+        // Row 20 shown while the walk goes on.
+        ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() >= 2; }));
+        ASSERT_EQ(binder->Busy, 1);
+        list->Items()->Items(1)->SetSelected(true);
+        list->Click();
+        boxes.Answers = {IDOK};
+        Switch->setDelay(0);  // the step in flight still waits; the SET's phases do not
+        panel->BtnPanel->btnDelete->Click();
+        deleteSets = Sets();
+        EXPECT_TRUE(PumpUntil([&] { return binder->Busy == 0; }));
+        kit_test::PumpFor(300);
+        for (int i = 0; i < list->Items()->Count(); ++i)
+            captions.push_back(list->Items()->Items(i)->Caption());
+        panel->BtnPanel->btnClose->Click();
+    });
+    Switch->setDelay(100);
+    form->ShowModal();
+    ASSERT_TRUE(script.Ran());
+    EXPECT_EQ(deleteSets, std::vector<std::string>{"1.3.6.1.2.1.17.7.1.4.3.1.5.20=6"});
+    EXPECT_EQ(captions, (std::vector<std::string>{"1", "30", "40"}));
+    for (const std::string &line : Lines(panel))
+        EXPECT_NE(line.find("(VtSNMP++) Ok!"), std::string::npos) << line;
 }
 
 TEST_F(ConfigFormAgent, TabbedDialogReadsOnlyThePageInFront)

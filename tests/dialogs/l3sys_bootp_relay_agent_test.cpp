@@ -190,4 +190,23 @@ TEST_F(BootpRelayAgent, RefreshDuringAReadListsEachServerOnce)
     EXPECT_TRUE(Sets().empty());
 }
 
+// A delete that completes while a read is walking: the walk has already listed the pair, and
+// the read the delete asks for follows it, so the list ends without the pair.
+TEST_F(BootpRelayAgent, DeleteDuringAReadLeavesTheDeletedPairOut)
+{
+    Open();
+    Form->Binder->Request->Timeout = 500;  // a slowed agent must not make the SET go twice
+    SelectRow(Form->ListView1, 3);
+    Switch->setDelay(60);
+    Form->RefreshBtn->Click();
+    // Three pairs listed: the step that reads the selected one is under way.
+    ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() >= 3; }));
+    Form->DeleteBtn->Click();
+    ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }));
+    Switch->setDelay(0);
+    gui_test::PumpFor(300);
+    EXPECT_EQ(Sets(), std::vector<std::string>{State + "5.97.108.112.104.97.10.90.90.2=2"});
+    EXPECT_EQ(l3_test::Captions(Form->ListView1), (std::vector<std::string>{"beta", "beta", "alpha"}));
+}
+
 }  // namespace

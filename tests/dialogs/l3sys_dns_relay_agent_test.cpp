@@ -159,6 +159,23 @@ TEST_F(DnsRelayAgent, DeleteDuringARefreshWaitsForTheBinderAndThenSends)
     EXPECT_EQ(Sets(), std::vector<std::string>{State + "4.98.101.116.97.10.90.90.1=2"});
 }
 
+// A row the device holds whose index does not decode (a two-letter name and no whole address)
+// sorts first; it is left out with a status line naming it, and every entry after it is listed
+// and can be deleted.
+TEST_F(DnsRelayAgent, AnEntryWithABadIndexIsSkippedAndTheRestListed)
+{
+    Switch->setValue(State + "2.97.98.10.0", "integer", "3");
+    Open();
+    EXPECT_EQ(l3_test::Captions(Form->ListView1), (std::vector<std::string>{"beta", "beta", "alpha", "alpha"}));
+    const std::string line = Form->StatusBar1->SimpleText();
+    EXPECT_NE(line.find("Bad key count of SNMP variable list! (row 2.97.98.10.0 skipped). Receive"), std::string::npos)
+        << line;
+    SelectRow(Form->ListView1, 2);
+    Form->btnDelete->Click();
+    ASSERT_TRUE(Idle(3));
+    EXPECT_EQ(Sets(), std::vector<std::string>{State + "5.97.108.112.104.97.10.90.90.1=2"});
+}
+
 TEST_F(DnsRelayAgent, ARefusedAddReachesTheStatusBarAndClosesTheDialog)
 {
     Open();

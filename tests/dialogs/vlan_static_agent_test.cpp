@@ -170,6 +170,50 @@ TEST_F(VlanStatic, SetAndDeleteWithAnEmptyVlanIdSendNothingAndSaySo)
     EXPECT_EQ(Form->LV_dot1qVlanStaticEntry->Items()->Count(), 1);
 }
 
+// A row the device returned without its forbidden ports: as the last row the cell reads
+// "(NOTDONE)", before a complete row it is empty. Either way the grid shows no port, every
+// other control of the row is filled, and Set writes what the form shows.
+TEST_F(VlanStatic, RowWithoutForbiddenPortsFillsTheRestAndSetsWhatItShows)
+{
+    gui_test::ScriptedBoxes boxes;
+    for (bool rowAfter : {false, true}) {
+        SCOPED_TRACE(rowAfter ? "a complete row after it" : "the last row");
+        Switch->setValue(Static + ".1.20", "string", "guests");
+        Switch->setValue(Static + ".2.20", "octet", "0F00000000000000");
+        Switch->setValue(Static + ".4.20", "octet", "0300000000000000");
+        Switch->setValue(Static + ".5.20", "integer", "1");
+        if (rowAfter) {
+            Switch->setValue(Static + ".1.30", "string", "labs");
+            Switch->setValue(Static + ".2.30", "octet", "F000000000000000");
+            Switch->setValue(Static + ".3.30", "octet", "0000000000000000");
+            Switch->setValue(Static + ".4.30", "octet", "0000000000000000");
+            Switch->setValue(Static + ".5.30", "integer", "1");
+        }
+        Open();
+        TListItem *row = vlan_test::FindRow(Form->LV_dot1qVlanStaticEntry, "20");
+        ASSERT_NE(row, nullptr);
+        vlan_test::ClickRow(Form->LV_dot1qVlanStaticEntry, row->Index());
+        EXPECT_EQ(Form->ED_VLANID->Text(), "20");
+        EXPECT_EQ(Form->ED_VLANName->Text(), "guests");
+        EXPECT_EQ(CheckedBoxes(Form->PortGrids[0]), (std::vector<int>{4, 5, 6, 7}));
+        EXPECT_TRUE(CheckedBoxes(Form->PortGrids[1]).empty());
+        EXPECT_EQ(CheckedBoxes(Form->PortGrids[2]), (std::vector<int>{6, 7}));
+        EXPECT_EQ(Form->Status->Text(), "Active");
+        EXPECT_TRUE(boxes.Texts().empty());
+        Form->SetBtn->Click();
+        ASSERT_TRUE(PumpUntil([&] { return Switch->setRecord().size() == 7u; }));
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Sets(), (std::vector<std::string>{Static + ".1.20=guests", Static + ".2.20=0x0F00000000000000",
+                                                    Static + ".4.20=0x0300000000000000", Static + ".5.20=1",
+                                                    Static + ".1.20=guests", Static + ".3.20=0x0000000000000000",
+                                                    Static + ".5.20=1"}));
+        Form.reset();
+        for (const char *vid : {".20", ".30"})
+            for (const char *column : {".1", ".2", ".3", ".4", ".5"})
+                Switch->removeSubtree(Static + column + vid);
+    }
+}
+
 TEST_F(VlanStatic, FailedWriteGoesToTheMemoAndLeavesEveryColumnSendable)
 {
     Open();

@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -621,26 +622,114 @@ TEST_F(BinderAgent, OverlappingRequestsKeepBusyUntilTheLastEnds)
     EXPECT_EQ(List->Items()->Count(), 3);
 }
 
-// A Get while the binder's own walk runs would walk into the same list a second time.
-TEST_F(BinderAgent, GetDuringAWalkLeavesTheRunningWalkToFinish)
+// A Get while the binder's own walk runs would walk into the same list a second time: it
+// runs once that walk has ended, one walk at a time.
+TEST_F(BinderAgent, GetDuringAWalkReadsAgainOnceTheWalkHasEnded)
 {
     NewVlanBinder(1);
     DoneLog log;
     Binder->OnGetDone.Set(&DoneLog::Record, &log);
+    int most = 0;
+    List->OnChange = [&](TObject *, TListItem *, TItemChange) { most = std::max(most, List->Items()->Count()); };
     Switch->setDelay(60);
     Binder->Get();
     ASSERT_TRUE(PumpUntil([&] { return List->Items()->Count() >= 1; }));
     Binder->Get();
+    Binder->Get();  // asked twice, read once
     Switch->setDelay(0);
-    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0 && log.Results.size() >= 2; }));
     PumpUntil([] { return false; }, 300);
+    List->OnChange = nullptr;
     EXPECT_EQ(List->Items()->Count(), 3);
-    ASSERT_EQ(log.Results.size(), 1u);
+    EXPECT_EQ(most, 3);
+    ASSERT_EQ(log.Results.size(), 2u);
     EXPECT_EQ(log.Results[0].Code, 0);
-    // Once the walk has ended, a Get reads again.
+    EXPECT_EQ(log.Results[1].Code, 0);
+}
+
+// A delete whose SET completes while the walk runs: the walk has already shown the row,
+// and the re-read the SET asks for follows the walk, so the list ends as the device is.
+TEST_F(BinderAgent, RowDeletedDuringAWalkLeavesTheList)
+{
+    NewVlanBinder(1);
+    DoneLog log;
+    Binder->OnGetDone.Set(&DoneLog::Record, &log);
+    Binder->Request->Timeout = 500;  // a slowed agent must not make the SET go twice
+    Switch->setDelay(80);
     Binder->Get();
-    ASSERT_TRUE(PumpUntil([&] { return log.Results.size() == 2 && Binder->Busy == 0; }));
-    EXPECT_EQ(List->Items()->Count(), 3);
+    // Row 10 shown: the step that reads row 20 is under way.
+    ASSERT_TRUE(PumpUntil([&] { return List->Items()->Count() >= 2; }));
+    const std::vector<std::string> values{"20", "destroy"};
+    Binder->Set(1, 0, "0,4", &values);
+    ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+    Switch->setDelay(0);
+    PumpUntil([] { return false; }, 300);
+    const auto record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].oid, kVlan + ".5.20");
+    EXPECT_EQ(record[0].value, "6");
+    std::vector<std::string> shown;
+    for (int i = 0; i < List->Items()->Count(); ++i)
+        shown.push_back(List->Items()->Items(i)->ColumnText(1));
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "10"}));
+    EXPECT_EQ(log.Results.size(), 2u);
+}
+
+// A row whose index does not decode (a name shorter than its length says, then no room for
+// the address) is left out with a line that names it; the rows after it are still listed.
+TEST_F(BinderAgent, RowWithABadIndexIsSkippedAndTheWalkGoesOn)
+{
+    const std::string entry = "1.3.6.1.4.1.32473.99.3.1";
+    const char *suffixes[] = {"3.97.98.99.10.0.0.1", "4.100.101.10.0", "5.104.101.108.108.111.10.0.0.5"};
+    for (const char *suffix : suffixes)
+        Switch->setValue(entry + ".3." + suffix, "integer", "3");
+    const std::string name = entry + ".1", address = entry + ".2", state = entry + ".3";
+    const VtSNMPVarDesc table[] = {
+        {name.c_str(), "Name", displaystr, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {address.c_str(), "Address", ipaddress, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {state.c_str(), "State", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        End,
+    };
+    const std::string skipped = "Get: (VtSNMP++) Bad key count of SNMP variable list! (row 4.100.101.10.0 skipped) "
+                                "Request:DNS. Receive at TIME.";
+    // A status bar keeps the line that names the row, not the result line before it.
+    auto *bar = Make<TStatusBar>();
+    Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+    Binder->Request->VarList = VtSNMPVarList(table, MVT_UMV, 2);
+    Binder->Request->VarList.Name = "DNS";
+    Binder->BindListView(List, 1);
+    Binder->SetMessageTarget(bar);
+    GetAndWait();
+    EXPECT_EQ(List->Items()->Count(), 2);
+    EXPECT_EQ(WithoutTime(bar->SimpleText()), skipped);
+    Binder.reset();
+
+    for (uint8_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+        Binder->Request->VarList = VtSNMPVarList(table, MVT_UMV, 2);
+        Binder->Request->VarList.Name = "DNS";
+        Binder->Mode = mode;
+        Binder->BindListView(List, 1);
+        Binder->SetMessageTarget(Memo);
+        DoneLog log;
+        Binder->OnGetDone.Set(&DoneLog::Record, &log);
+        Memo->Lines()->Clear();
+        GetAndWait();
+        std::vector<std::string> shown;
+        for (int i = 0; i < List->Items()->Count(); ++i)
+            shown.push_back(List->Items()->Items(i)->Caption() + " " + List->Items()->Items(i)->ColumnText(1));
+        EXPECT_EQ(shown, (std::vector<std::string>{"abc 10.0.0.1", "hello 10.0.0.5"}));
+        std::vector<std::string> lines;
+        for (int i = 0; i < Memo->Lines()->Count(); ++i)
+            lines.push_back(WithoutTime(Memo->Lines()->Get(i)));
+        EXPECT_EQ(lines, (std::vector<std::string>{"Get: (VtSNMP++) Ok! Request:DNS. Receive at TIME.", skipped}));
+        if (mode == 1) {
+            ASSERT_EQ(log.Results.size(), 1u);
+            EXPECT_EQ(log.Results[0].Code, 0);
+        }
+        Binder.reset();
+    }
 }
 
 // The walk's end, reached while a synchronous write waits for its answer, must not relabel the

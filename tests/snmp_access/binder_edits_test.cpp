@@ -96,6 +96,54 @@ TEST_F(EditsBinder, PortListBitsShowAndCollectKeepingBytesBeyondTheBoxes)
     EXPECT_EQ(Item(1)->Value, "C0FF");
 }
 
+// A cell the device did not return, in either form, shows as nothing in every kind of control
+// and is never decoded; the other items are still shown.
+TEST_F(EditsBinder, AbsentCellsShowNothingAndTheRestIsFilled)
+{
+    std::vector<TCheckBox *> ports{Make<TCheckBox>(), Make<TCheckBox>()};
+    auto *stateCombo = Make<TComboBox>();
+    auto *stateGroup = Make<TRadioGroup>();
+    auto *stateLabel = Make<TLabel>();
+    auto *flag = Make<TCheckBox>();
+    auto address = Edits(4);
+    auto *name = Make<TEdit>();
+    auto *nameText = Make<TStaticText>();
+    Binder->BindCheckBoxes(1, "20,21", ports[0], {ports[1]});
+    Binder->BindComboBox(2, stateCombo);
+    Binder->BindRadioGroup(2, stateGroup, 2);
+    Binder->BindLabel(2, stateLabel);
+    Binder->BindCheckBox(9, flag);
+    Binder->BindEdits(3, "%u%u%u%u", address[0], {address[1], address[2], address[3]});
+    Binder->BindEdits(5, "%s", name);
+    Binder->BindStaticText(5, nameText);
+    for (const char *mark : {"(NOTDONE)", ""}) {
+        SCOPED_TRACE(mark);
+        // What the previous row showed.
+        for (TCheckBox *box : ports)
+            box->SetChecked(true);
+        flag->SetChecked(true);
+        stateCombo->SetItemIndex(0);
+        stateGroup->SetItemIndex(0);
+        stateLabel->SetCaption("enabled");
+        for (TEdit *edit : address)
+            edit->SetText("9");
+        for (int i : {1, 2, 3, 9})
+            Item(i)->Value = mark;
+        Item(5)->Value = "core-7";
+        EXPECT_EQ(RaisedCode([&] { Binder->ValuesToControls(-1); }), 0);
+        EXPECT_FALSE(ports[0]->Checked());
+        EXPECT_FALSE(ports[1]->Checked());
+        EXPECT_FALSE(flag->Checked());
+        EXPECT_EQ(stateCombo->ItemIndex(), -1);
+        EXPECT_EQ(stateGroup->ItemIndex(), -1);
+        EXPECT_EQ(stateLabel->Caption(), "");
+        for (TEdit *edit : address)
+            EXPECT_EQ(edit->Text(), "");
+        EXPECT_EQ(name->Text(), "core-7");
+        EXPECT_EQ(nameText->Caption(), "core-7");
+    }
+}
+
 TEST_F(EditsBinder, BitNumbersPastTheValueRaise)
 {
     std::vector<TCheckBox *> boxes{Make<TCheckBox>(), Make<TCheckBox>()};

@@ -665,6 +665,101 @@ TEST_F(EngineAgent, WalkWithAShortKeyStillEnds)
     for (bool more = request.GetSync(true); more && steps < 50; more = request.GetSync(false))
         ++steps;
     EXPECT_LT(steps, 10);
+
+    // Row 2.2 exists in C only: B has no value there, and nothing of row 3.1 moves up.
+    const std::vector<Row> expected = {
+        {"1", "1", "3"}, {"2", "1", "3"}, {"2", "", "2"}, {"3", "1", "3"},
+    };
+    for (const Credentials &c : {kAllVersions[0], kAllVersions[1]}) {
+        SCOPED_TRACE(c.name);
+        Use(c);
+        VtSNMPRequest sync;
+        sync.VarList = VtSNMPVarList(table, MVT_FMV, 1);
+        EXPECT_EQ(WalkSync(sync), expected);
+        VtSNMPRequest async;
+        async.VarList = VtSNMPVarList(table, MVT_FMV, 1);
+        VtSNMPError last;
+        EXPECT_EQ(WalkAsync(async, last), expected);
+        EXPECT_EQ(last.Code, 0);
+    }
+}
+
+// A sparse table: each value stays in the row of its own index, a column without the
+// row shows nothing there, a column that has ended shows "(NOTDONE)". Rows 2 and 10
+// also tell numeric order from text order.
+TEST_F(EngineAgent, SparseColumnsKeepEveryValueInItsOwnRow)
+{
+    const std::string entry = "1.3.6.1.4.1.32473.99.2.1";
+    for (const char *row : {"1", "3", "10"})
+        Switch->setValue(entry + ".2." + row, "string", std::string("b") + row);
+    for (const char *row : {"1", "2", "3", "11"})
+        Switch->setValue(entry + ".3." + row, "string", std::string("c") + row);
+    Switch->setValue(entry + ".4.1", "string", "d1");
+    const std::string a = entry + ".1", b = entry + ".2", c = entry + ".3", d = entry + ".4";
+    const VtSNMPVarDesc table[] = {
+        {a.c_str(), "Row", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {b.c_str(), "B", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {c.c_str(), "C", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {d.c_str(), "D", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        End,
+    };
+    const std::vector<Row> expected = {
+        {"1", "b1", "c1", "d1"},
+        {"2", "", "c2", "(NOTDONE)"},
+        {"3", "b3", "c3", "(NOTDONE)"},
+        {"10", "b10", "", "(NOTDONE)"},
+        {"11", "(NOTDONE)", "c11", "(NOTDONE)"},
+    };
+    for (const Credentials &cred : {kAllVersions[0], kAllVersions[1]}) {
+        SCOPED_TRACE(cred.name);
+        Use(cred);
+        VtSNMPRequest sync;
+        sync.VarList = VtSNMPVarList(table, MVT_FMV, 1);
+        EXPECT_EQ(WalkSync(sync), expected);
+
+        VtSNMPRequest async;
+        async.VarList = VtSNMPVarList(table, MVT_UMV, 1);
+        VtSNMPError last;
+        EXPECT_EQ(WalkAsync(async, last), expected);
+        EXPECT_EQ(last.Code, 0);
+        EXPECT_EQ(last.Done, 1);
+    }
+}
+
+// A synchronous SET on the list of a walk still running (a row deleted from the list it
+// shows): the walk's steps that complete inside the SET's wait keep what they read.
+TEST_F(EngineAgent, SynchronousSetLeavesARunningWalkAlone)
+{
+    std::vector<Row> expected;
+    {
+        VtSNMPRequest reader;
+        reader.VarList = VtSNMPVarList(kIfTable, MVT_FMV, 1);
+        expected = WalkSync(reader);
+        ASSERT_EQ(expected.size(), 12u);
+    }
+    Switch->setDelay(40);
+    VtSNMPRequest request;
+    request.Timeout = 500;  // a slowed agent must not make the SET go twice
+    request.VarList = VtSNMPVarList(kIfTable, MVT_FMV, 1);
+    Walk walk;
+    walk.Request = &request;
+    request.GetAsync(&Walk::Step, &walk, true);
+    ASSERT_TRUE(PumpUntil([&] { return walk.Rows.size() >= 3; }));
+    ASSERT_EQ(request.Outstanding, 1);
+    const size_t before = walk.Rows.size();
+    // Port 3's admin status, as read: the device keeps its value.
+    const std::vector<std::string> admin{expected[2][2]};
+    request.VarList.Item(0)->Value = "3";
+    request.SetSync("2", &admin);
+    EXPECT_GT(walk.Rows.size(), before);  // a step completed inside the wait
+    Switch->setDelay(0);
+    ASSERT_TRUE(PumpUntil([&] { return walk.Finished && request.Outstanding == 0; }));
+    EXPECT_EQ(walk.Rows, expected);
+    EXPECT_EQ(walk.Last.Code, 0);
+    auto record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].oid, "1.3.6.1.2.1.2.2.1.7.3");
+    EXPECT_EQ(record[0].value, expected[2][2]);
 }
 
 TEST_F(EngineAgent, SynchronousWaitCompletesOtherAsynchronousReplies)
