@@ -452,6 +452,16 @@ public:
         ++Rows;
         endInsertRows();
     }
+    // Rows added at the end since the view last heard of them.
+    void RowsAppended()
+    {
+        const int n = List ? List->Items()->Count() : 0;
+        if (n <= Rows)
+            return;
+        beginInsertRows(QModelIndex(), Rows, n - 1);
+        Rows = n;
+        endInsertRows();
+    }
     void RowRemoved(int Row)
     {
         beginRemoveRows(QModelIndex(), Row, Row);
@@ -584,6 +594,8 @@ TListItem *TListItems::Add() { return Insert(Count()); }
 TListItem *TListItems::Insert(int Index)
 {
     Index = std::clamp(Index, 0, Count());
+    if (Index < Count())
+        FOwner->SyncRows();  // only rows added at the end wait for the view
     FItems.emplace(FItems.begin() + Index, new TListItem(FOwner));
     FOwner->ItemInserted(Index);
     return FItems[static_cast<size_t>(Index)].get();
@@ -593,6 +605,7 @@ void TListItems::Delete(int Index)
 {
     if (Index < 0 || Index >= Count())
         throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    FOwner->SyncRows();
     TListItem *item = FItems[static_cast<size_t>(Index)].get();
     FOwner->ItemRemoving(item);
     // The handlers of the removal may have moved the row.
@@ -667,9 +680,10 @@ void TListColumns::Clear()
     FOwner->ColumnsChanged();
 }
 
-// While rows arrive (a walk adds one per reply and lets messages run after each), the list is
-// drawn at most every HoldMaxMs instead of once per row, and as soon as no row came for
-// HoldQuietMs.
+// While rows arrive (a walk adds one per reply and lets messages run after each), the view
+// takes the rows added at the end and draws the list at most every HoldMaxMs instead of once
+// per row, and as soon as no row came for HoldQuietMs. Whatever asks the view about a row
+// (position, selection, a row inserted before others or removed) lets it take them at once.
 constexpr int HoldMaxMs = 100;
 constexpr int HoldQuietMs = 25;
 
@@ -679,6 +693,7 @@ struct TListView::Impl {
     std::unique_ptr<ListMouse> mouse;
     bool clearing = false;
     bool held = false;
+    bool frozen = false;  // drawing switched off while held
     QTimer release;
     QElapsedTimer heldFor, sinceRow;
 };
@@ -761,10 +776,21 @@ void TListView::ItemInserted(int Index)
 {
     if (d->clearing)
         return;  // the view takes the rows when the clearing ends
-    FSyncing = true;
-    d->model->RowInserted(Index);
-    FSyncing = false;
+    if (Index < d->model->Rows) {
+        FSyncing = true;
+        d->model->RowInserted(Index);
+        FSyncing = false;
+    }
     HoldPaint();
+}
+
+void TListView::SyncRows()
+{
+    if (d->clearing)
+        return;
+    FSyncing = true;
+    d->model->RowsAppended();
+    FSyncing = false;
 }
 
 void TListView::ItemRemoved(int Index)
@@ -799,11 +825,13 @@ void TListView::ItemsCleared()
 void TListView::HoldPaint()
 {
     d->sinceRow.start();
-    if (d->held || !d->table->isVisible())
+    if (d->held)
         return;
     d->held = true;
     d->heldFor.start();
-    d->table->setUpdatesEnabled(false);
+    d->frozen = d->table->isVisible();
+    if (d->frozen)
+        d->table->setUpdatesEnabled(false);
     d->release.start(HoldQuietMs);
 }
 
@@ -819,7 +847,10 @@ void TListView::ReleasePaint()
     }
     d->release.stop();
     d->held = false;
-    d->table->setUpdatesEnabled(true);
+    SyncRows();
+    if (d->frozen)
+        d->table->setUpdatesEnabled(true);
+    d->frozen = false;
 }
 
 void TListView::ItemRemoving(TListItem *Item)
@@ -843,7 +874,7 @@ void TListView::ItemTextChanged(TListItem *Item)
     if (row < 0)
         return;
     if (!d->clearing && row < d->model->Rows)
-        d->model->RowChanged(row);
+        d->model->RowChanged(row);  // a row the view has not taken yet is read when it does
     FireEvent(this, OnChange, this, Item, ctText);
 }
 
@@ -857,6 +888,7 @@ void TListView::SetSelected(TListItem *Item)
         return;
     TListItem *old = FSelected;
     FSelected = Item;
+    SyncRows();
     FSyncing = true;
     if (Item)
         d->table->selectRow(FItems.IndexOf(Item));
@@ -884,6 +916,7 @@ void TListView::SelectionChangedFromView()
 
 TListItem *TListView::GetItemAt(int X, int Y) const
 {
+    const_cast<TListView *>(this)->SyncRows();
     // Client coordinates: the header is part of the client area, the rows start below it.
     const int headerH = d->table->horizontalHeader()->isVisible() ? d->table->horizontalHeader()->height() : 0;
     const int frame = d->table->frameWidth();
@@ -895,6 +928,7 @@ TListItem *TListView::GetItemAt(int X, int Y) const
 
 TPoint TListView::ItemPosition(const TListItem *Item) const
 {
+    const_cast<TListView *>(this)->SyncRows();
     const int row = FItems.IndexOf(Item);
     if (row < 0)
         return {-1, -1};

@@ -296,6 +296,8 @@ private:
     void ItemRemoved(int Index);
     void ItemsClearing();
     void ItemsCleared();
+    // Lets the view take the rows added at the end that it has not taken yet.
+    void SyncRows();
     // Holds the list's drawing while rows arrive; a timer releases it.
     void HoldPaint();
     void ReleasePaint();

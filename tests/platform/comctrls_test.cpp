@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QItemSelectionModel>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,21 @@ TEST_F(FilledListTest, TextsChangedOrRowsRemovedLaterShowAtTheirPlace)
     list->Items()->Items(1)->SubItems()->Add("more");
     EXPECT_EQ(Shown(1).back(), "more");
     EXPECT_EQ(view->model()->headerData(5, Qt::Horizontal).toString().toStdString(), "Extra");
+}
+
+TEST_F(FilledListTest, RowJustAddedIsFoundAndSelectedAtOnce)
+{
+    for (int i = 1; i <= 3; ++i)
+        AddRow(i, false);
+    TListItem *last = list->Items()->Items(2);
+    const TPoint p = list->ItemPosition(last);
+    EXPECT_EQ(list->GetItemAt(p.X, p.Y), last);
+    AddRow(4, false);
+    list->Items()->Items(3)->SetSelected(true);
+    const QModelIndexList picked = view->selectionModel()->selectedRows();
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.first().row(), 3);
+    EXPECT_EQ(Shown(3), RowTexts(4));
 }
 
 TEST_F(FilledListTest, ClearingManyRowsReportsEachOnceAndLetsTheViewGoAtOnce)
