@@ -263,6 +263,7 @@ TEST_F(FilledListTest, ClearingManyRowsReportsEachOnceAndLetsTheViewGoAtOnce)
     EXPECT_EQ(removals, 0);
     EXPECT_EQ(resets, 1);
     AddRow(7, true);
+    EXPECT_TRUE(PumpUntil([&] { return view->model()->rowCount() == 1; }));
     EXPECT_EQ(Shown(0), RowTexts(7));
     list->Items()->Clear();
     list->Items()->Clear();  // an empty list stays as it is
