@@ -218,10 +218,13 @@ double RunSize(const std::string &folder, int Rows, int Rounds)
     VtSNMPSecurity.Version = SnmpVersion2c;
     VtSNMPSecurity.ReadCommunity = vt_test::kSimReadCommunity;
 
+    // A large profile takes the agent a while to load: the first walks may time out.
+    bool ready = false;
+    for (int attempt = 0; attempt < 30 && !ready; ++attempt)
+        ready = BareWalk(Rows).Ok;
     Dialog dialog;
-    // The dialog's own first read (when its posted refresh runs) and one bare walk warm up the
-    // agent's backend.
-    if (!dialog.WaitFilled(Rows, Clock::now() + std::chrono::seconds(900)) || !BareWalk(Rows).Ok) {
+    // The dialog's own first read (when its posted refresh runs) warms up the rest.
+    if (!ready || !dialog.WaitFilled(Rows, Clock::now() + std::chrono::seconds(900))) {
         std::fprintf(stderr, "%d rows: the warm-up read failed (%d rows in the list)\n", Rows,
                      dialog.List()->Items()->Count());
         return -1;
