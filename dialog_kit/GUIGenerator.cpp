@@ -775,7 +775,10 @@ void TSNMPListViewPanel::SetDeleteStatus(int Row, const std::string &Value)
 void TSNMPListViewPanel::ShowRowCount()
 {
     try {
-        BtnPanel->stCounter->SetCaption(IntToStr(ListViewPanel->ListView1->Items()->Count()));
+        // Each text of a row arriving reports a change; the counter moves once per row.
+        const std::string count = IntToStr(ListViewPanel->ListView1->Items()->Count());
+        if (BtnPanel->stCounter->Caption() != count)
+            BtnPanel->stCounter->SetCaption(count);
     } catch (...) {
         // The counter is a courtesy; the list itself is what counts.
     }

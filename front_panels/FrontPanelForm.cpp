@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <memory>
 
 #include "front_panels/PanelLedMaps.h"
 #include "front_panels/PanelPictures.h"
@@ -15,6 +17,20 @@
 #include "snmp_access/VtSNMPRequest2Leds.h"
 
 namespace {
+
+// The built-in pictures decoded once for the program's life: a stack shows the same model's
+// picture and the same glyphs on every panel.
+const TPicture &PanelPicture(const std::string &Name)
+{
+    static std::map<std::string, std::unique_ptr<TPicture>> decoded;
+    std::unique_ptr<TPicture> &slot = decoded[Name];
+    if (!slot) {
+        auto picture = std::make_unique<TPicture>();
+        picture->LoadFromBytes(PanelPictureBytes(Name), Name);
+        slot = std::move(picture);
+    }
+    return *slot;
+}
 
 // Each unit owns 64 port slots of the device's global port numbering.
 constexpr int32_t PortsPerUnit = 64;
@@ -110,7 +126,7 @@ void TFrontPanelForm::BuildLayout()
     Image1->SetParent(this);
     Image1->SetBounds(0, 0, FModel.ClientWidth, FModel.ClientHeight);
     Image1->SetStretch(true);
-    Image1->Picture()->LoadFromBytes(PanelPictureBytes(FModel.FormName), FModel.FormName);
+    Image1->Picture()->Assign(PanelPicture(FModel.FormName));
 
     ST_ComboPortLinkStatus = new TLabel(this);
     ST_ComboPortLinkStatus->Name = "ST_ComboPortLinkStatus";
@@ -128,8 +144,8 @@ void TFrontPanelForm::BuildLayout()
         FHosts.push_back(host);
     }
 
-    const std::string copperGlyph = PanelPictureBytes("CopperGlyph");
-    const std::string fiberGlyph = PanelPictureBytes("FiberGlyph");
+    const TPicture &copperGlyph = PanelPicture("CopperGlyph");
+    const TPicture &fiberGlyph = PanelPicture("FiberGlyph");
     int n = 0;
     for (const PanelButtonDesc *b = FModel.Buttons; b->Width; ++b) {
         auto *button = new TSpeedButton(this);
@@ -139,8 +155,7 @@ void TFrontPanelForm::BuildLayout()
         button->SetGroupIndex(1);
         button->SetAllowAllUp(true);
         button->SetShowHint(false);
-        button->Glyph()->LoadFromBytes(b->Medium == 2 ? fiberGlyph : copperGlyph,
-                                       b->Medium == 2 ? "FiberGlyph" : "CopperGlyph");
+        button->Glyph()->Assign(b->Medium == 2 ? fiberGlyph : copperGlyph);
         FButtons.push_back(button);
     }
 
@@ -154,7 +169,7 @@ void TFrontPanelForm::BuildLayout()
         Image2->SetParent(Panel1);
         Image2->SetBounds(1, 1, 24, 24);
         Image2->SetStretch(true);
-        Image2->Picture()->LoadFromBytes(PanelPictureBytes("Image2"), "Image2");
+        Image2->Picture()->Assign(PanelPicture("Image2"));
     }
 }
 

@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QTimer>
 #include <algorithm>
 
 using vt_qt::Q;
@@ -400,10 +403,101 @@ void TPageControl::UserSelect(TTabSheet *Page)
 
 namespace {
 
-class ListTable : public QTableWidget {
+class ListTable : public QTableView {
 public:
-    using QTableWidget::QTableWidget;
+    using QTableView::QTableView;
     void SetMargins(int m) { setViewportMargins(m, m, m, m); }
+};
+
+// The view reads the texts straight from the items: a row costs the view one insertion and
+// no cells of its own, and every text is drawn from where the toolkit keeps it.
+class ListModel : public QAbstractTableModel {
+public:
+    explicit ListModel(TListView *L) : List(L) {}
+    TListView *List;
+    // The rows and columns as the view knows them; they follow the items in step with the
+    // model's signals.
+    int Rows = 0;
+    int Columns = 0;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : Rows; }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : Columns;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !List || !index.isValid() || index.row() >= List->Items()->Count())
+            return QVariant();
+        return Q(List->Items()->Items(index.row())->ColumnText(index.column()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || !List || section < 0 || section >= List->Columns()->Count())
+            return QVariant();
+        if (role == Qt::DisplayRole)
+            return Q(List->Columns()->Items(section)->Caption());
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant();
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    void RowInserted(int Row)
+    {
+        beginInsertRows(QModelIndex(), Row, Row);
+        ++Rows;
+        endInsertRows();
+    }
+    // Rows added at the end since the view last heard of them.
+    void RowsAppended()
+    {
+        const int n = List ? List->Items()->Count() : 0;
+        if (n <= Rows)
+            return;
+        beginInsertRows(QModelIndex(), Rows, n - 1);
+        Rows = n;
+        endInsertRows();
+    }
+    void RowRemoved(int Row)
+    {
+        beginRemoveRows(QModelIndex(), Row, Row);
+        --Rows;
+        endRemoveRows();
+    }
+    void ResetBegin() { beginResetModel(); }
+    void ResetEnd()
+    {
+        Rows = List ? List->Items()->Count() : 0;
+        endResetModel();
+    }
+    void SetColumnCount(int N)
+    {
+        if (N > Columns) {
+            beginInsertColumns(QModelIndex(), Columns, N - 1);
+            Columns = N;
+            endInsertColumns();
+        } else if (N < Columns) {
+            beginRemoveColumns(QModelIndex(), N, Columns - 1);
+            Columns = N;
+            endRemoveColumns();
+        }
+    }
+    void RowChanged(int Row)
+    {
+        if (Columns > 0)
+            emit dataChanged(index(Row, 0), index(Row, Columns - 1), {Qt::DisplayRole});
+    }
+    void AllChanged()
+    {
+        if (Columns > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, Columns - 1);
+        if (Columns > 0 && Rows > 0)
+            emit dataChanged(index(0, 0), index(Rows - 1, Columns - 1), {Qt::DisplayRole});
+    }
 };
 
 // Mouse handling of the rows: selection, click and double click as the toolkit orders them.
@@ -500,6 +594,8 @@ TListItem *TListItems::Add() { return Insert(Count()); }
 TListItem *TListItems::Insert(int Index)
 {
     Index = std::clamp(Index, 0, Count());
+    if (Index < Count())
+        FOwner->SyncRows();  // only rows added at the end wait for the view
     FItems.emplace(FItems.begin() + Index, new TListItem(FOwner));
     FOwner->ItemInserted(Index);
     return FItems[static_cast<size_t>(Index)].get();
@@ -509,20 +605,38 @@ void TListItems::Delete(int Index)
 {
     if (Index < 0 || Index >= Count())
         throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    FOwner->SyncRows();
     TListItem *item = FItems[static_cast<size_t>(Index)].get();
     FOwner->ItemRemoving(item);
-    FItems.erase(FItems.begin() + Index);
+    // The handlers of the removal may have moved the row.
+    const int row = IndexOf(item);
+    if (row < 0)
+        return;
+    FItems.erase(FItems.begin() + row);
+    FOwner->ItemRemoved(row);
 }
 
 void TListItems::Clear()
 {
-    while (Count() > 0)
-        Delete(Count() - 1);
+    if (FItems.empty())
+        return;
+    // Each row is reported as Delete reports it, the last row first; the view lets go of all of
+    // them in one step instead of one removal per row.
+    FOwner->ItemsClearing();
+    while (!FItems.empty()) {
+        TListItem *item = FItems.back().get();
+        FOwner->ItemRemoving(item);
+        const int row = IndexOf(item);
+        if (row >= 0)
+            FItems.erase(FItems.begin() + row);
+    }
+    FOwner->ItemsCleared();
 }
 
 int TListItems::IndexOf(const TListItem *Item) const
 {
-    for (size_t i = 0; i < FItems.size(); ++i)
+    // From the end: rows are filled and cleared from there.
+    for (size_t i = FItems.size(); i-- > 0;)
         if (FItems[i].get() == Item)
             return static_cast<int>(i);
     return -1;
@@ -566,9 +680,22 @@ void TListColumns::Clear()
     FOwner->ColumnsChanged();
 }
 
+// While rows arrive (a walk adds one per reply and lets messages run after each), the view
+// takes the rows added at the end and draws the list at most every HoldMaxMs instead of once
+// per row, and as soon as no row came for HoldQuietMs. Whatever asks the view about a row
+// (position, selection, a row inserted before others or removed) lets it take them at once.
+constexpr int HoldMaxMs = 100;
+constexpr int HoldQuietMs = 25;
+
 struct TListView::Impl {
     ListTable *table = nullptr;
+    ListModel *model = nullptr;
     std::unique_ptr<ListMouse> mouse;
+    bool clearing = false;
+    bool held = false;
+    bool frozen = false;  // drawing switched off while held
+    QTimer release;
+    QElapsedTimer heldFor, sinceRow;
 };
 
 TListView::TListView(TComponent *AOwner) : TWinControl(AOwner), FColumns(this), FItems(this), d(new Impl)
@@ -578,6 +705,11 @@ TListView::TListView(TComponent *AOwner) : TWinControl(AOwner), FColumns(this), 
     FColor = clWindow;
     auto *t = new ListTable;
     d->table = t;
+    d->model = new ListModel(this);
+    d->model->setParent(t);
+    t->setModel(d->model);
+    d->release.setSingleShot(true);
+    QObject::connect(&d->release, &QTimer::timeout, [this] { ReleasePaint(); });
     t->verticalHeader()->hide();
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -603,6 +735,8 @@ TListView::~TListView()
 {
     MarkTreeDestroying();
     d->table->viewport()->removeEventFilter(d->mouse.get());
+    d->release.stop();
+    d->model->List = nullptr;
     FSelected = nullptr;
     FSyncing = true;
     FItems.FItems.clear();
@@ -627,29 +761,100 @@ int TListView::ResolvedWidth(const TListColumn *C) const
 
 void TListView::ColumnsChanged()
 {
-    QTableWidget *t = d->table;
-    t->setColumnCount(FColumns.Count());
-    for (int i = 0; i < FColumns.Count(); ++i) {
-        const TListColumn *c = FColumns.Items(i);
-        auto *h = new QTableWidgetItem(Q(c->Caption()));
-        h->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        t->setHorizontalHeaderItem(i, h);
-        t->setColumnWidth(i, ResolvedWidth(c));
-    }
+    FSyncing = true;
+    d->model->SetColumnCount(FColumns.Count());
+    d->model->AllChanged();
+    for (int i = 0; i < FColumns.Count(); ++i)
+        d->table->setColumnWidth(i, ResolvedWidth(FColumns.Items(i)));
+    FSyncing = false;
+    // Every row's texts now stand in other columns.
     for (int i = 0; i < FItems.Count(); ++i)
-        ItemTextChanged(FItems.Items(i));
+        FireEvent(this, OnChange, this, FItems.Items(i), ctText);
 }
 
 void TListView::ItemInserted(int Index)
 {
+    if (d->clearing)
+        return;  // the view takes the rows when the clearing ends
+    if (Index < d->model->Rows) {
+        FSyncing = true;
+        d->model->RowInserted(Index);
+        FSyncing = false;
+    }
+    HoldPaint();
+}
+
+void TListView::SyncRows()
+{
+    if (d->clearing)
+        return;
     FSyncing = true;
-    d->table->insertRow(Index);
+    d->model->RowsAppended();
     FSyncing = false;
+}
+
+void TListView::ItemRemoved(int Index)
+{
+    if (d->clearing)
+        return;
+    FSyncing = true;
+    d->model->RowRemoved(Index);
+    FSyncing = false;
+}
+
+void TListView::ItemsClearing()
+{
+    if (d->clearing)
+        return;
+    d->clearing = true;
+    FSyncing = true;
+    d->model->ResetBegin();
+    FSyncing = false;
+}
+
+void TListView::ItemsCleared()
+{
+    if (!d->clearing)
+        return;
+    FSyncing = true;
+    d->model->ResetEnd();
+    FSyncing = false;
+    d->clearing = false;
+}
+
+void TListView::HoldPaint()
+{
+    d->sinceRow.start();
+    if (d->held)
+        return;
+    d->held = true;
+    d->heldFor.start();
+    d->frozen = d->table->isVisible();
+    if (d->frozen)
+        d->table->setUpdatesEnabled(false);
+    d->release.start(HoldQuietMs);
+}
+
+void TListView::ReleasePaint()
+{
+    if (!d->held)
+        return;
+    const qint64 quiet = HoldQuietMs - d->sinceRow.elapsed();
+    const qint64 left = HoldMaxMs - d->heldFor.elapsed();
+    if (quiet > 0 && left > 0) {
+        d->release.start(static_cast<int>(std::min(quiet, left)));
+        return;
+    }
+    d->release.stop();
+    d->held = false;
+    SyncRows();
+    if (d->frozen)
+        d->table->setUpdatesEnabled(true);
+    d->frozen = false;
 }
 
 void TListView::ItemRemoving(TListItem *Item)
 {
-    const int row = FItems.IndexOf(Item);
     if (FSelected == Item) {
         // The row going away loses the selection first, as the toolkit reports it.
         FSelected = nullptr;
@@ -661,9 +866,6 @@ void TListView::ItemRemoving(TListItem *Item)
     }
     FireEvent(this, OnDeletion, this, Item);
     Item->FOwner = nullptr;
-    FSyncing = true;
-    d->table->removeRow(row);
-    FSyncing = false;
 }
 
 void TListView::ItemTextChanged(TListItem *Item)
@@ -671,17 +873,8 @@ void TListView::ItemTextChanged(TListItem *Item)
     const int row = FItems.IndexOf(Item);
     if (row < 0)
         return;
-    FSyncing = true;
-    for (int col = 0; col < FColumns.Count(); ++col) {
-        auto *cell = d->table->item(row, col);
-        if (!cell) {
-            cell = new QTableWidgetItem;
-            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            d->table->setItem(row, col, cell);
-        }
-        cell->setText(Q(Item->ColumnText(col)));
-    }
-    FSyncing = false;
+    if (!d->clearing && row < d->model->Rows)
+        d->model->RowChanged(row);  // a row the view has not taken yet is read when it does
     FireEvent(this, OnChange, this, Item, ctText);
 }
 
@@ -695,6 +888,7 @@ void TListView::SetSelected(TListItem *Item)
         return;
     TListItem *old = FSelected;
     FSelected = Item;
+    SyncRows();
     FSyncing = true;
     if (Item)
         d->table->selectRow(FItems.IndexOf(Item));
@@ -722,6 +916,7 @@ void TListView::SelectionChangedFromView()
 
 TListItem *TListView::GetItemAt(int X, int Y) const
 {
+    const_cast<TListView *>(this)->SyncRows();
     // Client coordinates: the header is part of the client area, the rows start below it.
     const int headerH = d->table->horizontalHeader()->isVisible() ? d->table->horizontalHeader()->height() : 0;
     const int frame = d->table->frameWidth();
@@ -733,6 +928,7 @@ TListItem *TListView::GetItemAt(int X, int Y) const
 
 TPoint TListView::ItemPosition(const TListItem *Item) const
 {
+    const_cast<TListView *>(this)->SyncRows();
     const int row = FItems.IndexOf(Item);
     if (row < 0)
         return {-1, -1};

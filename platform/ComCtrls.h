@@ -292,7 +292,15 @@ private:
     friend class TListItems;
     friend class TListItem;
     void ItemInserted(int Index);
-    void ItemRemoving(TListItem *Item);
+    void ItemRemoving(TListItem *Item);  // the events of a row going away
+    void ItemRemoved(int Index);
+    void ItemsClearing();
+    void ItemsCleared();
+    // Lets the view take the rows added at the end that it has not taken yet.
+    void SyncRows();
+    // Holds the list's drawing while rows arrive; a timer releases it.
+    void HoldPaint();
+    void ReleasePaint();
     int ResolvedWidth(const TListColumn *C) const;
     TListColumns FColumns;
     TListItems FItems;

@@ -137,6 +137,20 @@ void TPicture::LoadFromBytes(const std::string &Bytes, const std::string &Source
         OnChange();
 }
 
+void TPicture::Assign(const TPicture &Source)
+{
+    if (&Source == this)
+        return;
+    d->image = Source.d->image;  // shared until one of them changes
+    if (OnChange)
+        OnChange();
+}
+
+bool TPicture::SharesImageWith(const TPicture &Other) const
+{
+    return !d->image.isNull() && d->image.cacheKey() == Other.d->image.cacheKey();
+}
+
 void TPicture::Clear()
 {
     d->image = QImage();

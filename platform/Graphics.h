@@ -67,6 +67,10 @@ public:
     void LoadFromFile(const std::string &FileName);
     // The same from the bytes of a picture built into the program; Source names it in errors.
     void LoadFromBytes(const std::string &Bytes, const std::string &Source);
+    // Takes Source's picture; both then show the same decoded pixels.
+    void Assign(const TPicture &Source);
+    // Whether both show the same decoded pixels (one decode, not two equal ones).
+    bool SharesImageWith(const TPicture &Other) const;
     void Clear();
     bool Empty() const;
     int Width() const;

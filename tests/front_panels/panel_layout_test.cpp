@@ -94,6 +94,24 @@ TEST(PanelLayout, EveryModelBuildsItsComponents)
     }
 }
 
+// A stack shows the same model on many panels: its picture and the button glyphs are decoded once
+// and shown by every panel, while another model keeps its own picture.
+TEST(PanelLayout, PanelsOfOneModelShareOneDecodedPicture)
+{
+    const PanelModelDesc *m = FindPanelModel("NX-812G");
+    const PanelModelDesc *other = FindPanelModel("NX-730");
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(other, nullptr);
+    TFrontPanelForm first(nullptr, *m), second(nullptr, *m), third(nullptr, *other);
+    EXPECT_FALSE(first.Image1->Picture()->Empty());
+    EXPECT_TRUE(first.Image1->Picture()->SharesImageWith(*second.Image1->Picture()));
+    EXPECT_FALSE(first.Image1->Picture()->SharesImageWith(*third.Image1->Picture()));
+    EXPECT_TRUE(first.SpeedButton(1)->Glyph()->SharesImageWith(*second.SpeedButton(1)->Glyph()));
+    EXPECT_TRUE(first.SpeedButton(1)->Glyph()->SharesImageWith(*third.SpeedButton(1)->Glyph()));
+    EXPECT_EQ(first.Image1->Picture()->Width(), second.Image1->Picture()->Width());
+    EXPECT_EQ(first.Image1->Picture()->Pixel(10, 10), second.Image1->Picture()->Pixel(10, 10));
+}
+
 // The NX-820 is the one model whose main-row buttons 21-24 are the fiber sides.
 TEST(PanelLayout, ComboButtonSuffixesByModel)
 {

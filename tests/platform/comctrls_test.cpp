@@ -3,7 +3,14 @@
 #include "platform/Forms.h"
 #include "support/ToolkitTestHelpers.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QItemSelectionModel>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -95,6 +102,172 @@ TEST_F(ListViewTest, ClearingRowsDropsTheSelectionFirst)
     EXPECT_EQ(deletions, 3);
     EXPECT_EQ(list->Selected(), nullptr);
     EXPECT_EQ(list->Items()->Count(), 0);
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int Paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+// A shown five-column list, filled the way a table walk fills it: a row, its caption and four
+// sub-items, then the pending messages.
+class FilledListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list = new TListView(&form);
+        list->SetParent(&form);
+        list->SetBounds(0, 0, 400, 300);
+        list->SetRowSelect(true);
+        for (const char *c : {"Index", "Name", "Counter", "Address", "MAC"})
+            list->Columns()->Add()->SetCaption(c);
+        form.Show();
+        view = static_cast<QAbstractItemView *>(list->Widget());
+        view->viewport()->installEventFilter(&paints);
+        list->OnChange = [this](TObject *, TListItem *, TItemChange ch) { changes += ch == ctText; };
+        PumpUntil([] { return false; }, 50);
+    }
+    void TearDown() override { view->viewport()->removeEventFilter(&paints); }
+
+    static std::vector<std::string> RowTexts(int i)
+    {
+        const std::string n = std::to_string(i);
+        return {n, "entry-" + n, std::to_string(i * 7919), "10.0.0." + n, "00:11:22:33:44:" + n};
+    }
+    void AddRow(int i, bool RunMessages)
+    {
+        const std::vector<std::string> texts = RowTexts(i);
+        TListItem *row = list->Items()->Add();
+        row->SetCaption(texts[0]);
+        for (size_t k = 1; k < texts.size(); ++k)
+            row->SubItems()->Add(texts[k]);
+        if (RunMessages)
+            Application->ProcessMessages();
+    }
+    // The texts the view shows, cell by cell.
+    std::vector<std::string> Shown(int Row) const
+    {
+        std::vector<std::string> out;
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            out.push_back(view->model()->index(Row, c).data().toString().toStdString());
+        return out;
+    }
+
+    TForm form{nullptr};
+    TListView *list = nullptr;
+    QAbstractItemView *view = nullptr;
+    PaintCounter paints;
+    int changes = 0;
+};
+
+TEST_F(FilledListTest, RowsArrivingWhileMessagesRunAreDrawnInBatches)
+{
+    const int rows = 1000;
+    const int before = paints.Paints;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 1; i <= rows; ++i)
+        AddRow(i, true);
+    const auto elapsedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    const int during = paints.Paints - before;
+    // Drawn a few times a second while the rows come, not once per row.
+    EXPECT_LE(during, elapsedMs / 20 + 5) << during << " paints in " << elapsedMs << " ms";
+    // Once the rows stop, the list is drawn with all of them.
+    const int atEnd = paints.Paints;
+    EXPECT_TRUE(PumpUntil([&] { return paints.Paints > atEnd; }));
+    // Every text was reported to the list's handler as the toolkit reports it: one change a text.
+    EXPECT_EQ(changes, rows * 5);
+    ASSERT_EQ(list->Items()->Count(), rows);
+    ASSERT_EQ(view->model()->rowCount(), rows);
+    for (int i : {1, 2, 500, 999, 1000})
+        EXPECT_EQ(Shown(i - 1), RowTexts(i)) << "row " << i;
+}
+
+TEST_F(FilledListTest, TextsChangedOrRowsRemovedLaterShowAtTheirPlace)
+{
+    for (int i = 1; i <= 5; ++i)
+        AddRow(i, false);
+    list->Items()->Items(2)->SetCaption("x");
+    list->Items()->Items(2)->SubItems()->Put(3, "MAC-x");
+    list->Items()->Delete(1);
+    list->Items()->Insert(0)->SetCaption("first");
+    EXPECT_EQ(Shown(0), (std::vector<std::string>{"first", "", "", "", ""}));
+    EXPECT_EQ(Shown(1), RowTexts(1));
+    EXPECT_EQ(Shown(2), (std::vector<std::string>{"x", "entry-3", "23757", "10.0.0.3", "MAC-x"}));
+    EXPECT_EQ(Shown(4), RowTexts(5));
+    EXPECT_EQ(view->model()->rowCount(), 5);
+    // A column added later shows the texts at their new places.
+    list->Columns()->Add()->SetCaption("Extra");
+    list->Items()->Items(1)->SubItems()->Add("more");
+    EXPECT_EQ(Shown(1).back(), "more");
+    EXPECT_EQ(view->model()->headerData(5, Qt::Horizontal).toString().toStdString(), "Extra");
+}
+
+TEST_F(FilledListTest, RowJustAddedIsFoundAndSelectedAtOnce)
+{
+    for (int i = 1; i <= 3; ++i)
+        AddRow(i, false);
+    TListItem *last = list->Items()->Items(2);
+    const TPoint p = list->ItemPosition(last);
+    EXPECT_EQ(list->GetItemAt(p.X, p.Y), last);
+    AddRow(4, false);
+    list->Items()->Items(3)->SetSelected(true);
+    const QModelIndexList picked = view->selectionModel()->selectedRows();
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.first().row(), 3);
+    EXPECT_EQ(Shown(3), RowTexts(4));
+}
+
+TEST_F(FilledListTest, ClearingManyRowsReportsEachOnceAndLetsTheViewGoAtOnce)
+{
+    const int rows = 3000;
+    for (int i = 1; i <= rows; ++i)
+        AddRow(i, false);
+    list->Items()->Items(999)->SetSelected(true);
+    std::vector<std::string> log;
+    list->OnChange = [&](TObject *, TListItem *it, TItemChange ch) {
+        if (ch == ctState)
+            log.push_back("change " + it->Caption());
+    };
+    list->OnSelectItem = [&](TObject *, TListItem *it, bool sel) {
+        log.push_back(std::string(sel ? "select " : "unselect ") + it->Caption());
+    };
+    list->OnDeletion = [&](TObject *, TListItem *it) { log.push_back("delete " + it->Caption()); };
+    int removals = 0, resets = 0;
+    QObject::connect(view->model(), &QAbstractItemModel::rowsRemoved, [&] { ++removals; });
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    list->Items()->Clear();
+
+    // The rows go from the last to the first; the selected one loses its selection first.
+    std::vector<std::string> expected;
+    for (int i = rows; i >= 1; --i) {
+        if (i == 1000) {
+            expected.push_back("change 1000");
+            expected.push_back("unselect 1000");
+        }
+        expected.push_back("delete " + std::to_string(i));
+    }
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(list->Items()->Count(), 0);
+    EXPECT_EQ(list->Selected(), nullptr);
+    EXPECT_EQ(view->model()->rowCount(), 0);
+    // One step for the view, not one removal per row.
+    EXPECT_EQ(removals, 0);
+    EXPECT_EQ(resets, 1);
+    AddRow(7, true);
+    EXPECT_TRUE(PumpUntil([&] { return view->model()->rowCount() == 1; }));
+    EXPECT_EQ(Shown(0), RowTexts(7));
+    list->Items()->Clear();
+    list->Items()->Clear();  // an empty list stays as it is
+    EXPECT_EQ(view->model()->rowCount(), 0);
 }
 
 TEST(StatusBar, SimpleTextShowsOnlyWithoutPanels)

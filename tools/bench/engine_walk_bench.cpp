@@ -3,8 +3,9 @@
 //
 // The engine walks asynchronously from the event timer and the socket
 // notifier, one GET-NEXT per row carrying all five columns; snmptable -CB
-// also walks row by row with plain GET-NEXT. Prints both times, their ratio
-// and the engine's CPU time per request.
+// also walks row by row with plain GET-NEXT. The two take turns going first.
+// Prints both times, the median of the per-round ratios and the engine's CPU
+// time per request.
 //
 // Usage: engine_walk_bench [rounds]   (default 5)
 #include "platform/Application.h"
@@ -174,11 +175,18 @@ int main(int argc, char **argv)
     WalkWithEngine();
     WalkWithSnmptable(sw);
 
-    std::vector<double> engineTimes, toolTimes, cpuPerRequest;
+    std::vector<double> engineTimes, toolTimes, ratios, cpuPerRequest;
     int engineRows = 0, toolRows = 0;
     for (int r = 0; r < rounds; ++r) {
-        EngineRun e = WalkWithEngine();
-        ToolRun t = WalkWithSnmptable(sw);
+        // Whichever goes second finds the agent warm from the first; they take turns.
+        const bool engineFirst = r % 2 == 0;
+        EngineRun e;
+        ToolRun t;
+        if (engineFirst)
+            e = WalkWithEngine();
+        t = WalkWithSnmptable(sw);
+        if (!engineFirst)
+            e = WalkWithEngine();
         if (e.Code != 0 || e.Rows != 1000) {
             std::fprintf(stderr, "engine walk failed: code %d, %d rows\n", e.Code, e.Rows);
             return 1;
@@ -187,10 +195,13 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "snmptable failed: status %d, %d rows\n", t.Status, t.Rows);
             return 1;
         }
-        std::printf("round %d: engine %.3f s (%d requests, CPU %.3f s of which kernel %.3f s), snmptable -CB %.3f s\n",
-                    r + 1, e.Seconds, e.Requests, e.CpuSeconds, e.SystemSeconds, t.Seconds);
+        std::printf("round %d (%s first): engine %.3f s (%d requests, CPU %.3f s of which kernel %.3f s), "
+                    "snmptable -CB %.3f s, ratio %.2f\n",
+                    r + 1, engineFirst ? "engine" : "snmptable", e.Seconds, e.Requests, e.CpuSeconds, e.SystemSeconds,
+                    t.Seconds, e.Seconds / t.Seconds);
         engineTimes.push_back(e.Seconds);
         toolTimes.push_back(t.Seconds);
+        ratios.push_back(e.Seconds / t.Seconds);
         cpuPerRequest.push_back(e.CpuSeconds / e.Requests * 1e6);
         engineRows = e.Rows;
         toolRows = t.Rows;
@@ -204,8 +215,10 @@ int main(int argc, char **argv)
                 engineBest, Median(engineTimes), engineRows);
     std::printf("snmptable -CB:                                        best %.3f s, median %.3f s for %d rows\n",
                 toolBest, Median(toolTimes), toolRows);
-    std::printf("ratio engine / snmptable: best %.2f, median %.2f (goal <= 1.3)\n", engineBest / toolBest,
-                Median(engineTimes) / Median(toolTimes));
+    // Both walks of a round see the same load; a ratio of medians would pair rounds that did not.
+    std::printf("ratio engine / snmptable per round: min %.2f, median %.2f, max %.2f (goal <= 1.3)\n",
+                *std::min_element(ratios.begin(), ratios.end()), Median(ratios),
+                *std::max_element(ratios.begin(), ratios.end()));
     std::printf("engine CPU per request: best %.1f us, median %.1f us (goal < 50 us)\n",
                 *std::min_element(cpuPerRequest.begin(), cpuPerRequest.end()), Median(cpuPerRequest));
     return 0;

@@ -1,6 +1,7 @@
 // Start-up benchmark: from process start to the first LED colours drawn on the
 // front panels, for a stand-alone switch and a 12-unit stack of the simulated
-// switch, next to Debian's tools doing the same requests in the same run.
+// switch, next to one process of ours over net-snmp's library sending the same
+// requests in the same run.
 //
 // The program side: this binary exec's itself once per round ("--child"), so
 // each round is a fresh process that loads the libraries, builds the main
@@ -10,15 +11,18 @@
 // in the parent just before the fork (steady clock, shared by both processes);
 // the child reports its end time and its peak resident memory.
 //
-// The tools side: snmptable -CB (row-wise GET-NEXT) for the unit and port tables
-// with our own MIB module, snmpget for the stacking mode, each panel's link
-// probe and LED string: the requests the program sends, one process each, in
-// the same order.
+// The peer side (startup_peer): a fresh process that sends the requests of the
+// program's start-up, built here from the same catalogue rows and instances the
+// program's binders use, in the program's order and pacing (one request out at a
+// time; a walk is one GET-NEXT per row carrying the columns the program reads).
+// Its clock also runs from just before the fork to its exit.
 //
 // Usage: startup_bench [rounds]   (default 5)
 #include "main_window/MainUnit.h"
 #include "main_window/StartupParameters.h"
 #include "front_panels/FrontPanelForm.h"
+#include "front_panels/PanelGeometry.h"
+#include "mib_catalogue/MibCatalogue.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "snmp_access/VtSNMPRequest2Leds.h"
@@ -44,11 +48,6 @@ using Clock = std::chrono::steady_clock;
 
 int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
-const char *const kPortTable = "1.3.6.1.4.1.32473.11.70.9.2.3.1.1";
-const char *const kUnitTable = "1.3.6.1.4.1.32473.12.11.1.9.4.1";
-const char *const kStackMode = "1.3.6.1.4.1.32473.12.11.1.2.0";
-const char *const kStandaloneLeds = "1.3.6.1.4.1.32473.11.70.9.2.1.1.6.0";
-const char *const kStackLeds = "1.3.6.1.4.1.32473.12.11.1.9.4.1.5";
 const char *const kRmonState = "1.3.6.1.4.1.32473.11.70.9.2.1.2.4.0";
 const char *const kDot1xState = "1.0.8802.1.1.1.1.1.1.0";
 
@@ -180,88 +179,90 @@ ChildResult RunProgram(const char *self, const vt_test::SimSwitch &sw)
     return r;
 }
 
-// ---------------------------------------------------------------- Debian's tools
+// ---------------------------------------------------------------- the peer
 
-struct ToolRun {
+struct PeerRun {
     double Seconds = 0;
-    int Processes = 0;
-    int Failures = 0;
+    int Requests = 0;
+    bool Ok = false;
 };
 
-// Runs one tool to its end, its output thrown away; true when it exits with 0.
-bool RunTool(const std::vector<std::string> &args)
+// The identifiers a binder over Rows sends: its readable items, with the instance appended.
+std::string Readable(const char *Rows, uint8_t Kind, int Keys, const std::string &Instance = "")
 {
-    std::vector<char *> argv;
-    for (const auto &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
+    const VtSNMPVarList list(CatalogueRows(Rows), Kind, Keys);
+    std::string out;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (!list.IsReadable(i))
+            continue;
+        out += " " + list.Item(i)->OID;
+        if (!Instance.empty())
+            out += "." + Instance;
+        if (Kind == SVT_SV)
+            out += ".0";
+    }
+    return out;
+}
+
+// The program's start-up requests in its order: the unit and port table walks and the
+// stacking mode; for each panel the link probe of its four combo ports (the fiber
+// instances; it stops at the first refusal) and its LED string, read twice (the panel
+// starts its poller, then the window starts it again); then the RMON and 802.1X states
+// and the stacking mode for the menus.
+std::string WritePlan(const std::string &Folder, const std::vector<int> &Units)
+{
+    const bool stacked = !Units.empty();
+    const PanelModelDesc *model = FindPanelModel("NX-812G");
+    std::string plan;
+    plan += "walk" + Readable("MibEquipment#8", MVT_FMV, 1) + "\n";
+    plan += "walk" + Readable("MibSwitch#39", MVT_FMV, 1) + "\n";
+    plan += "get" + Readable("MibEquipment#6", SVT_SV, 0) + "\n";
+    for (int unit : stacked ? Units : std::vector<int>{1}) {
+        for (int k = 0; k < 4; ++k)
+            plan += "probe" + Readable("MibSwitch#41", MVT_SV, 0, PortInstance(unit, model->FirstComboPort + k, 2)) +
+                    "\n";
+        const std::string leds =
+            Readable(stacked ? "MibEquipment#10" : "MibEquipment#9", MVT_SV, 0, LedStatusInstance(stacked, unit));
+        plan += "get" + leds + "\nget" + leds + "\n";
+    }
+    plan += std::string("get ") + kRmonState + "\nget " + kDot1xState + "\nget" + Readable("MibEquipment#6", SVT_SV, 0) +
+            "\n";
+    const std::string path = Folder + "/startup-plan.txt";
+    std::ofstream(path) << plan;
+    return path;
+}
+
+PeerRun RunPeer(const std::string &Peer, const vt_test::SimSwitch &sw, const std::string &Plan)
+{
+    PeerRun run;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return run;
+    const std::string port = std::to_string(sw.port());
     std::fflush(stdout);
+    const auto t0 = Clock::now();
     pid_t pid = fork();
     if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null < 0)
-            _exit(126);
-        dup2(null, 1);
-        setenv("MIBS", "", 1);
-        execvp(argv[0], argv.data());
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+        execl(Peer.c_str(), Peer.c_str(), port.c_str(), Plan.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::vector<std::string> Common(const std::string &tool)
-{
-    return {tool, "-v2c", "-c", vt_test::kSimReadCommunity, "-t", "5", "-r", "1"};
-}
-
-// The program's requests in its order: unit table, port table, stacking mode; for each
-// panel the link probe of its four combo ports (the fiber instances; a missing one is
-// not a failure) and its LED string, read twice (the panel starts its poller, then the
-// window starts it again); one process a request, as the program sends one PDU each;
-// then the RMON and 802.1X states and the stacking mode for the menus.
-ToolRun RunTools(const vt_test::SimSwitch &sw, const std::vector<int> &units)
-{
-    ToolRun run;
-    const bool stacked = !units.empty();
-    auto table = [&sw](const char *name) {
-        std::vector<std::string> a = Common("snmptable");
-        for (const char *s : {"-M", VT_BENCH_MIB_DIR, "-m", "VT-STARTUP-MIB", "-CB", "-Cf", ",", "-CH"})
-            a.push_back(s);
-        a.push_back(sw.endpoint());
-        a.push_back(std::string("VT-STARTUP-MIB::") + name);
-        return a;
-    };
-    auto get = [&sw](const std::string &oid) {
-        std::vector<std::string> a = Common("snmpget");
-        a.push_back("-On");
-        a.push_back(sw.endpoint());
-        a.push_back(oid);
-        return a;
-    };
-    struct Command {
-        std::vector<std::string> Args;
-        bool MayFail;
-    };
-    std::vector<Command> commands = {{table("vtUnitTable"), false}, {table("vtPortTable"), false}, {get(kStackMode), false}};
-    const std::vector<int> panelUnits = stacked ? units : std::vector<int>{1};
-    for (int unit : panelUnits) {
-        for (int k = 0; k < 4; ++k)
-            commands.push_back({get(std::string(kPortTable) + ".5." + std::to_string(unit * 64 - 55 + k) + ".2"), true});
-        const std::string leds = stacked ? std::string(kStackLeds) + "." + std::to_string(unit) : kStandaloneLeds;
-        commands.push_back({get(leds), false});
-        commands.push_back({get(leds), false});
-    }
-    for (const char *oid : {kRmonState, kDot1xState, kStackMode})
-        commands.push_back({get(oid), false});
-    const auto t0 = Clock::now();
-    for (const Command &c : commands) {
-        if (!RunTool(c.Args) && !c.MayFail)
-            ++run.Failures;
-        ++run.Processes;
-    }
     run.Seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    int failures = -1;
+    const size_t at = out.find("PEER ");
+    run.Ok = at != std::string::npos && std::sscanf(out.c_str() + at, "PEER %d %d", &run.Requests, &failures) == 2 &&
+             failures == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
 
@@ -278,43 +279,57 @@ struct Case {
     std::vector<int> Units;  // empty: stand-alone
 };
 
-int RunCase(const char *self, const Case &c, int rounds)
+int RunCase(const char *self, const std::string &peer, const std::string &folder, const Case &c, int rounds)
 {
     vt_test::SimSwitch sw(c.Profile);
+    const std::string plan = WritePlan(folder, c.Units);
     // One of each to warm up the agent's backend and the page cache.
     RunProgram(self, sw);
-    RunTools(sw, c.Units);
+    RunPeer(peer, sw, plan);
 
-    std::vector<double> programTimes, toolTimes;
+    std::vector<double> programTimes, peerTimes, ratios;
     long peakKb = 0;
-    int panels = 0;
+    int panels = 0, requests = 0;
     for (int r = 0; r < rounds; ++r) {
-        const ChildResult p = RunProgram(self, sw);
-        const ToolRun t = RunTools(sw, c.Units);
+        // Whichever goes second finds the agent warm from the first; they take turns.
+        const bool programFirst = r % 2 == 0;
+        ChildResult p;
+        PeerRun t;
+        if (programFirst)
+            p = RunProgram(self, sw);
+        t = RunPeer(peer, sw, plan);
+        if (!programFirst)
+            p = RunProgram(self, sw);
         if (!p.Ok) {
             std::fprintf(stderr, "%s: the program did not show its LEDs (%d panels, %d message boxes)\n", c.Title,
                          p.Panels, p.MessageBoxes);
             return 1;
         }
-        if (t.Failures) {
-            std::fprintf(stderr, "%s: %d of %d tool runs failed\n", c.Title, t.Failures, t.Processes);
+        if (!t.Ok) {
+            std::fprintf(stderr, "%s: the peer's requests failed (%d sent)\n", c.Title, t.Requests);
             return 1;
         }
-        std::printf("  round %d: program %.3f s (%d panels, peak RSS %ld KiB), tools %.3f s (%d processes)\n", r + 1,
-                    p.Seconds, p.Panels, p.PeakKb, t.Seconds, t.Processes);
+        std::printf("  round %d (%s first): program %.3f s (%d panels, peak RSS %ld KiB), peer %.3f s (%d requests), "
+                    "ratio %.2f\n",
+                    r + 1, programFirst ? "program" : "peer", p.Seconds, p.Panels, p.PeakKb, t.Seconds, t.Requests,
+                    p.Seconds / t.Seconds);
         programTimes.push_back(p.Seconds);
-        toolTimes.push_back(t.Seconds);
+        peerTimes.push_back(t.Seconds);
+        ratios.push_back(p.Seconds / t.Seconds);
         peakKb = std::max(peakKb, p.PeakKb);
         panels = p.Panels;
+        requests = t.Requests;
     }
-    const double pBest = *std::min_element(programTimes.begin(), programTimes.end());
-    const double tBest = *std::min_element(toolTimes.begin(), toolTimes.end());
-    std::printf("%s: %d panels, %d rounds\n", c.Title, panels, rounds);
-    std::printf("  program, start to first LEDs drawn: best %.3f s, median %.3f s; peak RSS %.1f MiB\n", pBest,
-                Median(programTimes), peakKb / 1024.0);
-    std::printf("  snmptable -CB + snmpget, same requests: best %.3f s, median %.3f s\n", tBest, Median(toolTimes));
-    std::printf("  ratio program / tools: best %.2f, median %.2f (goal <= 1.5)\n", pBest / tBest,
-                Median(programTimes) / Median(toolTimes));
+    std::printf("%s: %d panels, %d requests, %d rounds\n", c.Title, panels, requests, rounds);
+    std::printf("  program, start to first LEDs drawn: min %.3f s, median %.3f s, max %.3f s; peak RSS %.1f MiB\n",
+                *std::min_element(programTimes.begin(), programTimes.end()), Median(programTimes),
+                *std::max_element(programTimes.begin(), programTimes.end()), peakKb / 1024.0);
+    std::printf("  peer (one process, net-snmp's library, same requests): min %.3f s, median %.3f s, max %.3f s\n",
+                *std::min_element(peerTimes.begin(), peerTimes.end()), Median(peerTimes),
+                *std::max_element(peerTimes.begin(), peerTimes.end()));
+    std::printf("  ratio program / peer per round: min %.2f, median %.2f, max %.2f\n",
+                *std::min_element(ratios.begin(), ratios.end()), Median(ratios),
+                *std::max_element(ratios.begin(), ratios.end()));
     return 0;
 }
 
@@ -328,6 +343,12 @@ int main(int argc, char **argv)
         return RunChild(argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    const std::string peer = (std::filesystem::path(self).parent_path() / "startup_peer").string();
+    char folder[] = "/tmp/vt-startup-plan-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
     std::vector<int> stack12;
     for (int u = 1; u <= 12; ++u)
         stack12.push_back(u);
@@ -335,8 +356,13 @@ int main(int argc, char **argv)
         {"stand-alone NX-812G", "standalone", {}},
         {"stack of 12 NX-812G units", "bench-stack12", stack12},
     };
+    int status = 0;
     for (const Case &c : cases)
-        if (RunCase(self.c_str(), c, rounds) != 0)
-            return 1;
-    return 0;
+        if (RunCase(self.c_str(), peer, folder, c, rounds) != 0) {
+            status = 1;
+            break;
+        }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return status;
 }
