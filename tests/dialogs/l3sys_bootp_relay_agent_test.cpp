@@ -196,17 +196,19 @@ TEST_F(BootpRelayAgent, DeleteDuringAReadLeavesTheDeletedPairOut)
 {
     Open();
     Form->Binder->Request->Timeout = 500;  // a slowed agent must not make the SET go twice
-    SelectRow(Form->ListView1, 3);
     Switch->setDelay(60);
     Form->RefreshBtn->Click();
-    // Three pairs listed: the step that reads the selected one is under way.
+    // Three pairs listed: the step that reads the fourth is under way. The Refresh cleared the
+    // old selection, so the row is chosen from what this read has listed.
     ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() >= 3; }));
+    SelectRow(Form->ListView1, 2);
     Form->DeleteBtn->Click();
     ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }));
     Switch->setDelay(0);
     gui_test::PumpFor(300);
-    EXPECT_EQ(Sets(), std::vector<std::string>{State + "5.97.108.112.104.97.10.90.90.2=2"});
+    EXPECT_EQ(Sets(), std::vector<std::string>{State + "5.97.108.112.104.97.10.90.90.1=2"});
     EXPECT_EQ(l3_test::Captions(Form->ListView1), (std::vector<std::string>{"beta", "beta", "alpha"}));
+    EXPECT_EQ(Form->ListView1->Items()->Items(2)->SubItems()->Strings(0), "10.90.90.2");
 }
 
 }  // namespace
