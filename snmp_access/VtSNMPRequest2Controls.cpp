@@ -250,14 +250,7 @@ void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::share
                 Request->GetAsync(&GetCompletion, FLink.get(), false);
                 return;
             } catch (const std::exception &e) {
-                FWalking = false;
-                EndOperation();
-                Operation = 0;
-                ReportError(ExceptionText(e));
-                if (keep->Binder != this)
-                    return;
-                ReportSkippedRows();
-                ReadAgainIfAsked(keep);
+                EndWalkOnFailure(e, keep);
                 return;
             }
         }
@@ -297,17 +290,22 @@ void VtSNMPRequest2Controls::OnGetComplete(VtSNMPError &result, const std::share
         // A row that cannot be shown, or a next step that cannot be sent, ends the walk.
         if (keep->Binder != this)
             return;
-        FWalking = false;
-        EndOperation();
-        Operation = 0;
-        ReportError(ExceptionText(e));
-        if (keep->Binder != this)
-            return;
-        ReportSkippedRows();
-        ReadAgainIfAsked(keep);
+        EndWalkOnFailure(e, keep);
         return;
     }
     FinishGet(result, keep);
+}
+
+void VtSNMPRequest2Controls::EndWalkOnFailure(const std::exception &e, const std::shared_ptr<Link> &keep)
+{
+    FWalking = false;
+    EndOperation();
+    Operation = 0;
+    ReportError(ExceptionText(e));
+    if (keep->Binder != this)
+        return;
+    ReportSkippedRows();
+    ReadAgainIfAsked(keep);
 }
 
 void VtSNMPRequest2Controls::FinishGet(VtSNMPError &result, const std::shared_ptr<Link> &keep)

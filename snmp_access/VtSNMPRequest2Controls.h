@@ -4,6 +4,7 @@
 // completion closures. Derived binders tie the values to controls or LEDs.
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ private:
     void OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
     void OnSetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
     void FinishGet(VtSNMPError &result, const std::shared_ptr<Link> &keep);
+    // A walk that cannot go on: its error is shown, then what it left out and any read asked meanwhile.
+    void EndWalkOnFailure(const std::exception &e, const std::shared_ptr<Link> &keep);
     // Runs the Get asked for while the walk ran, now that it has ended.
     void ReadAgainIfAsked(const std::shared_ptr<Link> &keep);
     // One line naming the rows of this walk whose index did not decode.

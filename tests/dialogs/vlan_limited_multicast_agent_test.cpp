@@ -70,12 +70,14 @@ TEST_F(LimitedMulticast, RefusedAddressKeepsTheEditOpenAndSendsNothing)
     ScriptedBoxes boxes;
     bool stillOpen = false, headFocused = false;
     std::vector<std::string> shownTails;
-    // Focus is only had in an active window: act once the dialog is activated.
+    // Focus is only had in an active window: act once the dialog is activated, and give a busy
+    // window system the time to hand the focus over.
     gui_test::AfterActivate script(edit, [&] {
+        edit->edtTail->SetFocus();
         edit->edtHead->SetText("");
         edit->btnSet->Click();
         stillOpen = edit->Visible() && edit->ModalResult() == mrNone;
-        headFocused = edit->edtHead->Focused();
+        headFocused = PumpUntil([&] { return edit->edtHead->Focused(); }, 10000);
         edit->edtHead->SetText("224.0.0.1");
         edit->edtTail->SetText("239.0.0.256");
         edit->btnSet->Click();
