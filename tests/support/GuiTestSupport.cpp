@@ -6,6 +6,9 @@
 #include "snmp_access/VtSNMPRequest2Controls.h"
 #include "snmp_access/VtSNMPSession.h"
 
+#include <QAbstractItemView>
+#include <QTest>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +191,50 @@ TListItem *ClickRow(TListView *List, const std::string &Caption)
 }
 
 void ClickEmpty(TListView *List) { ClickItem(List, nullptr); }
+
+namespace {
+
+QAbstractItemView *ViewOf(TListView *List)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(List->Widget());
+    if (!view)
+        view = List->Widget()->findChild<QAbstractItemView *>();
+    return view;
+}
+
+QPoint RowCentre(TListView *List, int Index)
+{
+    QAbstractItemView *view = ViewOf(List);
+    List->ItemPosition(List->Items()->Items(Index));  // brings the view's rows up to date
+    return view->visualRect(view->model()->index(Index, 0)).center();
+}
+
+}  // namespace
+
+void MouseClickRow(TListView *List, int Index, Qt::MouseButton Button)
+{
+    QTest::mouseClick(ViewOf(List)->viewport(), Button, Qt::NoModifier, RowCentre(List, Index));
+}
+
+void MouseDoubleClickRow(TListView *List, int Index)
+{
+    QWidget *viewport = ViewOf(List)->viewport();
+    const QPoint at = RowCentre(List, Index);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void MouseClickBelowRows(TListView *List)
+{
+    QAbstractItemView *view = ViewOf(List);
+    const int n = List->Items()->Count();
+    int y = 4;
+    if (n > 0) {
+        List->ItemPosition(List->Items()->Items(n - 1));
+        y = view->visualRect(view->model()->index(n - 1, 0)).bottom() + 4;
+    }
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(8, y));
+}
 
 std::string PanelText(TStatusBar *Bar) { return Bar->Panels()->Items(0)->Text(); }
 

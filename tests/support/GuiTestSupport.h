@@ -9,6 +9,8 @@
 #include "platform/Timer.h"
 #include "support/SimSwitch.h"
 
+#include <Qt>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,6 +106,12 @@ void ClickRow(TListView *List, int Row);
 TListItem *ClickRow(TListView *List, const std::string &Caption);
 // A click on empty space of the list, which leaves no row selected.
 void ClickEmpty(TListView *List);
+// A mouse press and release on row Index as the window system delivers them: Qt events sent to
+// the list's viewport at the row's place on screen. Use these for what a click hits.
+void MouseClickRow(TListView *List, int Index, Qt::MouseButton Button = Qt::LeftButton);
+void MouseDoubleClickRow(TListView *List, int Index);
+// The same below the last row (or in an empty list).
+void MouseClickBelowRows(TListView *List);
 // The text of a status bar's first panel.
 std::string PanelText(TStatusBar *Bar);
 
