@@ -236,6 +236,12 @@ void MouseClickBelowRows(TListView *List)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(8, y));
 }
 
+void MouseClickControl(TControl *Control)
+{
+    QWidget *widget = Control->Widget();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
 std::string PanelText(TStatusBar *Bar) { return Bar->Panels()->Items(0)->Text(); }
 
 namespace {

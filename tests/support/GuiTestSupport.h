@@ -112,6 +112,9 @@ void MouseClickRow(TListView *List, int Index, Qt::MouseButton Button = Qt::Left
 void MouseDoubleClickRow(TListView *List, int Index);
 // The same below the last row (or in an empty list).
 void MouseClickBelowRows(TListView *List);
+// A left press and release at the middle of a control, sent to its widget as the window system
+// delivers them: a disabled button takes no click.
+void MouseClickControl(TControl *Control);
 // The text of a status bar's first panel.
 std::string PanelText(TStatusBar *Bar);
 
