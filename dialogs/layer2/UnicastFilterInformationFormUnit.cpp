@@ -102,6 +102,10 @@ void TUnicastFilterInformationForm::RefreshBtnClick(TObject *)
     } catch (const std::exception &e) {
         UnicastRequest->ShowResult(e.what());
     }
+    // The read empties the list, and with it the selected row's receive port, which no control
+    // holds: what the edits still showed could only be deleted on another port.
+    ClearUnicastEntry();
+    NoSelectionState();
 }
 
 void TUnicastFilterInformationForm::LV_dot1qStaticUnicastEntryClick(TObject *)
@@ -149,12 +153,18 @@ void TUnicastFilterInformationForm::DeleteBtnClick(TObject *)
 {
     if (!UnicastRequest)
         return;
+    const auto refuse = [this] { FormKit::ShowWarning(this, "Please select which entry you want to delete."); };
     if (ED_UnicastVID->Text().empty() || UnicastAddress->Text().empty()) {
-        FormKit::ShowWarning(this, "Please select which entry you want to delete.");
+        refuse();
         return;
     }
     if (RefusedWhileReading(UnicastRequest))
         return;
+    // The receive port, which no control shows, comes from the selected row alone.
+    if (!LV_dot1qStaticUnicastEntry->Selected()) {
+        refuse();
+        return;
+    }
     try {
         // The row goes with its status alone.
         TExcludedColumns out(UnicastRequest, {FilterItemPorts}, VtAccess::invalid);

@@ -153,6 +153,57 @@ TEST_F(UnicastFilter, ActionsWaitForTheReadToEnd)
     EXPECT_TRUE(Sets().empty());
 }
 
+// The profile's rows in the order the walk lists them: FDB, address, receive port 1.
+const char *const UnicastRows[] = {".1.0.17.34.51.68.1.1", ".1.0.17.34.51.68.2.1", ".2.0.17.34.51.68.1.1",
+                                   ".2.0.17.34.51.68.2.1"};
+
+TEST_F(UnicastFilter, RefreshReturnsToNoSelectionSoDeleteNeverGoesToAnotherReceivePort)
+{
+    Open();
+    Form->Show();
+    TListView *list = Form->LV_dot1qStaticUnicastEntry;
+    ASSERT_EQ(list->Items()->Count(), 4);
+    // Any row will do: its receive port has no control, so only the selection names it.
+    gui_test::MouseClickRow(list, 1);
+    ASSERT_NE(list->Selected(), nullptr);
+    ASSERT_TRUE(Form->DeleteBtn->Enabled());
+    ASSERT_FALSE(Form->ED_UnicastVID->Text().empty());
+
+    gui_test::MouseClickControl(Form->RefreshBtn);
+    ASSERT_TRUE(PumpUntil([&] { return !Form->UnicastRequest->Busy && list->Items()->Count() == 4; }));
+    // The row shown before is gone with the read: nothing is left to delete.
+    EXPECT_EQ(list->Selected(), nullptr);
+    EXPECT_FALSE(Form->DeleteBtn->Enabled());
+    EXPECT_TRUE(Form->SetBtn->Enabled());
+    EXPECT_EQ(Form->ED_UnicastVID->Text(), "");
+    EXPECT_EQ(Form->UnicastAddress->Text(), "");
+    EXPECT_FALSE(Form->ED_UnicastVID->ReadOnly());
+    EXPECT_TRUE(CheckedBoxes(Form->PortGrids[0]).empty());
+    ScriptedBoxes boxes;
+    gui_test::MouseClickControl(Form->DeleteBtn);
+    // And where a Delete still arrives, without a selected row it names none.
+    Form->ED_UnicastVID->SetText("1");
+    Form->UnicastAddress->SetText("001122334401");
+    Form->DeleteBtn->Click();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Please select which entry you want to delete."});
+    vlan_test::PumpFor(200);
+    ASSERT_TRUE(PumpUntil([&] { return !Form->UnicastRequest->Busy; }));
+    EXPECT_TRUE(SetRequests().empty());
+    EXPECT_EQ(list->Items()->Count(), 4);
+
+    // A row chosen again goes with its own receive port.
+    Form->ED_UnicastVID->SetText("");
+    Form->UnicastAddress->SetText("");
+    gui_test::MouseClickRow(list, 2);
+    ASSERT_NE(list->Selected(), nullptr);
+    const int chosen = list->Items()->IndexOf(list->Selected());
+    ASSERT_TRUE(Form->DeleteBtn->Enabled());
+    gui_test::MouseClickControl(Form->DeleteBtn);
+    ASSERT_TRUE(PumpUntil([&] { return !Form->UnicastRequest->Busy && list->Items()->Count() == 3; }));
+    EXPECT_EQ(SetRequests(), std::vector<std::vector<std::string>>{{Unicast + ".4" + UnicastRows[chosen] + "=2"}});
+    EXPECT_EQ(boxes.Shown.size(), 1u);  // no other message came
+}
+
 class MulticastFilter : public ::testing::Test, protected vlan_test::AgentFixture {
 protected:
     void Open()
