@@ -7,6 +7,7 @@
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer3_system/L3FormParts.h"
+#include "dialogs/layer3_system/L3TableParts.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -127,9 +128,15 @@ void TIpCtrlForm::SetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &
 
 bool TIpCtrlForm::SetAndAwait(uint8_t Refresh)
 {
-    if (FSetAnswer == SetAnswer::Awaited)
-        return false;  // a second click while the first SET is under way sends nothing
+    if (FSetAnswer == SetAnswer::Awaited) {
+        // A second click while the first SET is under way sends nothing; the columns it
+        // left out are back for the next write.
+        RestoreFlags();
+        return false;
+    }
     FSetAnswer = SetAnswer::Awaited;
+    // A Stop ends a read; it must not swallow a write asked for afterwards.
+    Binder->Request->Alive = 1;
     try {
         Binder->Set(Refresh, 1);
     } catch (...) {
@@ -191,7 +198,9 @@ void TIpCtrlForm::btnAddClick(TObject *)
         if (Binder && Binder->Busy)
             Binder->Request->Alive = 0;
         IPCtrlEdtForm->EditMode = 0;
-        IPCtrlEdtForm->ShowModal();
+        // The dialog's controls are the selection's too: an Edit or Delete afterwards takes its
+        // row only from a row chosen again, never from what was typed here.
+        L3::ShowSharedDialog(IPCtrlEdtForm, ListView1, {btnEdit, btnDel});
     } catch (const std::exception &e) {
         FormKit::SetPanelText(stbResult, e.what());
     }
@@ -260,9 +269,17 @@ void TIpCtrlForm::RestoreFlags()
 
 void TIpCtrlForm::btnDelClick(TObject *)
 {
+    if (FDeleting)
+        return;  // a second click while the first delete waits
     if (ListView1->Selected() && Binder) {
+        FDeleting = true;
+        struct Done {
+            bool &Flag;
+            ~Done() { Flag = false; }
+        } done{FDeleting};
         try {
             if (CanDeleteSelected()) {
+                btnDel->SetEnabled(false);
                 if (Binder->Busy) {
                     Binder->Request->Alive = 0;
                     FormKit::WaitWhileBusy(Binder);

@@ -60,6 +60,7 @@ public:
 private:
     enum class SetAnswer { None, Awaited, Taken, Refused };
     SetAnswer FSetAnswer = SetAnswer::None;
+    bool FDeleting = false;
 };
 
 extern TIpCtrlForm *IpCtrlForm;

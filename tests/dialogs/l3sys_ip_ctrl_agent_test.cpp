@@ -2,13 +2,16 @@
 // add, an edit and a delete with exactly the columns each sends, and the add checks that refuse.
 #include "dialogs/layer3_system/IPCtrlEditUnit.h"
 #include "dialogs/layer3_system/IPCtrlUnit.h"
+#include "platform/Timer.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/L3SysTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,13 +43,36 @@ protected:
         L3Fixture::TearDown();
     }
 
-    void Open()
+    void Open(int Rows = 2)
     {
         Form = std::make_unique<TIpCtrlForm>(nullptr);
         IpCtrlForm = Form.get();
-        ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == 2 && !Form->Binder->Busy; }));
+        ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == Rows && !Form->Binder->Busy; }));
         Dlg = IPCtrlEdtForm;
         ASSERT_NE(Dlg, nullptr);
+    }
+
+    // Row 10.90.90.3: a primary interface alone on VlanName3, so that rows 1 and 2 both name an
+    // interface that may be deleted and edited. Then the form, shown, with its three rows.
+    void OpenShownWithThreeRows()
+    {
+        const std::string row = ".10.90.90.3";
+        const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> cells = {
+            {"2", {"integer", "3"}}, {"3", {"string", "if3"}},   {"4", {"ipaddress", "255.255.255.0"}},
+            {"5", {"string", "VlanName3"}}, {"6", {"integer", "1"}}, {"7", {"integer", "2"}},
+            {"8", {"integer", "1"}}, {"9", {"integer", "2"}}};
+        for (const auto &c : cells)
+            Switch->setValue(Col + c.first + row, c.second.first, c.second.second);
+        Open(3);
+        Form->Show();
+        ASSERT_TRUE(PumpUntil([&] { return Form->Visible(); }));
+    }
+
+    // The edit of the selected row as the device gets it: mode dhcp, the row's secondary flag, active.
+    std::vector<std::string> EditOf(const std::string &Address) const
+    {
+        const std::string secondary = Address == "10.90.90.2" ? "1" : "2";
+        return {Col + "6." + Address + "=4", Col + "7." + Address + "=" + secondary, Col + "8." + Address + "=1"};
     }
 
     // Fills the add dialog; an empty choice text leaves that combo without a choice.
@@ -301,6 +327,190 @@ TEST_F(IpCtrlAgent, AFailedEditShowsItsErrorAndRestoresTheFlags)
     EXPECT_NE(Form->stbResult->Panels()->Items(0)->Text(), "(VtSNMP++) Ok!");
     for (int i = 0; i < Form->Binder->Request->VarList.GetCount(); ++i)
         EXPECT_EQ(Form->Binder->Request->VarList.Item(i)->Access, Form->SavedAccessFlags[static_cast<size_t>(i)]);
+}
+
+// Runs Body once, Ms milliseconds from now, from the message loop that runs then (a user's second
+// click while the first one waits).
+class Later {
+public:
+    Later(unsigned Ms, std::function<void()> Body) : FTimer(new TTimer(nullptr)), FBody(std::move(Body))
+    {
+        FTimer->SetInterval(Ms);
+        FTimer->SetOnTimer([this](TObject *) {
+            FTimer->SetEnabled(false);
+            FBody();
+            Ran = true;
+        });
+        FTimer->SetEnabled(true);
+    }
+    bool Ran = false;
+
+private:
+    std::unique_ptr<TTimer> FTimer;
+    std::function<void()> FBody;
+};
+
+TEST_F(IpCtrlAgent, ARowSelectedDuringTheReadIsNoLongerSelectedOnceTheAddDialogCloses)
+{
+    OpenShownWithThreeRows();
+    TListView *list = Form->ListView1;
+    // The row is chosen while the table is read again, slowly (each object waits); the read's
+    // end enables Add.
+    Switch->setDelay(150);
+    gui_test::MouseClickControl(Form->btnRefresh);
+    ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() == 3 && Form->Binder->Busy; }, 60000));
+    gui_test::MouseClickRow(list, 2);
+    ASSERT_TRUE(Form->Binder->Busy);
+    Switch->setDelay(0);
+    ASSERT_NE(list->Selected(), nullptr);
+    ASSERT_TRUE(WaitIdle(Form->Binder));
+    ASSERT_NE(list->Selected(), nullptr);
+    ASSERT_TRUE(Form->btnAdd->Enabled());
+
+    ScriptedBoxes boxes;
+    {
+        // Another interface is typed in the add dialog, which is then closed.
+        AfterActivate add(Dlg, [&] {
+            FillAdd("10.5.5.5", "5", "if5", "255.0.0.0", "v5", "manual", "false", "up");
+            gui_test::MouseClickControl(Dlg->btnClose);
+        });
+        gui_test::MouseClickControl(Form->btnAdd);
+        ASSERT_TRUE(add.Ran());
+    }
+    EXPECT_EQ(list->Selected(), nullptr);
+    EXPECT_FALSE(Form->btnEdit->Enabled());
+    EXPECT_FALSE(Form->btnDel->Enabled());
+    EXPECT_TRUE(Form->btnAdd->Enabled());
+    {
+        // Nothing to edit: no dialog, no write of what the add dialog held.
+        AfterActivate edit(Dlg, [&] { gui_test::MouseClickControl(Dlg->btnSet); });
+        gui_test::MouseClickControl(Form->btnEdit);
+        gui_test::PumpFor(300);
+        ASSERT_TRUE(WaitIdle(Form->Binder));
+        EXPECT_FALSE(edit.Ran());
+    }
+    EXPECT_TRUE(SetRequests().empty());
+
+    // A row chosen now is the one edited.
+    gui_test::MouseClickRow(list, 2);
+    ASSERT_NE(list->Selected(), nullptr);
+    const std::string chosen = list->Selected()->Caption();
+    ASSERT_TRUE(Form->btnEdit->Enabled());
+    {
+        AfterActivate edit(Dlg, [&] {
+            EXPECT_EQ(Dlg->edtIPAddr->Text(), chosen);
+            Dlg->cbxMode->SetItemIndex(3);  // dhcp
+            gui_test::MouseClickControl(Dlg->btnSet);
+        });
+        gui_test::MouseClickControl(Form->btnEdit);
+        ASSERT_TRUE(edit.Ran());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !SetRequests().empty() && !Form->Binder->Busy; }));
+    ASSERT_TRUE(WaitIdle(Form->Binder));
+    EXPECT_EQ(SetRequests(), std::vector<std::vector<std::string>>{EditOf(chosen)});
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(IpCtrlAgent, ASecondSetWhileTheEditWaitsLeavesEveryColumnInTheNextWrites)
+{
+    OpenShownWithThreeRows();
+    TListView *list = Form->ListView1;
+    const auto before = gui_test::Rows(list);
+    gui_test::MouseClickRow(list, 2);
+    ASSERT_NE(list->Selected(), nullptr);
+    const std::string chosen = list->Selected()->Caption();
+    ScriptedBoxes boxes;
+    // Each object of the SET waits: the second click comes while the first SET does.
+    Switch->setDelay(400);
+    {
+        AfterActivate edit(Dlg, [&] {
+            Dlg->cbxMode->SetItemIndex(3);  // dhcp
+            Later second(100, [&] {
+                gui_test::MouseClickControl(Dlg->btnSet);
+                Switch->setDelay(0);
+            });
+            gui_test::MouseClickControl(Dlg->btnSet);
+            EXPECT_TRUE(second.Ran);
+        });
+        gui_test::MouseClickControl(Form->btnEdit);
+        ASSERT_TRUE(edit.Ran());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !SetRequests().empty() && !Form->Binder->Busy; }));
+    ASSERT_TRUE(WaitIdle(Form->Binder));
+    EXPECT_EQ(SetRequests(), std::vector<std::vector<std::string>>{EditOf(chosen)});
+    // The read after the edit shows every column where it was.
+    auto after = gui_test::Rows(list);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t r = 0; r < after.size(); ++r) {
+        SCOPED_TRACE(before[r][0]);
+        ASSERT_EQ(after[r].size(), before[r].size());
+        for (size_t c = 0; c < after[r].size(); ++c)
+            if (c != 5) {  // the mode, which the edit changed
+                EXPECT_EQ(after[r][c], before[r][c]) << "column " << c;
+            }
+    }
+
+    // The next add carries the name, the mask and the VLAN.
+    Switch->clearSetRecord();
+    ASSERT_EQ(list->Selected(), nullptr);
+    ASSERT_TRUE(Form->btnAdd->Enabled());
+    {
+        AfterActivate add(Dlg, [&] {
+            FillAdd("10.1.1.1", "7", "if7", "255.0.0.0", "v7", "manual", "false", "up");
+            gui_test::MouseClickControl(Dlg->btnSet);
+        });
+        gui_test::MouseClickControl(Form->btnAdd);
+        ASSERT_TRUE(add.Ran());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() == 4 && !Form->Binder->Busy; }));
+    EXPECT_EQ(SetRequests(), (std::vector<std::vector<std::string>>{
+                                 {Col + "3.10.1.1.1=if7", Col + "4.10.1.1.1=255.0.0.0", Col + "5.10.1.1.1=v7",
+                                  Col + "6.10.1.1.1=2", Col + "7.10.1.1.1=2", Col + "8.10.1.1.1=4"}}));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(IpCtrlAgent, DeleteAfterStopDestroysTheSelectedRow)
+{
+    OpenShownWithThreeRows();
+    TListView *list = Form->ListView1;
+    ScriptedBoxes boxes;
+    gui_test::MouseClickControl(Form->btnStop);
+    gui_test::MouseClickRow(list, 2);
+    ASSERT_NE(list->Selected(), nullptr);
+    const std::string chosen = list->Selected()->Caption();
+    ASSERT_TRUE(Form->btnDel->Enabled());
+    gui_test::MouseClickControl(Form->btnDel);
+    ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() == 2 && !Form->Binder->Busy; }));
+    EXPECT_EQ(SetRequests(), std::vector<std::vector<std::string>>{{Col + "8." + chosen + "=6"}});
+    EXPECT_EQ(gui_test::FindRow(list, chosen), nullptr);
+    EXPECT_EQ(gui_test::PanelText(Form->stbResult), "(VtSNMP++) Ok!");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(IpCtrlAgent, ASecondDeleteClickWhileTheFirstWaitsSendsNothing)
+{
+    OpenShownWithThreeRows();
+    TListView *list = Form->ListView1;
+    ScriptedBoxes boxes;
+    gui_test::MouseClickRow(list, 2);
+    ASSERT_NE(list->Selected(), nullptr);
+    const std::string chosen = list->Selected()->Caption();
+    // The SET waits at the device: the second click comes while it does.
+    Switch->setDelay(400);
+    Later second(100, [&] {
+        gui_test::MouseClickControl(Form->btnDel);
+        Switch->setDelay(0);
+    });
+    gui_test::MouseClickControl(Form->btnDel);
+    ASSERT_TRUE(PumpUntil([&] { return second.Ran; }));
+    ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() == 2 && !Form->Binder->Busy; }));
+    gui_test::PumpFor(300);
+    ASSERT_TRUE(WaitIdle(Form->Binder));
+    EXPECT_EQ(SetRequests(), std::vector<std::vector<std::string>>{{Col + "8." + chosen + "=6"}});
+    EXPECT_EQ(gui_test::FindRow(list, chosen), nullptr);
+    EXPECT_EQ(list->Items()->Count(), 2);
+    EXPECT_FALSE(Form->btnDel->Enabled());
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 }  // namespace
