@@ -217,10 +217,9 @@ void TRouteRedistributForm::ComboBox1Change(TObject *)
 
 bool TRouteRedistributForm::CheckMetric()
 {
-    if (Edit1->Text().empty()) {
+    // An empty metric is refused as any text that is no number, with the same line.
+    if (Edit1->Text().empty())
         FormKit::FocusIfEnabled(Edit1);
-        return false;
-    }
     const long long metric = MetricValue(Edit1->Text());
     const std::string destination = ComboBox2->Text();
     if (destination == "rip" && (metric < 0 || metric > RipMetricMax)) {
@@ -256,6 +255,15 @@ void TRouteRedistributForm::AddBtnClick(TObject *)
     try {
         if (!CheckMetric() || !Binder)
             return;
+        // The protocols are the rule's key: without them it would be created as 0.0.
+        if (ComboBox1->ItemIndex() < 0) {
+            FormKit::AddMemoLine(Memo1, "Please select the source protocol.");
+            return;
+        }
+        if (ComboBox2->ItemIndex() < 0) {
+            FormKit::AddMemoLine(Memo1, "Please select the destination protocol.");
+            return;
+        }
         // Without a chosen type the new rule would be created with type 0.
         if (ComboBox3->ItemIndex() < 0) {
             FormKit::AddMemoLine(Memo1, "Please select the type.");

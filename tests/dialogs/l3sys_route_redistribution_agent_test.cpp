@@ -140,7 +140,7 @@ TEST_F(RouteRedistributionAgent, MetricRangesFollowTheDestination)
     }
 }
 
-TEST_F(RouteRedistributionAgent, AnEmptyMetricSendsNothingAndShowsNoMessage)
+TEST_F(RouteRedistributionAgent, AnEmptyMetricSendsNothingAndSaysSoInTheMemo)
 {
     Open();
     SelectRow(Form->ListView1, 1);
@@ -149,9 +149,53 @@ TEST_F(RouteRedistributionAgent, AnEmptyMetricSendsNothingAndShowsNoMessage)
     Form->Edit1->SetText("");
     Form->EditBtn->Click();
     EXPECT_TRUE(Form->EditBtn->Enabled());  // left as it was
-    EXPECT_EQ(Form->Memo1->Lines()->Count(), lines);
+    // The line a metric that is no number gets.
+    ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
+    const std::string line = Form->Memo1->Lines()->Get(lines);
+    EXPECT_EQ(line.rfind("Set: ", 0), 0u) << line;
+    EXPECT_NE(line.find("'' is not a valid integer value"), std::string::npos) << line;
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(RouteRedistributionAgent, AddWithoutASourceOrDestinationProtocolSendsNothingAndSaysWhichInTheMemo)
+{
+    struct Case {
+        int Source, Destination;  // -1: none chosen
+        const char *Line;
+    };
+    const Case cases[] = {
+        {-1, dstRip, "Please select the source protocol."},
+        {srcStatic, -1, "Please select the destination protocol."},
+        {-1, -1, "Please select the source protocol."},
+    };
+    Open();
+    Form->Show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Line);
+        ScriptedBoxes boxes;
+        const int lines = Form->Memo1->Lines()->Count();
+        // A fresh form has no protocol chosen; the user chooses the others, a type and a metric.
+        Form->ComboBox1->SetItemIndex(-1);
+        Form->ComboBox2->SetItemIndex(-1);
+        if (c.Source >= 0)
+            Form->ComboBox1->UserSelect(c.Source);
+        if (c.Destination >= 0)
+            Form->ComboBox2->UserSelect(c.Destination);
+        Form->RadioButtons[1]->Click();  // all
+        ASSERT_EQ(Form->ComboBox3->ItemIndex(), 1);
+        Form->Edit1->SetText("5");
+        ASSERT_TRUE(Form->AddBtn->Enabled());
+        gui_test::MouseClickControl(Form->AddBtn);
+        gui_test::PumpFor(200);
+        ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
+        ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
+        EXPECT_EQ(Form->Memo1->Lines()->Strings(lines), c.Line);
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_TRUE(SetRequests().empty());
+        EXPECT_EQ(Form->ListView1->Items()->Count(), 2);
+        EXPECT_TRUE(Form->AddBtn->Enabled());  // for a retry
+    }
 }
 
 TEST_F(RouteRedistributionAgent, AddWithoutATypeSendsNothingAndSaysSoInTheMemo)
