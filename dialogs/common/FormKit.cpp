@@ -233,6 +233,12 @@ void ShowBinderFailure(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::s
     }
 }
 
+bool RefusedByDevice(const VtSNMPError &Result)
+{
+    // The band of the reply's error-status values 1 to 18 (tooBig to inconsistentName).
+    return Result.Code <= -101 && Result.Code >= -118;
+}
+
 void ShowWarning(TWinControl *Owner, const std::string &Text)
 {
     MessageBox(Owner, Text, Application ? Application->Title : ExeFileName(), MB_OK | MB_ICONWARNING);

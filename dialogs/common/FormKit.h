@@ -11,6 +11,7 @@
 #include "platform/StdCtrls.h"
 
 class VtSNMPRequest2Controls;
+struct VtSNMPError;
 
 namespace FormKit {
 
@@ -76,6 +77,9 @@ void AddMemoLine(TMemo *Memo, const std::string &Text);
 void ShowBinderFailure(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write);
 // A warning box with one OK button.
 void ShowWarning(TWinControl *Owner, const std::string &Text);
+// Whether a failed request was refused by the device itself (an error-status in its reply), as
+// against a reply that never came, after which the device may still be carrying the write out.
+bool RefusedByDevice(const VtSNMPError &Result);
 
 // Focuses the control when it can take the focus (enabled and shown).
 void FocusIfEnabled(TWinControl *Control);

@@ -15,10 +15,11 @@ TDVStateForm *DVStateForm = nullptr;
 
 namespace {
 
-// A refused change resets nothing on the device: its wait ends, and the bar keeps the error.
+// A refused change resets nothing on the device: its wait ends, and the bar keeps the error. A
+// reply that never came ends nothing: the device may be resetting meanwhile.
 void StateSetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)
 {
-    if (Result.Code != 0 && ProgressForm2 && ProgressForm2->ParentWindow() == Context)
+    if (FormKit::RefusedByDevice(Result) && ProgressForm2 && ProgressForm2->ParentWindow() == Context)
         ProgressForm2->Abandon();
 }
 

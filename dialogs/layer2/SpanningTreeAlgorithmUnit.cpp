@@ -14,10 +14,11 @@ TSpanningTreeAlgorithmForm *SpanningTreeAlgorithmForm = nullptr;
 
 namespace {
 
-// A refused change leaves the device nothing to do: its wait ends, and the bar keeps the error.
+// A refused change leaves the device nothing to do: its wait ends, and the bar keeps the error. A
+// reply that never came ends nothing: the device may be carrying the change out meanwhile.
 void AlgorithmSetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)
 {
-    if (Result.Code != 0 && ProgressForm && ProgressForm->ParentWindow() == Context)
+    if (FormKit::RefusedByDevice(Result) && ProgressForm && ProgressForm->ParentWindow() == Context)
         ProgressForm->Abandon();
 }
 

@@ -6,13 +6,16 @@
 #include "dialogs/layer2/STPInfo.h"
 #include "dialogs/layer2/SpanningTreeAlgorithmUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
+#include "support/TestTimeouts.h"
 #include "support/VlanStpAgentSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,6 +55,42 @@ public:
 
 private:
     std::unique_ptr<TTimer> FTimer;
+};
+
+// While it lives, notes the furthest the bar of any progress dialog got, as ProgressWatch does, and
+// whether a dialog was still up after Answered() turned true; from then on the bar runs fast and
+// Then() has run once (a silent device that a test makes answer again).
+class AnswerWatch {
+public:
+    AnswerWatch(std::function<bool()> Answered, std::function<void()> Then)
+        : FTimer(new TTimer(nullptr)), FAnswered(std::move(Answered)), FThen(std::move(Then))
+    {
+        FTimer->SetInterval(5);
+        FTimer->SetOnTimer([this](TObject *) {
+            auto watch = [this](TProgressBar *Bar, TTimer *Timer) {
+                Furthest = std::max(Furthest, Bar->Position());
+                if (!FAnswered())
+                    return;
+                if (!UpAfterAnswer) {
+                    UpAfterAnswer = true;
+                    FThen();
+                }
+                Timer->SetInterval(1);
+            };
+            if (ProgressForm)
+                watch(ProgressForm->ProgressBar, ProgressForm->ProgressTimer);
+            if (ProgressForm2)
+                watch(ProgressForm2->ProgressBar, ProgressForm2->ProgressTimer);
+        });
+        FTimer->SetEnabled(true);
+    }
+    int Furthest = 0;
+    bool UpAfterAnswer = false;
+
+private:
+    std::unique_ptr<TTimer> FTimer;
+    std::function<bool()> FAnswered;
+    std::function<void()> FThen;
 };
 
 // A refusal's line on panel 0: a Set line without the Ok.
@@ -152,6 +191,33 @@ TEST_F(SpanningTreeAgent, ARefusedChangeStaysOnPanelZeroAfterTheReadThatFollowsI
         EXPECT_EQ(form->ComboBox1->Text(), std::string(c.Held) == "3" ? "enabled" : "disabled");
         EXPECT_TRUE(Sets().empty());
     }
+}
+
+TEST_F(SpanningTreeAgent, ASilentDeviceKeepsTheFullWaitAndItsFailureStaysOnPanelZero)
+{
+    Switch->setValue(StpState, "integer", "2");
+    auto form = OpenState();
+    form->Show();
+    Pick(form->ComboBox1, "enabled");
+    Boxes.Answers = {IDOK};
+    // The device takes the SET and says nothing: it may still be carrying out the change.
+    vt_test::ProductTimeouts productTimeouts;
+    Switch->stallSubtree(StpState);
+    bool sent = false;  // the SET went out: the binder waits for its answer
+    AnswerWatch progress(
+        [&] {
+            sent = sent || form->AlgorithmRequest->Busy != 0;
+            return sent && form->AlgorithmRequest->Busy == 0;
+        },
+        [&] { Switch->clearFaults(); });
+    gui_test::MouseClickControl(form->SetButton);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(progress.UpAfterAnswer);  // the time-out did not end the wait
+    EXPECT_GE(progress.Furthest, 30);     // it ran its full time
+    EXPECT_EQ(ProgressForm, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return form->AlgorithmRequest->Busy == 0; }));
+    ExpectRefusalOnPanel0(form->StatusBar1);
+    EXPECT_EQ(form->StatusBar1->SimpleText().rfind("Get: (VtSNMP++) Ok!", 0), 0u);  // the read came after
 }
 
 class BridgeParametersAgent : public vsa_test::DeviceFixture {
@@ -362,6 +428,32 @@ TEST_F(DoubleVlanStateAgent, ARefusedChangeEndsTheWaitAndStaysOnPanelZero)
     ASSERT_TRUE(PumpUntil([&] { return form->StateRequest->Busy == 0; }));
     EXPECT_EQ(form->cbxState->Text(), "enabled");
     ExpectRefusalOnPanel0(form->StatusBar1);
+}
+
+TEST_F(DoubleVlanStateAgent, ASilentDeviceKeepsTheFullWaitAndItsFailureStaysOnPanelZero)
+{
+    auto form = std::make_unique<TDVStateForm>(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return form->StateRequest->Busy == 0; }));
+    form->Show();
+    Pick(form->cbxState, "disabled");
+    Boxes.Answers = {IDOK};
+    vt_test::ProductTimeouts productTimeouts;
+    Switch->stallSubtree(DoubleVlanState);
+    bool sent = false;  // the SET went out: the binder waits for its answer
+    AnswerWatch progress(
+        [&] {
+            sent = sent || form->StateRequest->Busy != 0;
+            return sent && form->StateRequest->Busy == 0;
+        },
+        [&] { Switch->clearFaults(); });
+    gui_test::MouseClickControl(form->btnSet);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(progress.UpAfterAnswer);  // the time-out did not end the wait
+    EXPECT_GE(progress.Furthest, 30);     // it ran its full time
+    EXPECT_EQ(ProgressForm2, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return form->StateRequest->Busy == 0; }));
+    ExpectRefusalOnPanel0(form->StatusBar1);
+    EXPECT_EQ(form->cbxState->Text(), "disabled");  // as chosen, for a retry
 }
 
 }  // namespace
