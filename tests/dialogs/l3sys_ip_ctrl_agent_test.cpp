@@ -421,11 +421,12 @@ TEST_F(IpCtrlAgent, ASecondSetWhileTheEditWaitsLeavesEveryColumnInTheNextWrites)
     const std::string chosen = list->Selected()->Caption();
     ScriptedBoxes boxes;
     // Each object of the SET waits: the second click comes while the first SET does.
-    Switch->setDelay(400);
+    Switch->setDelay(500);
     {
         AfterActivate edit(Dlg, [&] {
             Dlg->cbxMode->SetItemIndex(3);  // dhcp
             Later second(100, [&] {
+                EXPECT_TRUE(Form->Binder->Busy);
                 gui_test::MouseClickControl(Dlg->btnSet);
                 Switch->setDelay(0);
             });
@@ -496,8 +497,9 @@ TEST_F(IpCtrlAgent, ASecondDeleteClickWhileTheFirstWaitsSendsNothing)
     ASSERT_NE(list->Selected(), nullptr);
     const std::string chosen = list->Selected()->Caption();
     // The SET waits at the device: the second click comes while it does.
-    Switch->setDelay(400);
+    Switch->setDelay(1000);
     Later second(100, [&] {
+        EXPECT_TRUE(Form->Binder->Busy);
         gui_test::MouseClickControl(Form->btnDel);
         Switch->setDelay(0);
     });

@@ -189,10 +189,10 @@ TEST_F(RouteRedistributionAgent, AddWithoutASourceOrDestinationProtocolSendsNoth
         gui_test::MouseClickControl(Form->AddBtn);
         gui_test::PumpFor(200);
         ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
+        EXPECT_TRUE(SetRequests().empty());
         ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
         EXPECT_EQ(Form->Memo1->Lines()->Strings(lines), c.Line);
         EXPECT_TRUE(boxes.Texts().empty());
-        EXPECT_TRUE(SetRequests().empty());
         EXPECT_EQ(Form->ListView1->Items()->Count(), 2);
         EXPECT_TRUE(Form->AddBtn->Enabled());  // for a retry
     }

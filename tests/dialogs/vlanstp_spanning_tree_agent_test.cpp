@@ -57,9 +57,9 @@ private:
     std::unique_ptr<TTimer> FTimer;
 };
 
-// While it lives, notes the furthest the bar of any progress dialog got, as ProgressWatch does, and
-// whether a dialog was still up after Answered() turned true; from then on the bar runs fast and
-// Then() has run once (a silent device that a test makes answer again).
+// While it lives, notes the furthest the bar of any progress dialog got (after each of its ticks)
+// and whether a dialog was still up after Answered() turned true; from then on the bar runs fast
+// and Then() has run once (a silent device that a test makes answer again).
 class AnswerWatch {
 public:
     AnswerWatch(std::function<bool()> Answered, std::function<void()> Then)
@@ -67,8 +67,15 @@ public:
     {
         FTimer->SetInterval(5);
         FTimer->SetOnTimer([this](TObject *) {
-            auto watch = [this](TProgressBar *Bar, TTimer *Timer) {
-                Furthest = std::max(Furthest, Bar->Position());
+            auto watch = [this](TForm *Form, TProgressBar *Bar, TTimer *Timer) {
+                if (Form != FLast) {
+                    FLast = Form;
+                    TNotifyEvent tick = Timer->OnTimer;
+                    Timer->SetOnTimer([this, tick, Bar](TObject *Sender) {
+                        tick(Sender);
+                        Furthest = std::max(Furthest, Bar->Position());
+                    });
+                }
                 if (!FAnswered())
                     return;
                 if (!UpAfterAnswer) {
@@ -78,9 +85,9 @@ public:
                 Timer->SetInterval(1);
             };
             if (ProgressForm)
-                watch(ProgressForm->ProgressBar, ProgressForm->ProgressTimer);
+                watch(ProgressForm, ProgressForm->ProgressBar, ProgressForm->ProgressTimer);
             if (ProgressForm2)
-                watch(ProgressForm2->ProgressBar, ProgressForm2->ProgressTimer);
+                watch(ProgressForm2, ProgressForm2->ProgressBar, ProgressForm2->ProgressTimer);
         });
         FTimer->SetEnabled(true);
     }
@@ -89,6 +96,7 @@ public:
 
 private:
     std::unique_ptr<TTimer> FTimer;
+    const void *FLast = nullptr;
     std::function<bool()> FAnswered;
     std::function<void()> FThen;
 };
