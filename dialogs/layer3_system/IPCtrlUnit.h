@@ -47,7 +47,8 @@ public:
     static void SetDone(void *Context, VtSNMPRequest2Controls *Binder, VtSNMPError &Result);
     // One SET with collect true of the columns marked now; the access flags go back as soon as
     // it is sent. Then window messages run until the device has answered: true when it took
-    // the write. A refusal is on panel 0 by then; a synchronous one raises instead.
+    // the write. A refusal is on panel 0 by then; a synchronous one raises instead. While an
+    // earlier SET still waits nothing is sent, the flags go back and the answer is false.
     bool SetAndAwait(uint8_t Refresh);
 
     bool CanDeleteSelected();

@@ -55,7 +55,8 @@ public:
 private:
     void NoSelection();
     void SelectionState();
-    // The metric checks of Set and Add; false when the action must stop.
+    // The metric checks of Set and Add; false when the action must stop. A metric that is empty
+    // or no number raises, for the caller's memo line.
     bool CheckMetric();
     void EnableTypes(const bool (&Enabled)[TypeCount]);
 };
