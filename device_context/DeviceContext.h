@@ -24,7 +24,7 @@ struct TDeviceUnit {
 struct TDeviceContext {
     // The device's address, as given on the command line.
     std::string DeviceIP;
-    // The title the menu gives the next form it opens (title and address).
+    // The title the main window sets before it opens a form that takes it.
     std::string FormTitle;
     // The stacking mode as read: "enabled" for a stack, "disabled", or empty before any read.
     std::string ST_StackMode;
