@@ -1,6 +1,6 @@
 #include "dialog_kit/GUIGenerator.h"
 
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "platform/Application.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
@@ -858,7 +858,7 @@ TForm *TSNMPListViewPanel::NewRowDialog(const std::string &Suffix, TSNMPPanel *&
     if (auto *form = dynamic_cast<TForm *>(Parent()))
         caption = form->Caption() + Suffix;
     else if (auto *page = dynamic_cast<TTabSheet *>(Parent()))
-        caption = page->Caption() + (MainForm ? MainForm->DeviceIP : std::string()) + Suffix;
+        caption = page->Caption() + DeviceContext.DeviceIP + Suffix;
     else
         caption = (Form ? Form->Caption() : std::string()) + Suffix;
     dialog->SetCaption(caption);

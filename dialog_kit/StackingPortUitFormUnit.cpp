@@ -1,6 +1,6 @@
 #include "dialog_kit/StackingPortUitFormUnit.h"
 
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 
@@ -82,7 +82,7 @@ void TStackingPortUitForm::ShowUnitPorts(const std::string &UnitId, const std::s
         TTabSheet *page = UnitPages[static_cast<size_t>(u - 1)];
         page->SetTabVisible(true);
         page->SetCaption(page->Caption() + " " + ModelName);
-        if (!MainForm || MainForm->ST_StackMode->Caption() != "enabled") {
+        if (DeviceContext.ST_StackMode != "enabled") {
             // One unit only: its ports show without a tab.
             page->SetTabVisible(false);
             page->SetVisible(true);

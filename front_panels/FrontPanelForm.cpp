@@ -7,7 +7,7 @@
 
 #include "front_panels/PanelLedMaps.h"
 #include "front_panels/PanelPictures.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Application.h"
 #include "platform/ComCtrls.h"
@@ -35,16 +35,13 @@ const TPicture &PanelPicture(const std::string &Name)
 // Each unit owns 64 port slots of the device's global port numbering.
 constexpr int32_t PortsPerUnit = 64;
 
-bool StackModeEnabled()
-{
-    return MainForm && MainForm->ST_StackMode && MainForm->ST_StackMode->Caption() == "enabled";
-}
+bool StackModeEnabled() { return DeviceContext.ST_StackMode == "enabled"; }
 
-TStatusPanel *MainStatusPanel()
+TStatusPanel *HostStatusPanel(const TFrontPanelHost &Host)
 {
-    if (!MainForm || !MainForm->StatusBar || MainForm->StatusBar->Panels()->Count() == 0)
+    if (!Host.StatusBar || Host.StatusBar->Panels()->Count() == 0)
         return nullptr;
-    return MainForm->StatusBar->Panels()->Items(0);
+    return Host.StatusBar->Panels()->Items(0);
 }
 
 const VtSNMPLedColorMapList *MapOf(PanelLedMapKind Kind)
@@ -243,7 +240,7 @@ void TFrontPanelForm::StartLeds()
             LedPoller->CreateLeds(0, g->Keys, MapOf(g->Map), LedHost(g->Host), g->LeftOffset, g->Gap, stRectangle,
                                   g->Size, g->Size);
 
-        if (TStatusPanel *panel = MainStatusPanel())
+        if (TStatusPanel *panel = HostStatusPanel(Host))
             LedPoller->SetMessageTarget(panel);
         LedPoller->Request->VarList.Name = " Led Status";
         LedPoller->StartPolling(300);
@@ -258,11 +255,11 @@ void TFrontPanelForm::InitPortButtons()
     int n = 0;
     for (const PanelButtonDesc *b = FModel.Buttons; b->Width; ++b)
         FButtons[static_cast<size_t>(n++)]->SetHint(PortInstance(UnitNumber, b->Port, b->Medium));
-    if (!MainForm || !MainForm->PortButtons)
+    if (!Host.PortButtons)
         return;
     for (int i = 1; i <= static_cast<int>(FButtons.size()); ++i)
         if (auto *button = dynamic_cast<TSpeedButton *>(FindComponent("SpeedButton" + std::to_string(i))))
-            MainForm->PortButtons->push_back(button);
+            Host.PortButtons->push_back(button);
 }
 
 void TFrontPanelForm::FormClose(TObject *, TCloseAction &Action)

@@ -1,7 +1,7 @@
 #pragma once
 // What every front-panel form does alike: its layout built from the model's geometry, the
 // link probe of the four combo ports, the LED poller, the port buttons' hints and their
-// registration with the main window, and closing. Each model's form class only names its
+// registration with the window that hosts the panel, and closing. Each model's form class only names its
 // geometry (and the PoE model adds its extra components).
 
 #include <cstdint>
@@ -13,8 +13,16 @@
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 
+class TStatusBar;
 class VtSNMPRequest2Leds;
 class VtSNMPRequest2Edits;
+
+// What the window that creates a panel lends it: the list its port buttons join and the status
+// bar whose first panel shows the LED poller's result. Null: none.
+struct TFrontPanelHost {
+    std::vector<TSpeedButton *> *PortButtons = nullptr;
+    TStatusBar *StatusBar = nullptr;
+};
 
 class TFrontPanelForm : public TForm {
 public:
@@ -32,11 +40,13 @@ public:
     VtSNMPRequest2Leds *LedPoller = nullptr;
     VtSNMPRequest2Edits *LinkProbe = nullptr;
     uint8_t ComboFiberLink[4] = {0, 0, 0, 0};
+    // Set by the window that creates the panel, before the LEDs and the port buttons.
+    TFrontPanelHost Host;
 
     // Runs the link probe, then sets up the LEDs and starts polling. Never throws.
     void InitPanelLeds();
     // Writes each button's port instance into its hint and registers the buttons with the
-    // main window, in name order.
+    // host, in name order.
     void InitPortButtons();
     void FormClose(TObject *Sender, TCloseAction &Action);
 

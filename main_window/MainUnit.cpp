@@ -57,6 +57,22 @@ void ReadStateBinder(VtSNMPRequest2Edits *Binder)
         Binder->Get();
 }
 
+// A hidden text of the main window that keeps the device context's field of its name: every
+// caption it gets, from its binder or from anywhere else, goes into the field as well.
+template <class Text>
+class TContextText : public Text {
+public:
+    TContextText(TComponent *Owner, std::string &Field) : Text(Owner), FField(Field) {}
+    void SetCaption(const std::string &Value) override
+    {
+        Text::SetCaption(Value);
+        FField = this->Caption();
+    }
+
+private:
+    std::string &FField;
+};
+
 // A synchronous binder on the main window over one scalar group, item 0 shown in Text.
 VtSNMPRequest2Edits *NewStateBinder(TMainForm *Form, const char *Table, TStaticText *Text)
 {
@@ -80,6 +96,8 @@ TMainForm::TMainForm(TComponent *AOwner) : TForm(AOwner)
 {
     // Code run inside construction may already reach the main window.
     MainForm = this;
+    // This window fills the device context afresh.
+    DeviceContext = TDeviceContext();
     // Keys and passwords are masked wherever a binder shows them.
     VtSNMPSecretColumnTest = IsSecretColumn;
 
@@ -127,6 +145,15 @@ TMainForm::TMainForm(TComponent *AOwner) : TForm(AOwner)
     OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
     OnClose = [this](TObject *Sender, TCloseAction &Action) { FormClose(Sender, Action); };
     DoCreate();
+
+    // Set last: a window whose construction failed leaves no listener behind.
+    DeviceContext.UpdateRmonMenuState = [this] { UpdateRmonMenuState(); };
+    DeviceContext.UpdateUnitInfoMenuState = [this] { UpdateUnitInfoMenuState(); };
+    DeviceContext.ReadUnitTable = [this] {
+        if (UnitTableRequest)
+            UnitTableRequest->Get();
+    };
+    DeviceContext.STPVersionChanged = [this] { ST_STPVersion->SetCaption(DeviceContext.ST_STPVersion); };
 }
 
 TMainForm::~TMainForm()
@@ -137,8 +164,11 @@ TMainForm::~TMainForm()
     delete Dot1xStateRequest;
     RmonStateRequest = StpVersionRequest = Dot1xStateRequest = nullptr;
     FreeDeviceBinders();
-    if (MainForm == this)
+    if (MainForm == this) {
         MainForm = nullptr;
+        // Nothing fills the context any more, and nothing listens.
+        DeviceContext = TDeviceContext();
+    }
 }
 
 void TMainForm::BuildLayout()
@@ -166,7 +196,7 @@ void TMainForm::BuildLayout()
     ScrollBox1->SetAlign(alClient);
     ScrollBox1->SetAutoScroll(false);
 
-    ST_StackMode = new TLabel(this);
+    ST_StackMode = new TContextText<TLabel>(this, DeviceContext.ST_StackMode);
     ST_StackMode->Name = "ST_StackMode";
     ST_StackMode->SetParent(ScrollBox1);
     ST_StackMode->SetVisible(false);
@@ -186,7 +216,7 @@ void TMainForm::BuildLayout()
     PortInfoListView->SetParent(ScrollBox1);
     PortInfoListView->SetVisible(false);
 
-    ST_STPVersion = new TStaticText(this);
+    ST_STPVersion = new TContextText<TStaticText>(this, DeviceContext.ST_STPVersion);
     ST_STPVersion->Name = "ST_STPVersion";
     ST_STPVersion->SetParent(ScrollBox1);
     ST_STPVersion->SetVisible(false);

@@ -1,11 +1,13 @@
 #pragma once
-// The main window and the device context the rest of the program reads through MainForm.
+// The main window. It fills the device context (device_context/) the forms read and listens to
+// its notifications.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "device_context/DeviceContext.h"
 #include "main_window/StartupParameters.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
@@ -48,9 +50,10 @@ public:
     // A menu item of the layout by its component name; null when there is none.
     TMenuItem *MenuItem(const std::string &Name) const;
 
-    // Device context.
-    std::string FormTitle;
-    std::string DeviceIP;
+    // Device context. The form title, the address and the high-DPI flag are the device
+    // context's own: these names refer to its fields.
+    std::string &FormTitle = DeviceContext.FormTitle;
+    std::string &DeviceIP = DeviceContext.DeviceIP;
     std::string ReadCommunityText, WriteCommunityText;
     std::string AgentPortText;
     std::string VersionText;
@@ -64,7 +67,7 @@ public:
     // and closes the window once they have ended.
     uint8_t ReadingDevice = 0;
     uint8_t CloseAfterReading = 0;
-    uint8_t HighDpi = 0;
+    uint8_t &HighDpi = DeviceContext.HighDpi;
     float ScaleFactor = 1.0f;
     std::unique_ptr<std::vector<TSpeedButton *>> PortButtons;
     std::unique_ptr<std::vector<TForm *>> PanelForms;

@@ -101,6 +101,7 @@ void TMainForm::CreateStandalonePanel()
     const int h = panel->ClientHeight();
     const int w = panel->ClientWidth();
     panel->UnitNumber = 1;
+    panel->Host = {PortButtons.get(), StatusBar};
     panel->InitPanelLeds();
     panel->InitPortButtons();
     RestartPolling(panel);
@@ -127,6 +128,7 @@ void TMainForm::CreateUnitPanel(const std::string &Model, const std::string &Uni
         delete panel;
         throw;
     }
+    panel->Host = {PortButtons.get(), StatusBar};
     panel->InitPanelLeds();
     panel->InitPortButtons();
     RestartPolling(panel);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "main_window/WaitingFormUnit.h"
 #include "mib_catalogue/MibCatalogue.h"
@@ -22,12 +24,14 @@ constexpr int UnitWalkLimit = 12;
 constexpr int PortWalkLimit = 12 * 64;
 
 // The binder of a start-up table walk: a row beyond its limit is not shown and ends the
-// walk, which then finishes as a walk does.
+// walk, which then finishes as a walk does. RowsChanged, when set, is told when the list is
+// cleared and after each row it gets.
 class StartupTableBinder : public VtSNMPRequest2Edits {
 public:
     StartupTableBinder(TWinControl *form, int limit) : VtSNMPRequest2Edits(form), Limit(limit) {}
     const int Limit;
     bool Cut = false;
+    std::function<void()> RowsChanged;
 
 protected:
     void BeforeGet() override
@@ -35,6 +39,8 @@ protected:
         Cut = false;
         Request->Alive = 1;
         VtSNMPRequest2Edits::BeforeGet();
+        if (RowsChanged)
+            RowsChanged();
     }
     void OnValues() override
     {
@@ -44,8 +50,25 @@ protected:
             return;
         }
         VtSNMPRequest2Edits::OnValues();
+        if (RowsChanged)
+            RowsChanged();
     }
 };
+
+// The unit list's columns the device context keeps: the unit id, its first port, its model.
+constexpr int StartPortColumn = 2;
+constexpr int ModuleNameColumn = 7;
+
+// The unit list's rows, as the device context keeps them.
+void CopyUnitsToContext(TListView *List)
+{
+    std::vector<TDeviceUnit> units;
+    for (int i = 0; i < List->Items()->Count(); ++i) {
+        const TListItem *row = List->Items()->Items(i);
+        units.push_back({row->Caption(), row->ColumnText(StartPortColumn), row->ColumnText(ModuleNameColumn)});
+    }
+    DeviceContext.Units = std::move(units);
+}
 
 bool WasCut(VtSNMPRequest2Edits *binder)
 {
@@ -110,6 +133,9 @@ void TMainForm::LoadDeviceInformation()
             UnitTableRequest->Request->VarList = VtSNMPVarList(CatalogueRows("MibEquipment#8"), MVT_FMV, 1);
             UnitTableRequest->SetMessageTarget(status);
             UnitTableRequest->BindListView(UnitListView, 1);
+            static_cast<StartupTableBinder *>(UnitTableRequest)->RowsChanged = [this] {
+                CopyUnitsToContext(UnitListView);
+            };
         } catch (const std::exception &) {
             // The block's own text stands for whatever went wrong in it.
             SetStatusText("Initial  Unit Information Failed");

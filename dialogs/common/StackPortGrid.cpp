@@ -2,7 +2,7 @@
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "front_panels/ModelPorts.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "platform/ComCtrls.h"
 #include "platform/DateTime.h"
 #include "platform/Forms.h"
@@ -19,10 +19,6 @@ constexpr int PortsPerRow = 12;
 const char *const StandaloneModel = "NX-812G";
 const char *const EmptySlot = "NOT_EXIST";
 
-// Unit-list columns: caption the unit number, sub-item 1 its first port, sub-item 6 its model.
-constexpr int FirstPortColumn = 2;
-constexpr int ModuleColumn = 7;
-
 void Report(const TStackPortGridOptions &Options, const std::string &Message)
 {
     if (Options.MessageMemo)
@@ -37,11 +33,10 @@ void Report(const TStackPortGridOptions &Options, const std::string &Message)
 // a read was asked for.
 bool ReadUnitListWhenEmpty(const TStackPortGridOptions &Options)
 {
-    if (!MainForm || MainForm->UnitListView->Items()->Count() != 0)
+    if (!DeviceContext.ReadUnitTable || !DeviceContext.Units.empty())
         return false;
     try {
-        if (MainForm->UnitTableRequest)
-            MainForm->UnitTableRequest->Get();
+        DeviceContext.ReadUnitTable();
     } catch (const std::exception &e) {
         // Only reported: the grids are built without the units.
         Report(Options, e.what());
@@ -73,16 +68,16 @@ void AddUnitPages(const std::vector<TStackingPortUitForm *> &Pickers, int Count)
 
 void ShowPresentUnits(const std::vector<TStackingPortUitForm *> &Pickers, const TStackPortGridOptions &Options)
 {
-    TListItems *rows = MainForm->UnitListView->Items();
-    for (int r = 0; r < rows->Count(); ++r) {
-        TListItem *row = rows->Items(r);
-        const std::string module = row->ColumnText(ModuleColumn);
+    // A copy: the pickers are filled from the units as they are now, whatever a read does meanwhile.
+    const std::vector<TDeviceUnit> units = DeviceContext.Units;
+    for (const TDeviceUnit &row : units) {
+        const std::string module = row.Model;
         if (module == EmptySlot)
             continue;
-        const std::string unit = row->Caption();
+        const std::string unit = row.Number;
         const int32_t ports = GetModelPortCount(module);
         for (TStackingPortUitForm *picker : Pickers)
-            picker->ShowUnitPorts(unit, module, StrToInt(row->ColumnText(FirstPortColumn)), ports, PortsPerRow);
+            picker->ShowUnitPorts(unit, module, StrToInt(row.FirstPort), ports, PortsPerRow);
         if (Options.UnitList) {
             int32_t number = -1;
             if (!TryStrToInt(unit, number))
@@ -107,7 +102,7 @@ const TUnitInformation *TUnitInformationList::Find(int32_t UnitNumber) const
     return nullptr;
 }
 
-bool StackModeEnabled() { return MainForm && MainForm->ST_StackMode->Caption() == "enabled"; }
+bool StackModeEnabled() { return DeviceContext.ST_StackMode == "enabled"; }
 
 std::vector<TStackingPortUitForm *> BuildStackPortGrid(TForm *Dialog, const TStackPortGridOptions &Options)
 {

@@ -54,7 +54,7 @@ struct TStackPortGridOptions {
     TUnitInformationList *UnitList = nullptr;
 };
 
-// Whether the main window's stacking mode reads "enabled".
+// Whether the device's stacking mode reads "enabled".
 bool StackModeEnabled();
 
 // Builds the pickers, owned by Dialog, in the panels' order; returns them in that order. A

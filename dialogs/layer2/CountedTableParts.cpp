@@ -2,7 +2,7 @@
 
 #include "dialogs/common/FormKit.h"
 #include "dialogs/layer2/PortTableParts.h"
-#include "main_window/Unit1.h"
+#include "device_context/DeviceContext.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
 #include <exception>
@@ -38,14 +38,12 @@ void OpenCountedTable(TForm *Form, VtSNMPRequest2Edits *&Request, const VtSNMPVa
         if (Bind)
             Bind();
         Request->SetMessageTarget(Memo);
-        Request->OnGetDone.Set(RequestIdleCallback, Form1);
-        if (Form1)
-            Form1->GetIdleFlag = 0;
+        Request->OnGetDone.Set(RequestIdleCallback, &DeviceContext);
+        DeviceContext.GetIdleFlag = 0;
         Request->Get();
         ShowRowCount(Count, List);
     } catch (const std::exception &e) {
-        if (Form1)
-            Form1->GetIdleFlag = 1;
+        DeviceContext.GetIdleFlag = 1;
         if (Request)
             Request->ShowResult(e.what());
     }
@@ -53,14 +51,14 @@ void OpenCountedTable(TForm *Form, VtSNMPRequest2Edits *&Request, const VtSNMPVa
 
 void RefreshCountedTable(VtSNMPRequest2Edits *Request, TListView *List, TStaticText *Count, bool WaitForWrite)
 {
-    if (!Request || !Form1 || !Form1->GetIdleFlag || (WaitForWrite && !Form1->SetIdleFlag))
+    if (!Request || !DeviceContext.GetIdleFlag || (WaitForWrite && !DeviceContext.SetIdleFlag))
         return;  // a read of this or a sibling dialog is still running
     try {
-        Form1->GetIdleFlag = 0;
+        DeviceContext.GetIdleFlag = 0;
         Request->Get();
         ShowRowCount(Count, List);
     } catch (const std::exception &e) {
-        Form1->GetIdleFlag = 1;
+        DeviceContext.GetIdleFlag = 1;
         Request->ShowResult(e.what());
     }
 }

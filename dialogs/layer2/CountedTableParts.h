@@ -1,6 +1,6 @@
 #pragma once
 // What the GARP and port-capability forms share: a read-only table in a list with "Samples",
-// its row count and Refresh to the right and a memo below, read while the hidden flag form's
+// its row count and Refresh to the right and a memo below, read while the device context's
 // read idle flag is cleared.
 
 #include <functional>

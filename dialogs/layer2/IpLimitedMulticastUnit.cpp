@@ -4,7 +4,7 @@
 #include "dialogs/layer2/IpLimitedMulticastEditUnit.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "mib_catalogue/MibSwitch.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -120,7 +120,7 @@ void TIpLimitedMulticastForm::btnEditClick(TObject *)
 {
     if (!ListView1->Selected() || !EditForm)
         return;
-    EditForm->SetCaption("IP Limited Multicast(Edit): " + (MainForm ? MainForm->DeviceIP : std::string()));
+    EditForm->SetCaption("IP Limited Multicast(Edit): " + DeviceContext.DeviceIP);
     EditForm->ShowModal();
 }
 

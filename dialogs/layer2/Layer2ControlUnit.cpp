@@ -3,7 +3,7 @@
 #include "dialogs/common/TextValidators.h"
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "mib_catalogue/MibSwitch.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -205,8 +205,8 @@ void TLayer2ControlForm::FormCloseQuery(TObject *, bool &)
 void TLayer2ControlForm::FormClose(TObject *, TCloseAction &Action)
 {
     // The main menu follows an RMON state changed here.
-    if (MainForm)
-        MainForm->UpdateRmonMenuState();
+    if (DeviceContext.UpdateRmonMenuState)
+        DeviceContext.UpdateRmonMenuState();
     Action = caFree;
 }
 

@@ -4,7 +4,7 @@
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer2/MSTPPortStateEditFormUnit.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "mib_catalogue/MibSwitch.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -136,7 +136,7 @@ void TMSTPPortStateForm::OpenEditDialog()
             // A walk still running stops, so the list stays as the user sees it.
             PortRequest->Request->Alive = 0;
             MSTPPortStateEditForm->SetCaption("Port State Information(Edit): " +
-                                              (MainForm ? MainForm->DeviceIP : std::string()));
+                                              DeviceContext.DeviceIP);
             MSTPPortStateEditForm->ShowModal();
         }
     } catch (const std::exception &e) {

@@ -2,7 +2,7 @@
 
 #include "dialog_kit/Progress2.h"
 #include "dialogs/common/FormKit.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "mib_catalogue/MibSwitch.h"
 #include "platform/Application.h"
 #include "platform/DateTime.h"
@@ -20,7 +20,7 @@ constexpr int32_t StpTimeout = 300;
 const char *const EmptyFields = "Don't Leave Empty Fileds !";
 const char *const DataError = "Data Error !";
 
-std::string StpVersionText() { return MainForm && MainForm->ST_STPVersion ? MainForm->ST_STPVersion->Caption() : ""; }
+std::string StpVersionText() { return DeviceContext.ST_STPVersion; }
 }  // namespace
 
 TSTP_Info::TSTP_Info(TComponent *AOwner) : TForm(AOwner)
@@ -261,6 +261,9 @@ void TSTP_Info::BT_SetClick(TObject *)
     }
     // The next Refresh and the MSTP port dialog go by the version last written; after a refused
     // SET the device still runs the one it had.
-    if (written && MainForm && MainForm->ST_STPVersion)
-        MainForm->ST_STPVersion->SetCaption(version);
+    if (written) {
+        DeviceContext.ST_STPVersion = version;
+        if (DeviceContext.STPVersionChanged)
+            DeviceContext.STPVersionChanged();
+    }
 }

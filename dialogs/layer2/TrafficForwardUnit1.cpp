@@ -6,7 +6,7 @@
 #include "dialogs/common/FormScaling.h"
 #include "dialogs/layer2/PortTableParts.h"
 #include "dialogs/layer2/PortFormSupport.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
@@ -40,8 +40,8 @@ void TTrafficSegmentationForm::BuildLayout()
     using FormKit::PlaceButton;
     using FormKit::PlaceLabel;
     Name = "TrafficSegmentationForm";
-    // The menu sets the main window's form title before it creates the form.
-    SetCaption(MainForm ? MainForm->FormTitle : std::string("Traffic Segmentation Table"));
+    // The menu sets the form title before it creates the form.
+    SetCaption(!DeviceContext.FormTitle.empty() ? DeviceContext.FormTitle : std::string("Traffic Segmentation Table"));
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientWidth(764);

@@ -4,7 +4,7 @@
 
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 
@@ -89,6 +89,6 @@ void TEquipmentBasicInfoForm::BitBtn1Click(TObject *)
 
 void TEquipmentBasicInfoForm::FormClose(TObject *, TCloseAction &)
 {
-    if (MainForm)
-        MainForm->UpdateUnitInfoMenuState();
+    if (DeviceContext.UpdateUnitInfoMenuState)
+        DeviceContext.UpdateUnitInfoMenuState();
 }

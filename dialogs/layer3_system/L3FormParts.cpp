@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "dialogs/common/FormKit.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "platform/Dialogs.h"
 
 namespace L3 {
 
-std::string DeviceAddress() { return MainForm ? MainForm->DeviceIP : std::string(); }
+std::string DeviceAddress() { return DeviceContext.DeviceIP; }
 
 std::string RowText(const TListItem *Row, int Column)
 {

@@ -5,7 +5,7 @@
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/common/StackPortGrid.h"
 #include "dialogs/common/TextValidators.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 #include "mib_catalogue/MibCatalogue.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -25,7 +25,7 @@ constexpr int CheckBoxWidth = 20;
 
 void ScaleAclForm(TForm *Form, bool MovePosition)
 {
-    if (!MainForm || !MainForm->HighDpi)
+    if (!DeviceContext.HighDpi)
         return;
     ScaleDedicatedForm(Form);
     if (MovePosition) {

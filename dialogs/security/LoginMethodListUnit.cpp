@@ -2,7 +2,7 @@
 
 #include "dialogs/common/FormKit.h"
 #include "dialogs/common/FormScaling.h"
-#include "main_window/MainUnit.h"
+#include "device_context/DeviceContext.h"
 
 
 TLoginMethodListForm *LoginMethodListForm = nullptr;
@@ -62,8 +62,7 @@ TLoginMethodListForm::~TLoginMethodListForm() { Lists.reset(); }
 
 void TLoginMethodListForm::FormCreate(TObject *)
 {
-    if (MainForm)
-        SetCaption("Login Method List: " + MainForm->DeviceIP);
+    SetCaption("Login Method List: " + DeviceContext.DeviceIP);
     Lists->Create();
 }
 

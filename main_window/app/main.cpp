@@ -6,7 +6,6 @@
 
 #include "main_window/MainUnit.h"
 #include "main_window/StartupParameters.h"
-#include "main_window/Unit1.h"
 #include "platform/Application.h"
 
 int main(int argc, char **argv)
@@ -16,7 +15,6 @@ int main(int argc, char **argv)
     TApplication application(argc, argv);
     try {
         Application->CreateForm(MainForm);
-        Application->CreateForm(Form1);
         Application->Run();
     } catch (const std::exception &e) {
         // A form whose constructor failed is gone already.

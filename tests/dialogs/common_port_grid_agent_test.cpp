@@ -24,11 +24,15 @@ TEST(PortGridStack, EmptyUnitListIsReadAgainAndALaterDialogShowsTheUnits)
     main->LoadDeviceInformation();
     ASSERT_EQ(main->ST_StackMode->Caption(), "enabled");
     ASSERT_GT(main->UnitListView->Items()->Count(), 0);
+    // The device context follows the unit list the start-up read filled.
+    ASSERT_EQ(DeviceContext.Units.size(), static_cast<size_t>(main->UnitListView->Items()->Count()));
     main->UnitListView->Items()->Clear();
+    DeviceContext.Units.clear();
 
     for (bool checkFirst : {false, true}) {
         SCOPED_TRACE(checkFirst);
         main->UnitListView->Items()->Clear();
+        DeviceContext.Units.clear();
         TForm first(nullptr);
         TMemo memo(&first);
         TStackPortGridOptions options;

@@ -137,7 +137,7 @@ TEST_F(PortGrid, StackWithAnUnknownModelOrUnitNumberKeepsGoing)
 TEST_F(PortGrid, FirstPortThatIsNotANumberEndsTheBuildIntoTheMemo)
 {
     vlan_test::MakeStack(Main.get(), {{"1", "NX-812G"}, {"2", "NX-812G"}});
-    Main->UnitListView->Items()->Items(1)->SubItems()->Put(1, "first");
+    DeviceContext.Units[1].FirstPort = "first";
     const std::vector<TStackingPortUitForm *> pickers = BuildStackPortGrid(Dialog.get(), Options(1));
     ASSERT_EQ(pickers.size(), 1u);
     EXPECT_EQ(ShownBoxes(pickers[0]), Range(0, 11));
@@ -147,7 +147,7 @@ TEST_F(PortGrid, FirstPortThatIsNotANumberEndsTheBuildIntoTheMemo)
 TEST_F(PortGrid, FailureGoesToAStatusPanelWhenThatIsTheSink)
 {
     vlan_test::MakeStack(Main.get(), {{"1", "NX-812G"}});
-    Main->UnitListView->Items()->Items(0)->SubItems()->Put(1, "?");
+    DeviceContext.Units[0].FirstPort = "?";
     TStatusBar bar(Dialog.get());
     TStatusPanel *panel = bar.Panels()->Add();
     TStackPortGridOptions o = Options(1);
@@ -155,6 +155,52 @@ TEST_F(PortGrid, FailureGoesToAStatusPanelWhenThatIsTheSink)
     o.MessagePanel = panel;
     BuildStackPortGrid(Dialog.get(), o);
     EXPECT_EQ(panel->Text(), "'?' is not a valid integer value");
+}
+
+// With no main window the grids go by the device context alone: its stacking mode and units,
+// and a context without units asks its listener for a read of the unit table.
+class PortGridContextOnly : public ::testing::Test {
+protected:
+    void SetUp() override { DeviceContext = TDeviceContext(); }
+    void TearDown() override { DeviceContext = TDeviceContext(); }
+};
+
+TEST_F(PortGridContextOnly, StackFromTheContextAndAReadAskedWhenItHasNoUnits)
+{
+    ASSERT_EQ(MainForm, nullptr);
+    DeviceContext.ST_StackMode = "enabled";
+    DeviceContext.Units = {{"1", "1", "NX-812G"}, {"2", "65", "NOT_EXIST"}, {"3", "129", "NX-710P"}};
+    int reads = 0;
+    DeviceContext.ReadUnitTable = [&reads] { ++reads; };
+    TForm first(nullptr);
+    TStackPortGridOptions options;
+    options.Panels = {&first};
+    options.CheckUnitListFirst = true;
+    std::vector<TStackingPortUitForm *> pickers = BuildStackPortGrid(&first, options);
+    ASSERT_EQ(pickers.size(), 1u);
+    std::vector<int> expected = Range(0, 11);
+    for (int i : Range(128, 153))
+        expected.push_back(i);
+    EXPECT_EQ(ShownBoxes(pickers[0]), expected);
+    EXPECT_EQ(ShownTabs(pickers[0]), (std::vector<std::string>{"Unit1 NX-812G", "Unit3 NX-710P"}));
+    EXPECT_EQ(reads, 0);
+
+    DeviceContext.Units.clear();
+    TForm second(nullptr);
+    options.Panels = {&second};
+    pickers = BuildStackPortGrid(&second, options);
+    ASSERT_EQ(pickers.size(), 1u);
+    EXPECT_TRUE(ShownTabs(pickers[0]).empty());
+    EXPECT_EQ(reads, 1);
+
+    // Stand-alone: one unit of the stand-alone model, whatever the units say.
+    DeviceContext.ST_StackMode = "disabled";
+    TForm third(nullptr);
+    options.Panels = {&third};
+    pickers = BuildStackPortGrid(&third, options);
+    ASSERT_EQ(pickers.size(), 1u);
+    EXPECT_EQ(ShownBoxes(pickers[0]), Range(0, 11));
+    EXPECT_EQ(reads, 1);
 }
 
 TEST(PortBitNumbers, SixtyFourNumbersWithoutBlanks)

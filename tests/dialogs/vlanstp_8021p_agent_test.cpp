@@ -1,5 +1,6 @@
 // The GARP, port-capability and 802.1P dialogs on the simulated switch: they read, count their
-// rows and gate Refresh on the hidden form's idle flags.
+// rows and gate Refresh on the device context's idle flags.
+#include "device_context/DeviceContext.h"
 #include "dialogs/layer2/GARPFormUnit.h"
 #include "dialogs/layer2/PBridgeConfigFormUnit.h"
 #include "dialogs/layer2/PortCapabilities8021dFormUnit.h"
@@ -21,12 +22,12 @@ class Dot1pAgent : public vsa_test::DeviceFixture {};
 TEST_F(Dot1pAgent, GarpListsEveryPortCountsThemAndOpensTheGate)
 {
     auto form = std::make_unique<TGARPForm>(nullptr);
-    EXPECT_EQ(Form1->GetIdleFlag, 0);
+    EXPECT_EQ(DeviceContext.GetIdleFlag, 0);
     ASSERT_TRUE(PumpUntil([&] { return form->GarpRequest->Busy == 0; }));
     EXPECT_EQ(form->LV_dot1dPortGarpEntry->Items()->Count(), 12);
     EXPECT_EQ(form->ST_Count->Caption(), "12");
-    EXPECT_EQ(Form1->GetIdleFlag, 1);
-    EXPECT_EQ(Form1->SetIdleFlag, 1);
+    EXPECT_EQ(DeviceContext.GetIdleFlag, 1);
+    EXPECT_EQ(DeviceContext.SetIdleFlag, 1);
     EXPECT_FALSE(form->SetBtn->Visible());
     EXPECT_FALSE(form->EditPanel->Visible());
 }
@@ -50,7 +51,7 @@ TEST_F(Dot1pAgent, GarpRefreshWaitsForTheWriteFlagToo)
 {
     auto form = std::make_unique<TGARPForm>(nullptr);
     ASSERT_TRUE(PumpUntil([&] { return form->GarpRequest->Busy == 0; }));
-    Form1->SetIdleFlag = 0;  // as at start-up, before any gated read ended
+    DeviceContext.SetIdleFlag = 0;  // as at start-up, before any gated read ended
     form->RefreshBtnClick(nullptr);
     EXPECT_EQ(form->GarpRequest->Busy, 0);
     EXPECT_EQ(form->Memo1->Lines()->Count(), 1);
@@ -64,9 +65,9 @@ TEST_F(Dot1pAgent, FailedReadStillReopensTheGate)
     const vt_test::ProductTimeouts silent;  // nothing answers here
     Switch->stop();
     caps->RefreshBtnClick(nullptr);
-    EXPECT_EQ(Form1->GetIdleFlag, 0);
+    EXPECT_EQ(DeviceContext.GetIdleFlag, 0);
     ASSERT_TRUE(PumpUntil([&] { return caps->CapabilitiesRequest->Busy == 0; }, 15000));
-    EXPECT_EQ(Form1->GetIdleFlag, 1);
+    EXPECT_EQ(DeviceContext.GetIdleFlag, 1);
     const std::string last = caps->Memo1->Lines()->Strings(caps->Memo1->Lines()->Count() - 1);
     EXPECT_EQ(last.find("Ok!"), std::string::npos) << last;
 }

@@ -17,16 +17,10 @@ void SwitchFixture::StartSwitch(const std::string &Profile)
 void SwitchFixture::MakeStacked(const std::vector<std::pair<std::string, std::string>> &Units)
 {
     Main->ST_StackMode->SetCaption("enabled");
-    TListItems *rows = Main->UnitListView->Items();
-    rows->Clear();
+    DeviceContext.Units.clear();
     for (const auto &u : Units) {
-        TListItem *row = rows->Add();
-        row->SetCaption(u.first);
         const int unit = std::atoi(u.first.c_str());
-        const std::vector<std::string> subs = {"", std::to_string((unit - 1) * 64 + 1), std::to_string(unit * 64),
-                                               "", "", "", u.second};
-        for (const std::string &s : subs)
-            row->SubItems()->Add(s);
+        DeviceContext.Units.push_back({u.first, std::to_string((unit - 1) * 64 + 1), u.second});
     }
 }
 

@@ -33,8 +33,8 @@ protected:
     {
         return gui_test::SetRequestLines(*Switch, gui_test::OctetsAs::Hex);
     }
-    // Stack mode "enabled" with these unit-list rows: unit number and model ("NOT_EXIST" for
-    // an empty slot).
+    // Stack mode "enabled" with these units in the device context: unit number and model
+    // ("NOT_EXIST" for an empty slot).
     void MakeStacked(const std::vector<std::pair<std::string, std::string>> &Units);
 };
 

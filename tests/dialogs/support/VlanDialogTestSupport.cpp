@@ -9,14 +9,10 @@ void MakeStack(TMainForm *Main, const std::vector<std::pair<std::string, std::st
 {
     Main->ST_StackMode->SetCaption("enabled");
     for (const auto &unit : Units) {
-        TListItem *row = Main->UnitListView->Items()->Add();
-        row->SetCaption(unit.first);
         int32_t n = 0;
         const bool number = TryStrToInt(unit.first, n);
         const std::string start = number ? std::to_string((n - 1) * 64 + 1) : "1";
-        for (const std::string &s : {std::string("00AABB000001"), start, std::string("64"), std::string(""),
-                                     std::string("1"), std::string("1.00"), unit.second})
-            row->SubItems()->Add(s);
+        DeviceContext.Units.push_back({unit.first, start, unit.second});
     }
 }
 

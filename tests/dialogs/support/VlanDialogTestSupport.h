@@ -23,7 +23,8 @@ using gui_test::ScriptedBoxes;
 using gui_test::TempCwd;
 using gui_test::WhenModal;
 
-// Marks the main window stacked and lists units: each as {unit number text, model name}.
+// Marks the main window stacked and puts the units into the device context: each as {unit
+// number text, model name}.
 void MakeStack(TMainForm *Main, const std::vector<std::pair<std::string, std::string>> &Units);
 
 // The indices of the visible check boxes of a picker.

@@ -28,15 +28,12 @@ FastProgress::~FastProgress() = default;
 
 void DeviceFixture::SetUp()
 {
-    StartSwitchAndMain(FProfile);
-    Flags = std::make_unique<TForm1>(nullptr);
-    Form1 = Flags.get();
+    StartSwitchAndMain(FProfile);  // the main window starts the context afresh: both idle flags 0
     PointSessionAtSwitch();
 }
 
 void DeviceFixture::TearDown()
 {
-    Flags.reset();
     Main.reset();
 }
 

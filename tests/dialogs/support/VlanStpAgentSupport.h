@@ -1,9 +1,8 @@
 // The device context the protocol-VLAN, double-VLAN, snooping, spanning-tree, GARP and layer-2
 // control dialogs read, over a simulated switch: the shared form-test helpers under the names
-// these tests use, the main window with its hidden flag form, and progress dialogs sped up.
+// these tests use, the main window, and progress dialogs sped up.
 #pragma once
 
-#include "main_window/Unit1.h"
 #include "support/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +31,8 @@ private:
     const void *FLast = nullptr;
 };
 
-// The simulated switch, the main window (MainForm) and Form1, the session on the switch.
+// The simulated switch, the main window (MainForm) with a fresh device context, the session on
+// the switch.
 class DeviceFixture : public ::testing::Test, protected gui_test::SwitchSession {
 protected:
     explicit DeviceFixture(const std::string &Profile = "standalone") : FProfile(Profile) {}
@@ -48,7 +48,6 @@ protected:
     }
 
     ScriptedBoxes Boxes;  // no test ever waits on a real message box
-    std::unique_ptr<TForm1> Flags;
 
 private:
     std::string FProfile;
