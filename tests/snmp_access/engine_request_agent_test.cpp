@@ -7,20 +7,25 @@
 #include "snmp_access/VtSNMPMessages.h"
 #include "snmp_access/VtSNMPRequest.h"
 #include "snmp_access/VtSNMPSession.h"
+#include "support/CraftedAgent.h"
 #include "support/SimSwitch.h"
 #include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <chrono>
 #include <functional>
@@ -28,7 +33,20 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VT_LEAK_CHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VT_LEAK_CHECK 1
+#endif
+#ifdef VT_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using vt_test::SimSwitch;
 using vt_test::SimSwitchV3User;
@@ -1052,6 +1070,186 @@ TEST(EngineUnreachable, SendWithoutARouteIsRefusedOnce)
     close(fds[1]);
     std::string text;
     char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << text;
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died: " << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+}
+
+namespace {
+
+// The device's address, on an interface of this process's network namespace of its own:
+// an alias of the loopback interface whose address goes away when the alias is set down,
+// and its route with it.
+constexpr const char *kAliasName = "lo:9";
+constexpr const char *kAliasAddress = "10.254.0.1";
+
+bool SetInterfaceUp(const char *name, bool up)
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return false;
+    ifreq ifr{};
+    std::strncpy(ifr.ifr_name, name, IFNAMSIZ - 1);
+    bool ok = ioctl(fd, SIOCGIFFLAGS, &ifr) == 0;
+    if (ok) {
+        if (up)
+            ifr.ifr_flags = static_cast<short>(ifr.ifr_flags | IFF_UP);
+        else
+            ifr.ifr_flags = static_cast<short>(ifr.ifr_flags & ~IFF_UP);
+        ok = ioctl(fd, SIOCSIFFLAGS, &ifr) == 0;
+    }
+    close(fd);
+    return ok;
+}
+
+bool AddAlias()
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return false;
+    ifreq ifr{};
+    std::strncpy(ifr.ifr_name, kAliasName, IFNAMSIZ - 1);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    inet_pton(AF_INET, kAliasAddress, &addr.sin_addr);
+    std::memcpy(&ifr.ifr_addr, &addr, sizeof addr);
+    const bool ok = ioctl(fd, SIOCSIFADDR, &ifr) == 0;
+    close(fd);
+    return ok && SetInterfaceUp(kAliasName, true);
+}
+
+// Leaks are looked for in a child started afresh with leak detection on (the test
+// binaries run with it off); it reports what it saw on stdout.
+constexpr const char *kLostInterfaceChild = "VT_LOST_INTERFACE_CHILD";
+
+int LostInterfaceChild()
+{
+    if (unshare(CLONE_NEWNET) != 0) {
+        std::printf("cannot make a network namespace: %s\n", strerror(errno));
+        return 77;
+    }
+    if (!SetInterfaceUp("lo", true)) {
+        std::printf("cannot set the loopback interface up: %s\n", strerror(errno));
+        return 77;
+    }
+    const vt_test::ProductTimeouts own;
+    bool sound = true;
+    {
+        int status = -1;
+        auto session = std::make_unique<Snmp>(status);
+        VtSNMPSession = session.get();
+        const char *const kinds[] = {"get", "set", "sync get", "get after the address went"};
+        for (int kind = 0; kind < 4; ++kind) {
+            if (!AddAlias()) {
+                std::printf("cannot give the loopback interface an alias: %s\n", strerror(errno));
+                return 77;
+            }
+            if (kind == 3)
+                SetInterfaceUp(kAliasName, false);
+            // Nothing answers there: the request is still in flight when the address goes,
+            // and its retry cannot leave.
+            VtSNMPRequest request;
+            request.Address = kAliasAddress;
+            request.Port = 161;
+            request.Version = SnmpVersion2c;
+            request.ReadCommunity = request.WriteCommunity = "public";
+            request.Timeout = 20;
+            request.Retries = 2;
+            request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+            Completion done;
+            int code = 0;
+            std::thread lose;
+            try {
+                if (kind == 1) {
+                    request.SetAsync(&Completion::Done, &done, "");
+                } else if (kind == 2) {
+                    lose = std::thread([] {
+                        usleep(50000);
+                        SetInterfaceUp(kAliasName, false);
+                    });
+                    request.GetSync(true);
+                } else {
+                    request.GetAsync(&Completion::Done, &done, true);
+                }
+            } catch (const VtException &e) {
+                code = e.HelpContext;
+            }
+            if (lose.joinable())
+                lose.join();
+            if (kind < 2) {
+                usleep(50000);
+                SetInterfaceUp(kAliasName, false);
+                const auto start = std::chrono::steady_clock::now();
+                while (done.Calls == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+                    session->process_pending_events();
+                    usleep(1000);
+                }
+                code = done.Error.Code;
+            }
+            // The failure is the send's, not a time-out: the retry found no way out.
+            const int calls = kind < 2 ? 1 : 0;
+            std::printf("%s: code %d, completions %d, outstanding %d\n", kinds[kind], code, done.Calls,
+                        request.Outstanding);
+            sound = sound && code == -422 && done.Calls == calls && request.Outstanding == 0;
+        }
+        // What the library still holds goes with the session.
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(700)) {
+            session->process_pending_events();
+            usleep(1000);
+        }
+        std::printf("pending %d\n", session->pending());
+        sound = sound && session->pending() == 0;
+        VtSNMPSession = nullptr;
+    }
+#ifdef VT_LEAK_CHECK
+    std::fflush(stdout);
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        std::printf("leaks found\n");
+        sound = false;
+    }
+#endif
+    std::fflush(stdout);
+    return sound ? 0 : 1;
+}
+
+}  // namespace
+
+// The interface to the device goes away with requests in flight: each completes once
+// with a failure, and nothing the library was given stays behind (looked for under the
+// leak checker of the sanitized build).
+TEST(EngineUnreachable, LostInterfaceWithARequestInFlightLeavesNothingBehind)
+{
+    if (std::getenv(kLostInterfaceChild)) {
+        std::fflush(stdout);
+        _exit(LostInterfaceChild());
+    }
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        dup2(fds[1], 2);
+        close(fds[0]);
+        close(fds[1]);
+        setenv(kLostInterfaceChild, "1", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
+        execl("/proc/self/exe", "/proc/self/exe",
+              "--gtest_filter=EngineUnreachable.LostInterfaceWithARequestInFlightLeavesNothingBehind",
+              static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[4096];
     ssize_t n;
     while ((n = read(fds[0], buf, sizeof buf)) > 0)
         text.append(buf, static_cast<size_t>(n));
