@@ -8,6 +8,7 @@
 #include "snmp_access/VtSNMPRequest.h"
 #include "snmp_access/VtSNMPSession.h"
 #include "support/CraftedAgent.h"
+#include "support/MibAgent.h"
 #include "support/SimSwitch.h"
 #include "support/TestTimeouts.h"
 
@@ -203,11 +204,11 @@ std::string RunTool(const std::vector<std::string> &args)
 }
 
 // Debian's snmpwalk of one column: suffix -> value, in walk order.
-std::vector<std::pair<std::string, std::string>> SnmpWalk(const SimSwitch &sw, const std::string &version,
+std::vector<std::pair<std::string, std::string>> SnmpWalk(const std::string &endpoint, const std::string &version,
                                                           const std::string &column)
 {
     std::string out = RunTool({"snmpwalk", "-m", "", "-On", "-Oq", "-v", version, "-c", vt_test::kSimReadCommunity,
-                               sw.endpoint(), column});
+                               endpoint, column});
     std::vector<std::pair<std::string, std::string>> rows;
     std::istringstream lines(out);
     std::string line;
@@ -222,6 +223,12 @@ std::vector<std::pair<std::string, std::string>> SnmpWalk(const SimSwitch &sw, c
         rows.emplace_back(line.substr(prefix.size(), space - prefix.size()), value);
     }
     return rows;
+}
+
+std::vector<std::pair<std::string, std::string>> SnmpWalk(const SimSwitch &sw, const std::string &version,
+                                                          const std::string &column)
+{
+    return SnmpWalk(sw.endpoint(), version, column);
 }
 
 struct Credentials {
@@ -1013,6 +1020,163 @@ TEST_F(EngineAgent, SendsThatFailAtOnceAreRefusedOnce)
     request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
     EXPECT_FALSE(request.GetSync(true));
     EXPECT_EQ(request.VarList.Item(1)->Value, "switch-lab-1");
+}
+
+namespace {
+
+// Tables that end their agent's MIB, with columns that end early: the walk reads every
+// row over v1 as over v2c, and as snmpwalk shows each column.
+const std::string kEndEntry = "1.3.6.1.4.1.32473.99.7.1";
+
+struct MibEndTable {
+    const char *Name;
+    vt_test::MibAgent::Objects Objects;
+    std::vector<std::string> Columns;  // after the index column (kEndEntry.1)
+    std::vector<Row> Expected;
+};
+
+vt_test::MibAgent::Objects Column(int column, int first, int last, const std::string &prefix)
+{
+    vt_test::MibAgent::Objects objects;
+    for (int r = first; r <= last; ++r)
+        objects.emplace_back(kEndEntry + "." + std::to_string(column) + "." + std::to_string(r),
+                             vt_test::CraftedAgent::OctetString(prefix + std::to_string(r)));
+    return objects;
+}
+
+vt_test::MibAgent::Objects Join(std::vector<vt_test::MibAgent::Objects> parts)
+{
+    // An object before the table, so that the MIB does not start with it.
+    vt_test::MibAgent::Objects all = {
+        {"1.3.6.1.2.1.1.1.0", vt_test::CraftedAgent::OctetString("crafted agent")}};
+    for (const auto &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+std::vector<MibEndTable> MibEndTables()
+{
+    std::vector<MibEndTable> tables;
+    // A sparse table: A in rows 1-8, B empty, C in row 8 only.
+    {
+        MibEndTable t{"sparse, B empty, C in the last row only",
+                      Join({Column(2, 1, 8, "a"), Column(4, 8, 8, "c")}),
+                      {kEndEntry + ".2", kEndEntry + ".3", kEndEntry + ".4"},
+                      {}};
+        for (int r = 1; r <= 8; ++r)
+            t.Expected.push_back({std::to_string(r), "a" + std::to_string(r), "(NOTDONE)", r == 8 ? "c8" : ""});
+        tables.push_back(t);
+    }
+    // The last column of the last table ends before the others.
+    {
+        MibEndTable t{"the MIB's last column ends first", Join({Column(2, 1, 6, "a"), Column(3, 1, 2, "c")}),
+                      {kEndEntry + ".2", kEndEntry + ".3"}, {}};
+        for (int r = 1; r <= 6; ++r)
+            t.Expected.push_back({std::to_string(r), "a" + std::to_string(r), r <= 2 ? "c" + std::to_string(r)
+                                                                                  : std::string("(NOTDONE)")});
+        tables.push_back(t);
+    }
+    // Three columns that end one after the other, the first one first.
+    {
+        MibEndTable t{"columns ending one after the other",
+                      Join({Column(2, 1, 2, "a"), Column(3, 1, 4, "b"), Column(4, 1, 3, "c")}),
+                      {kEndEntry + ".2", kEndEntry + ".3", kEndEntry + ".4"}, {}};
+        for (int r = 1; r <= 4; ++r) {
+            const std::string n = std::to_string(r);
+            t.Expected.push_back({n, r <= 2 ? "a" + n : "(NOTDONE)", "b" + n, r <= 3 ? "c" + n : "(NOTDONE)"});
+        }
+        tables.push_back(t);
+    }
+    // An empty table at the end of the MIB.
+    tables.push_back({"empty", Join({}), {kEndEntry + ".2", kEndEntry + ".3"}, {}});
+    return tables;
+}
+
+std::vector<VtSNMPVarDesc> Descs(const MibEndTable &t)
+{
+    static std::vector<std::string> names = {"Row", "A", "B", "C", "D"};
+    static const std::string index = kEndEntry + ".1";
+    std::vector<VtSNMPVarDesc> descs;
+    descs.push_back({index.c_str(), "Row", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+    for (size_t i = 0; i < t.Columns.size(); ++i)
+        descs.push_back(
+            {t.Columns[i].c_str(), names[i + 1].c_str(), 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+    descs.push_back(End);
+    return descs;
+}
+
+// What snmpwalk shows of each column: suffix -> value; the same read from walked rows,
+// leaving out cells without a value.
+using ColumnWalk = std::vector<std::pair<std::string, std::string>>;
+
+ColumnWalk ColumnOf(const std::vector<Row> &rows, size_t column)
+{
+    ColumnWalk cells;
+    for (const Row &row : rows)
+        if (!row[column].empty() && row[column] != "(NOTDONE)")
+            cells.emplace_back(row[0], row[column]);
+    return cells;
+}
+
+// Every binding of every step the walk sent asks inside a column of its own: an ended
+// column goes on asking inside itself, never from where another column is.
+void ExpectStepsInsideTheirColumns(const std::vector<vt_test::CraftedAgent::Request> &steps,
+                                   const std::vector<std::string> &columns)
+{
+    for (const auto &step : steps) {
+        int previous = -1;
+        for (const std::string &oid : step.oids) {
+            int column = -1;
+            for (size_t c = 0; c < columns.size(); ++c)
+                if (oid == columns[c] || oid.compare(0, columns[c].size() + 1, columns[c] + ".") == 0)
+                    column = static_cast<int>(c);
+            EXPECT_GT(column, previous) << oid << " in a step of " << step.oids.size();
+            previous = column;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(EngineMibEnd, TableEndingTheMibReadsEveryRowOverV1AndV2c)
+{
+    VtSNMPStartSession(TempFolder());
+    for (const MibEndTable &t : MibEndTables()) {
+        SCOPED_TRACE(t.Name);
+        vt_test::MibAgent agent(t.Objects);
+        const std::vector<VtSNMPVarDesc> descs = Descs(t);
+        for (uint8_t version : {SnmpVersion1, SnmpVersion2c}) {
+            SCOPED_TRACE(version == SnmpVersion1 ? "v1" : "v2c");
+            // snmpwalk shows each column so.
+            for (size_t c = 0; c < t.Columns.size(); ++c)
+                EXPECT_EQ(SnmpWalk(agent.endpoint(), version == SnmpVersion1 ? "1" : "2c", t.Columns[c]),
+                          ColumnOf(t.Expected, c + 1))
+                    << t.Columns[c];
+            for (bool async : {false, true}) {
+                SCOPED_TRACE(async ? "async" : "sync");
+                VtSNMPRequest request;
+                request.Address = "127.0.0.1";
+                request.Port = static_cast<uint16_t>(agent.port());
+                request.Version = version;
+                request.ReadCommunity = vt_test::kSimReadCommunity;
+                request.VarList = VtSNMPVarList(descs.data(), MVT_FMV, 1);
+                const size_t before = agent.received().size();
+                if (!async) {
+                    std::vector<Row> rows;
+                    EXPECT_EQ(Raised([&] { rows = WalkSync(request); }), 0);
+                    EXPECT_EQ(rows, t.Expected);
+                } else {
+                    VtSNMPError last;
+                    EXPECT_EQ(WalkAsync(request, last), t.Expected);
+                    EXPECT_EQ(last.Code, 0);
+                    EXPECT_EQ(last.Message, "(VtSNMP++) Ok!");
+                    EXPECT_EQ(last.Done, 1);
+                }
+                const auto all = agent.received();
+                ExpectStepsInsideTheirColumns({all.begin() + static_cast<long>(before), all.end()}, t.Columns);
+            }
+        }
+    }
 }
 
 // A device without a route to it: the library's send fails at once. Run in a child
