@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using vt_test::CraftedAgent;
 
@@ -201,5 +202,73 @@ TEST(EngineCraftedReply, LedPollWithAWideErrorStatusIsTheUnknownError)
         EXPECT_NE(line.find("(VtSNMP++) Unknown error code!"), std::string::npos) << line;
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(leds->Leds[i]->Color, systemMap.DefaultColor) << i;
+    }
+}
+
+// A v1 agent's noSuchName whose error-index names no binding of the step (0, or beyond
+// the bindings) still ends the walk where the echoed bindings say the table ends.
+TEST(EngineCraftedReply, NoSuchNameNamingNoColumnEndsTheWalk)
+{
+    VtSNMPStartSession(TempFolder());
+    const std::string entry = "1.3.6.1.4.1.32473.99.8.1";
+    const std::string key = entry + ".1", a = entry + ".2", b = entry + ".3";
+    const VtSNMPVarDesc table[] = {
+        {key.c_str(), "Row", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {a.c_str(), "A", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {b.c_str(), "B", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        End,
+    };
+    for (long errorIndex : {0L, 3L, 99L}) {
+        // Row 1, then noSuchName with the request's bindings echoed.
+        CraftedAgent agent([&](const CraftedAgent::Request &r) {
+            if (r.oids.size() == 2 && r.oids[0] == a)
+                return CraftedAgent::Response(r, 0, 0,
+                                              {{a + ".1", CraftedAgent::OctetString("a1")},
+                                               {b + ".1", CraftedAgent::OctetString("b1")}});
+            return CraftedAgent::Echo(r, 2, errorIndex, CraftedAgent::Null());
+        });
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(std::to_string(errorIndex) + (async ? " async" : " sync"));
+            VtSNMPRequest request;
+            request.Address = "127.0.0.1";
+            request.Port = static_cast<uint16_t>(agent.port());
+            request.Version = SnmpVersion1;
+            request.Timeout = 300;
+            request.VarList = VtSNMPVarList(table, MVT_FMV, 1);
+            std::vector<std::string> rows;
+            int code = 0;
+            if (!async) {
+                try {
+                    for (bool more = request.GetSync(true); more; more = request.GetSync(false))
+                        rows.push_back(request.VarList.Item(1)->Value);
+                } catch (const VtException &e) {
+                    code = e.HelpContext;
+                }
+            } else {
+                struct Walk {
+                    VtSNMPRequest *Request;
+                    std::vector<std::string> *Rows;
+                    VtSNMPError Last;
+                    bool Finished = false;
+                    static void Step(void *data, VtSNMPError &error, VtSNMPVarList &list)
+                    {
+                        auto *w = static_cast<Walk *>(data);
+                        w->Last = error;
+                        if (error.Code == 0 && error.Done == 0) {
+                            w->Rows->push_back(list.Item(1)->Value);
+                            w->Request->GetAsync(&Walk::Step, w, false);
+                            return;
+                        }
+                        w->Finished = true;
+                    }
+                } walk{&request, &rows, {}, false};
+                request.GetAsync(&Walk::Step, &walk, true);
+                EXPECT_TRUE(PumpUntil([&] { return walk.Finished; }));
+                code = walk.Last.Code;
+                EXPECT_EQ(walk.Last.Done, 1);
+            }
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(rows, std::vector<std::string>{"a1"});
+        }
     }
 }
