@@ -122,7 +122,8 @@ std::string VtSNMPRequest::BaseOid(int i) const
 
 bool VtSNMPRequest::IsAsked(int i) const
 {
-    return VarList.IsReadable(i) && !(static_cast<size_t>(i) < PastMibEnd.size() && PastMibEnd[static_cast<size_t>(i)]);
+    const size_t at = static_cast<size_t>(i);
+    return VarList.IsReadable(i) && !(at < PastMibEnd.size() && PastMibEnd[at]);
 }
 
 int VtSNMPRequest::AskedCount() const
