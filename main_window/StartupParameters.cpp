@@ -1,14 +1,22 @@
 #include "main_window/StartupParameters.h"
 
+#include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "snmp_access/util/VtIni.h"
 
 const char *const DeviceConfigSection = "Program Information";
+
+namespace {
+
+// A configuration file holds a dozen short keys: anything larger is not one.
+constexpr std::size_t DeviceConfigFileLimit = 1024 * 1024;
+
+}  // namespace
 
 namespace {
 
@@ -188,13 +196,22 @@ std::string DeviceConfigFileName(const TStartupParameters &p)
 void ReadDeviceConfigFile(TStartupParameters &p)
 {
     const std::string fileName = DeviceConfigFileName(p);
-    p.Flags.ConfigFileFound = FileExists(fileName) ? 1 : 0;
-    if (!p.Flags.ConfigFileFound)
+    // Read once, as the other start-up files are: a regular file of bounded size, opened
+    // without waiting (a FIFO put in its place would hold start-up forever), and every
+    // key taken from that one reading.
+    std::string text, problem;
+    switch (ReadRegularFile(fileName, DeviceConfigFileLimit, true, text, problem)) {
+    case FileRead::Ok: break;
+    case FileRead::Refused: throw std::runtime_error(Shown(problem));
+    case FileRead::Missing:
+        // A file that is there but cannot be opened would read as empty keys: say so instead.
+        if (FileExists(fileName))
+            throw std::runtime_error("'" + Shown(fileName) + "' cannot be read");
+        p.Flags.ConfigFileFound = 0;
         return;
-    // A file that is there but cannot be read would read as empty keys: say so instead.
-    if (!std::ifstream(NativePath(fileName), std::ios::binary))
-        throw std::runtime_error("'" + Shown(fileName) + "' cannot be read");
-    const VtIni ini(fileName);
+    }
+    p.Flags.ConfigFileFound = 1;
+    const VtIni ini(fileName, std::move(text));
     auto read = [&](const char *key) { return ini.ReadString(DeviceConfigSection, key, ""); };
     auto at = [&](const char *key) { return FileKey(fileName, key); };
     VtSNMPSecurityParams &s = p.Security;

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/DateTime.h"
 #include "platform/Files.h"
@@ -27,12 +28,11 @@ std::string Cut(std::string value, std::size_t bufferSize)
 
 }  // namespace
 
-std::string IniReadString(const std::string &fileName, const std::string &section,
-                          const std::string &key, const std::string &def, std::size_t bufferSize)
+namespace {
+
+std::string Lookup(std::istream &in, const std::string &section, const std::string &key, const std::string &def,
+                   std::size_t bufferSize)
 {
-    std::ifstream in(NativePath(fileName), std::ios::binary);
-    if (!in)
-        return Cut(def, bufferSize);
     const std::string wantedSection = TrimBlanks(section);
     const std::string wantedKey = TrimBlanks(key);
     bool inSection = false;
@@ -56,4 +56,22 @@ std::string IniReadString(const std::string &fileName, const std::string &sectio
             return Cut(TrimBlanks(t.substr(eq + 1)), bufferSize);
     }
     return Cut(def, bufferSize);
+}
+
+}  // namespace
+
+std::string IniReadString(const std::string &fileName, const std::string &section,
+                          const std::string &key, const std::string &def, std::size_t bufferSize)
+{
+    std::ifstream in(NativePath(fileName), std::ios::binary);
+    if (!in)
+        return Cut(def, bufferSize);
+    return Lookup(in, section, key, def, bufferSize);
+}
+
+std::string IniTextReadString(const std::string &text, const std::string &section, const std::string &key,
+                              const std::string &def, std::size_t bufferSize)
+{
+    std::istringstream in(text);
+    return Lookup(in, section, key, def, bufferSize);
 }

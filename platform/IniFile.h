@@ -1,5 +1,6 @@
 #pragma once
-// The ini-file service: reads one value from a "[section]" / "key=value" file.
+// The ini-file service: reads one value from a "[section]" / "key=value" file, or from
+// such a file's text read once.
 
 #include <cstddef>
 #include <string>
@@ -11,3 +12,7 @@
 std::string IniReadString(const std::string &fileName, const std::string &section,
                           const std::string &key, const std::string &def,
                           std::size_t bufferSize = 4096);
+
+// The same, from the file's text: every key of one reading comes from that reading.
+std::string IniTextReadString(const std::string &text, const std::string &section, const std::string &key,
+                              const std::string &def, std::size_t bufferSize = 4096);

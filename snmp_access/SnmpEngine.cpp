@@ -343,12 +343,109 @@ Vb BindingOf(const netsnmp_variable_list *var)
     return vb;
 }
 
-void ReplyOf(const netsnmp_pdu *in, Pdu &out)
+// ---- error-status as the reply carried it ----------------------------------------------------
+
+// The library keeps the low 32 bits of an integer wider than that: an error-status of 2^32
+// would read as noError. What the reply carried is looked at in its own bytes.
+
+// One element at pos: its type and content; pos moves past it.
+bool ReadElement(const u_char *data, size_t size, size_t &pos, u_char &type, const u_char *&content, size_t &length)
+{
+    if (pos >= size || size - pos < 2)
+        return false;
+    type = data[pos++];
+    size_t len = data[pos++];
+    if (len & 0x80) {
+        size_t count = len & 0x7F;
+        if (count == 0 || count > sizeof(size_t) || size - pos < count)
+            return false;
+        len = 0;
+        while (count-- > 0)
+            len = (len << 8) | data[pos++];
+    }
+    if (len > size - pos)
+        return false;
+    content = data + pos;
+    length = len;
+    pos += len;
+    return true;
+}
+
+// The value of a two's-complement integer; false when it is wider than 64 bits.
+bool IntegerValue(const u_char *content, size_t length, int64_t &value)
+{
+    if (length == 0 || length > 8)
+        return false;
+    uint64_t v = content[0] & 0x80 ? ~uint64_t{0} : 0;
+    for (size_t i = 0; i < length; ++i)
+        v = (v << 8) | content[i];
+    value = static_cast<int64_t>(v);
+    return true;
+}
+
+// A PDU (from its tag on) whose error-status does not fit 32 bits; requestId its request ID.
+bool PduErrorStatusTooWide(const u_char *data, size_t size, long &requestId)
+{
+    size_t pos = 0, length = 0;
+    u_char type = 0;
+    const u_char *pdu = nullptr;
+    if (!ReadElement(data, size, pos, type, pdu, length) || (type & 0xE0) != 0xA0)
+        return false;
+    size_t at = 0, fieldLength = 0;
+    const u_char *field = nullptr;
+    int64_t id = 0, status = 0;
+    if (!ReadElement(pdu, length, at, type, field, fieldLength) || type != ASN_INTEGER ||
+        !IntegerValue(field, fieldLength, id))
+        return false;
+    if (!ReadElement(pdu, length, at, type, field, fieldLength) || type != ASN_INTEGER)
+        return false;
+    requestId = static_cast<long>(static_cast<int32_t>(id));
+    return !IntegerValue(field, fieldLength, status) || status < INT32_MIN || status > INT32_MAX;
+}
+
+// The same for a whole message: v1 and v2c, and v3 whose scoped PDU travels in clear (an
+// encrypted one is read by the library alone).
+bool MessageErrorStatusTooWide(const u_char *data, size_t size, long &requestId)
+{
+    size_t pos = 0, length = 0, at = 0, fieldLength = 0;
+    u_char type = 0;
+    const u_char *message = nullptr, *field = nullptr;
+    int64_t version = 0;
+    if (!ReadElement(data, size, pos, type, message, length) || type != (ASN_SEQUENCE | ASN_CONSTRUCTOR))
+        return false;
+    if (!ReadElement(message, length, at, type, field, fieldLength) || type != ASN_INTEGER ||
+        !IntegerValue(field, fieldLength, version))
+        return false;
+    if (version == SNMP_VERSION_1 || version == SNMP_VERSION_2c) {
+        if (!ReadElement(message, length, at, type, field, fieldLength) || type != ASN_OCTET_STR)
+            return false;
+        return PduErrorStatusTooWide(message + at, length - at, requestId);
+    }
+    if (version != SNMP_VERSION_3)
+        return false;
+    // Global data, security parameters, then the scoped PDU.
+    if (!ReadElement(message, length, at, type, field, fieldLength) ||
+        !ReadElement(message, length, at, type, field, fieldLength))
+        return false;
+    const u_char *scoped = nullptr;
+    size_t scopedLength = 0;
+    if (!ReadElement(message, length, at, type, scoped, scopedLength) || type != (ASN_SEQUENCE | ASN_CONSTRUCTOR))
+        return false;
+    size_t in = 0;
+    if (!ReadElement(scoped, scopedLength, in, type, field, fieldLength) ||
+        !ReadElement(scoped, scopedLength, in, type, field, fieldLength))
+        return false;
+    return PduErrorStatusTooWide(scoped + in, scopedLength - in, requestId);
+}
+
+// errorStatusTooWide: the reply carried an error-status the library cut to 32 bits.
+void ReplyOf(const netsnmp_pdu *in, Pdu &out, bool errorStatusTooWide = false)
 {
     out = Pdu();
     // A value too wide for the field stays outside the protocol's range.
-    out.set_error_status(in->errstat >= INT32_MIN && in->errstat <= INT32_MAX ? static_cast<int32_t>(in->errstat)
-                                                                               : INT32_MIN);
+    out.set_error_status(!errorStatusTooWide && in->errstat >= INT32_MIN && in->errstat <= INT32_MAX
+                             ? static_cast<int32_t>(in->errstat)
+                             : INT32_MIN);
     out.set_error_index(static_cast<int32_t>(in->errindex));
     out.set_request_id(static_cast<int32_t>(in->reqid));
     if (in->securityLevel > 0)
@@ -447,7 +544,90 @@ struct Native {
     int Tickets = 0;
     std::chrono::microseconds TryTime{0};
     int Retries = 0;
+    netsnmp_transport *Transport = nullptr;  // its send goes through SendThrough
+    bool Sending = false;    // inside AsyncSend: a failed send is that send's own result
+    int ResendFailure = 0;   // a retry the library could not send, until its request is named
+    std::vector<long> WideReplies;  // request IDs of replies just read whose error-status is too wide
 };
+
+// ---- retries that cannot be sent ----------------------------------------------------------------
+
+// The library's own retry of a request whose datagram cannot leave (the interface or its
+// address went away) unlinks the request and never frees its record. Every send of a native
+// session goes through here: a retry that fails is reported to the library as sent, so the
+// request stays the library's until its time-out frees it, and the ticket fails at once with
+// the send's status when the library names the request (its resend notice follows the send).
+using LibrarySendFunction = int (*)(netsnmp_transport *, const void *, int, void **, int *);
+
+using LibraryReceiveFunction = int (*)(netsnmp_transport *, void *, int, void **, int *);
+
+struct WrappedTransport {
+    LibrarySendFunction Send = nullptr;
+    LibraryReceiveFunction Receive = nullptr;
+    Native *Owner = nullptr;
+};
+
+std::unordered_map<netsnmp_transport *, WrappedTransport> &WrappedTransports()
+{
+    static std::unordered_map<netsnmp_transport *, WrappedTransport> transports;
+    return transports;
+}
+
+int SendThrough(netsnmp_transport *transport, const void *buffer, int size, void **opaque, int *opaqueLength)
+{
+    auto it = WrappedTransports().find(transport);
+    if (it == WrappedTransports().end() || !it->second.Send)
+        return -1;
+    const int sent = it->second.Send(transport, buffer, size, opaque, opaqueLength);
+    Native *n = it->second.Owner;
+    if (sent >= 0 || !n || n->Sending)
+        return sent;
+    if (n->ResendFailure == 0)
+        n->ResendFailure = SnmpStatus::TransportFailed;
+    return size;
+}
+
+// Every datagram read is looked at before the library reads it: a reply whose error-status
+// the library would cut to 32 bits is noted by its request ID, for the completion that
+// follows within the same read.
+int ReceiveThrough(netsnmp_transport *transport, void *buffer, int size, void **opaque, int *opaqueLength)
+{
+    auto it = WrappedTransports().find(transport);
+    if (it == WrappedTransports().end() || !it->second.Receive)
+        return -1;
+    const int got = it->second.Receive(transport, buffer, size, opaque, opaqueLength);
+    long requestId = 0;
+    if (got > 0 && it->second.Owner &&
+        MessageErrorStatusTooWide(static_cast<const u_char *>(buffer), static_cast<size_t>(got), requestId))
+        it->second.Owner->WideReplies.push_back(requestId);
+    return got;
+}
+
+void WrapTransport(Native *n, netsnmp_transport *transport)
+{
+    if (!transport || !transport->f_send || !transport->f_recv || transport->f_send == &SendThrough)
+        return;
+    WrappedTransports()[transport] = WrappedTransport{transport->f_send, transport->f_recv, n};
+    transport->f_send = &SendThrough;
+    transport->f_recv = &ReceiveThrough;
+    n->Transport = transport;
+}
+
+void UnwrapTransport(Native *n)
+{
+    netsnmp_transport *transport = n->Transport;
+    n->Transport = nullptr;
+    if (!transport)
+        return;
+    auto it = WrappedTransports().find(transport);
+    if (it == WrappedTransports().end())
+        return;
+    if (transport->f_send == &SendThrough)
+        transport->f_send = it->second.Send;
+    if (transport->f_recv == &ReceiveThrough)
+        transport->f_recv = it->second.Receive;
+    WrappedTransports().erase(it);
+}
 
 struct Snmp::Impl {
     Snmp *Owner = nullptr;
@@ -474,7 +654,7 @@ struct Snmp::Impl {
     int AsyncSend(Native *n, netsnmp_pdu *p, Ticket *t);
     void StartDiscovery(Native *n);
     void FinishDiscovery(Native *n);
-    void Complete(Ticket *t, int reason, const netsnmp_pdu *reply);
+    void Complete(Ticket *t, int reason, const netsnmp_pdu *reply, bool errorStatusTooWide = false);
     void Collect(Ticket *t);
     void Service(int maxWaitMs);
     void Deliver();
@@ -726,6 +906,7 @@ Native *Snmp::Impl::NativeFor(const SnmpTarget &target, int &status)
     n->Session->flags |= SNMP_FLAGS_DONT_PROBE;
     netsnmp_transport *transport = snmp_sess_transport(handle);
     n->Socket = transport ? transport->sock : -1;
+    WrapTransport(n.get(), transport);
     n->V3 = user != nullptr;
     n->SecurityName = securityName;
     n->Generation = cred ? cred->Generation : 0;
@@ -746,6 +927,7 @@ void Snmp::Impl::CloseNative(Native *n)
     n->Handle = nullptr;
     n->Session = nullptr;
     n->Socket = -1;
+    UnwrapTransport(n);
     snmp_sess_close(handle);
     SocketsChanged = true;
 }
@@ -899,7 +1081,9 @@ int Snmp::Impl::AsyncSend(Native *n, netsnmp_pdu *p, Ticket *t)
     n->Session->s_snmp_errno = 0;
     t->Sending = true;
     t->SendFailure = 0;
+    n->Sending = true;
     int reqid = snmp_sess_async_send(n->Handle, p, &Impl::LibraryCallback, t);
+    n->Sending = false;
     t->Sending = false;
     if (reqid == 0 && t->SendFailure == 0) {
         int status = MapLibraryError(n->Session ? n->Session->s_snmp_errno : 0);
@@ -967,14 +1151,14 @@ void Snmp::Impl::FinishDiscovery(Native *n)
     }
 }
 
-void Snmp::Impl::Complete(Ticket *t, int reason, const netsnmp_pdu *reply)
+void Snmp::Impl::Complete(Ticket *t, int reason, const netsnmp_pdu *reply, bool errorStatusTooWide)
 {
     if (t->Completed)
         return;
     t->Completed = true;
     t->Reason = reason;
     if (reply)
-        ReplyOf(reply, t->Reply);
+        ReplyOf(reply, t->Reply, errorStatusTooWide);
     if (t->Probe) {
         Native *n = t->Session;
         n->DiscoveryFinished = true;
@@ -1013,6 +1197,13 @@ int Snmp::Impl::LibraryCallback(int op, netsnmp_session *session, int, netsnmp_p
         // A retry of a v3 request may carry a new message ID.
         if (pdu)
             t->MessageId = pdu->msgid;
+        // A retry that could not leave: the request fails now; the library keeps it
+        // until its time-out.
+        if (t->Session && t->Session->ResendFailure != 0) {
+            const int failure = t->Session->ResendFailure;
+            t->Session->ResendFailure = 0;
+            self->Complete(t, failure, nullptr);
+        }
         return 0;
     case NETSNMP_CALLBACK_OP_SEC_ERROR:
         // A report or a security failure; the library may still hold the request.
@@ -1032,8 +1223,14 @@ int Snmp::Impl::LibraryCallback(int op, netsnmp_session *session, int, netsnmp_p
             self->Complete(t, LearnEngineId(session, pdu) ? SnmpStatus::Success : ReportStatus(pdu), nullptr);
         else if (pdu && pdu->command == SNMP_MSG_REPORT)
             self->Complete(t, ReportStatus(pdu), nullptr);
-        else if (pdu)
-            self->Complete(t, SnmpStatus::AsyncResponse, pdu);
+        else if (pdu) {
+            bool wide = false;
+            if (t->Session) {
+                const std::vector<long> &noted = t->Session->WideReplies;
+                wide = std::find(noted.begin(), noted.end(), pdu->reqid) != noted.end();
+            }
+            self->Complete(t, SnmpStatus::AsyncResponse, pdu, wide);
+        }
         else
             self->Complete(t, SnmpStatus::Error, nullptr);
         break;
@@ -1158,6 +1355,7 @@ void Snmp::Impl::Service(int maxWaitMs)
                 NETSNMP_LARGE_FD_SET(fds[i].fd, &set);
                 snmp_sess_read2(polled[i]->Handle, &set);
                 netsnmp_large_fd_set_cleanup(&set);
+                polled[i]->WideReplies.clear();
                 fds[i].revents = 0;
                 if (poll(&fds[i], 1, 0) <= 0)
                     break;
@@ -1167,6 +1365,9 @@ void Snmp::Impl::Service(int maxWaitMs)
     for (size_t i = 0; i < Natives.size(); ++i)
         if (Natives[i]->Handle)
             snmp_sess_timeout(Natives[i]->Handle);
+    // A failed retry that no resend notice named stays the library's until it times out.
+    for (auto &n : Natives)
+        n->ResendFailure = 0;
     for (size_t i = 0; i < Natives.size(); ++i)
         if (Natives[i]->DiscoveryFinished)
             FinishDiscovery(Natives[i].get());
@@ -1339,8 +1540,9 @@ int ParseReplyPdu(const std::string &bytes, Pdu &reply)
     std::vector<u_char> data(bytes.begin(), bytes.end());
     size_t length = data.size();
     const int parsed = data.empty() ? -1 : snmp_pdu_parse(p, data.data(), &length);
+    long requestId = 0;
     if (parsed == 0)
-        ReplyOf(p, reply);
+        ReplyOf(p, reply, PduErrorStatusTooWide(data.data(), data.size(), requestId));
     snmp_free_pdu(p);
     return parsed == 0 ? SnmpStatus::Success : SnmpStatus::MpParseError;
 }

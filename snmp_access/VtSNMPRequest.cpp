@@ -118,6 +118,68 @@ std::string VtSNMPRequest::BaseOid(int i) const
     return VarList.Instance.empty() ? item->OID : item->OID + "." + VarList.Instance;
 }
 
+// ---- columns past the end of the MIB ------------------------------------------------------------
+
+bool VtSNMPRequest::IsAsked(int i) const
+{
+    const size_t at = static_cast<size_t>(i);
+    return VarList.IsReadable(i) && !(at < PastMibEnd.size() && PastMibEnd[at]);
+}
+
+int VtSNMPRequest::AskedCount() const
+{
+    int asked = 0;
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        asked += IsAsked(i) ? 1 : 0;
+    return asked;
+}
+
+void VtSNMPRequest::StartWalk() { PastMibEnd.assign(static_cast<size_t>(VarList.GetCount()), 0); }
+
+// A read step holds one binding per readable item, in list order: the bindings of the
+// columns that have run past the end of the MIB come out again.
+void VtSNMPRequest::LeaveOutEndedColumns(Pdu &pdu) const
+{
+    if (std::find(PastMibEnd.begin(), PastMibEnd.end(), 1) == PastMibEnd.end())
+        return;
+    std::vector<Vb> kept;
+    int k = 0;
+    for (int i = 0; i < VarList.GetCount() && k < pdu.get_vb_count(); ++i) {
+        if (!VarList.IsReadable(i))
+            continue;
+        if (IsAsked(i))
+            kept.push_back(pdu.get_vb(k));
+        ++k;
+    }
+    pdu.clear_vbs();
+    for (Vb &vb : kept)
+        pdu += std::move(vb);
+}
+
+// An SNMPv1 agent answers a GET-NEXT past the end of its MIB by failing the whole step
+// with noSuchName, its error-index naming the first binding that ran out. That column of
+// a table walk has ended; the others may still have rows. True when the error-index
+// names a column of the step, which is then left out of the walk.
+bool VtSNMPRequest::EndColumnNamedBy(const Pdu &reply)
+{
+    if (!IsTable())
+        return false;
+    const int named = reply.get_error_index();
+    if (named < 1 || named > AskedCount())
+        return false;
+    if (PastMibEnd.size() != static_cast<size_t>(VarList.GetCount()))
+        PastMibEnd.resize(static_cast<size_t>(VarList.GetCount()), 0);
+    int k = 0;
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        if (!IsAsked(i) || ++k != named)
+            continue;
+        PastMibEnd[static_cast<size_t>(i)] = 1;
+        VarList.Item(i)->Value = "(NOTDONE)";
+        return true;
+    }
+    return false;
+}
+
 std::unique_ptr<SnmpTarget> VtSNMPRequest::BuildTarget()
 {
     // The address text is resolved once for as long as it stays the same.
@@ -208,13 +270,16 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
     int readable = 0;
     for (int i = 0; i < VarList.GetCount(); ++i)
         readable += VarList.IsReadable(i) ? 1 : 0;
-    if (reply.get_vb_count() < readable)
+    // The step asked for the columns not yet past the end of the MIB, one binding each.
+    const int asked = AskedCount();
+    if (reply.get_vb_count() < asked)
         RaiseMapped(ShortReplyStatus);
 
     if (table && code == -102) {
-        // How an SNMPv1 agent answers a GET-NEXT past the end of its MIB.
+        // How an SNMPv1 agent answers a GET-NEXT past the end of its MIB, when its
+        // error-index names no column of the step.
         for (int i = 0; i < VarList.GetCount(); ++i) {
-            if (!VarList.IsReadable(i))
+            if (!IsAsked(i))
                 continue;
             return VarList.Item(i)->LastOID == reply.get_vb(0).get_printable_oid() ? 0 : -102;
         }
@@ -231,7 +296,7 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
     std::string suffix;
     int k = 0;
     for (int i = 0; i < count; ++i) {
-        if (!VarList.IsReadable(i))
+        if (!IsAsked(i))
             continue;
         std::string &received = answers[static_cast<size_t>(i)];
         received = reply.get_vb(k++).get_printable_oid();
@@ -254,23 +319,34 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
     for (int i = 0; i < count; ++i) {
         if (!VarList.IsReadable(i))
             continue;
+        VtSNMPVarItem *item = VarList.Item(i);
+        if (!IsAsked(i)) {
+            // Past the end of the MIB: ended for the rest of the walk.
+            item->Value = "(NOTDONE)";
+            ++ended;
+            continue;
+        }
         const Vb &vb = reply.get_vb(k++);
         const std::string &received = answers[static_cast<size_t>(i)];
         const std::string base = BaseOid(i);
-        VtSNMPVarItem *item = VarList.Item(i);
         if (!inside[static_cast<size_t>(i)]) {
             item->Value = "(NOTDONE)";
+            // The column asks on from inside itself: from the row read before, or from
+            // its own last answer when that lies further on (an index that does not name
+            // the whole instance, fewer key columns than the table has, would lead back
+            // into the column). Never from the identifier that left the column: that one
+            // may be the last of the MIB, and a v1 agent fails the whole step after it.
             const std::string index = EncodeIndex();
-            // Without index columns there is no row to continue from: keep the
-            // identifier that left the column, so the column stays ended. An index
-            // that does not name the whole instance (fewer key columns than the
-            // table has) would lead back into the column: never step behind what
-            // the agent already answered.
-            std::string next = index.empty() ? received : base + "." + index;
-            const Oid nextOid(next), receivedOid(received);
-            if (nextOid.valid() && receivedOid.valid() && nextOid < receivedOid)
-                next = received;
-            item->LastOID = next;
+            const std::string &own = item->LastOID;
+            std::string next = index.empty() ? std::string() : base + "." + index;
+            if (next.empty()) {
+                next = own;
+            } else if (!own.empty()) {
+                const Oid nextOid(next), ownOid(own);
+                if (nextOid.valid() && ownOid.valid() && nextOid < ownOid)
+                    next = own;
+            }
+            item->LastOID = next.empty() ? base : next;
             ++ended;
             continue;
         }
@@ -301,27 +377,39 @@ bool VtSNMPRequest::GetSync(bool first)
 {
     if (!Alive)
         return false;
-    std::unique_ptr<SnmpTarget> target = BuildTarget();
-    Pdu pdu;
-    BuildPdu(pdu, first ? 0 : 1);
-    if (!VtSNMPSession)
-        VtRaise(-506);
-    int status = 0;
-    switch (VarList.ItemType) {
-    case SVT_SV: status = VtSNMPSession->get(pdu, *target); break;
-    case MVT_SV: status = GetNext ? VtSNMPSession->get_next(pdu, *target) : VtSNMPSession->get(pdu, *target); break;
-    case MVT_FMV:
-    case MVT_UMV: status = VtSNMPSession->get_next(pdu, *target); break;
-    default: VtRaise(-515);
+    if (first)
+        StartWalk();
+    for (;;) {
+        std::unique_ptr<SnmpTarget> target = BuildTarget();
+        Pdu pdu;
+        BuildPdu(pdu, first ? 0 : 1);
+        LeaveOutEndedColumns(pdu);
+        if (!VtSNMPSession)
+            VtRaise(-506);
+        int status = 0;
+        switch (VarList.ItemType) {
+        case SVT_SV: status = VtSNMPSession->get(pdu, *target); break;
+        case MVT_SV: status = GetNext ? VtSNMPSession->get_next(pdu, *target) : VtSNMPSession->get(pdu, *target); break;
+        case MVT_FMV:
+        case MVT_UMV: status = VtSNMPSession->get_next(pdu, *target); break;
+        default: VtRaise(-515);
+        }
+        auto mapped = VtSNMPMapStatus(status);
+        if (mapped.first != 0 && !(mapped.first == -102 && IsTable()))
+            throw VtException(mapped.first, mapped.second);
+        // A column that ran past the end of the MIB has ended: the same step again
+        // without it, until every column has ended.
+        if (mapped.first == -102 && EndColumnNamedBy(pdu)) {
+            if (AskedCount() == 0 || !Alive)
+                return false;
+            continue;
+        }
+        bool rowRead = false;
+        int result = ReadStep(pdu, mapped.first, rowRead);
+        if (result != 0)
+            VtRaise(result);
+        return rowRead;
     }
-    auto mapped = VtSNMPMapStatus(status);
-    if (mapped.first != 0 && !(mapped.first == -102 && IsTable()))
-        throw VtException(mapped.first, mapped.second);
-    bool rowRead = false;
-    int result = ReadStep(pdu, mapped.first, rowRead);
-    if (result != 0)
-        VtRaise(result);
-    return rowRead;
 }
 
 std::unique_ptr<VtSNMPCallbackContext> VtSNMPRequest::NewContext(uint8_t readValues, VtSNMPCompletion completion,
@@ -341,9 +429,17 @@ void VtSNMPRequest::GetAsync(VtSNMPCompletion completion, void *data, bool first
 {
     if (!Alive)
         return;
+    if (first)
+        StartWalk();
+    SendReadStep(completion, data, first);
+}
+
+void VtSNMPRequest::SendReadStep(VtSNMPCompletion completion, void *data, bool first)
+{
     std::unique_ptr<SnmpTarget> target = BuildTarget();
     Pdu pdu;
     BuildPdu(pdu, first ? 0 : 1);
+    LeaveOutEndedColumns(pdu);
     if (!VtSNMPSession)
         VtRaise(-506);
     auto context = NewContext(1, completion, data);
@@ -362,6 +458,7 @@ void VtSNMPRequest::GetAsync(VtSNMPCompletion completion, void *data, bool first
     if (mapped.first != 0)
         throw VtException(mapped.first, mapped.second);
     context.release();  // the engine hands it back to SnmpCallbackAdapter
+    StepFirst = first;
     ++Outstanding;
 }
 
@@ -402,9 +499,20 @@ void VtSNMPRequest::HandleReply(VtSNMPRequest *request, int reason, Pdu &reply, 
 
     const bool table = request->IsTable();
     try {
-        // The table end by noSuchName is a read's only: a SET refused with
-        // noSuchName (an SNMPv1 agent's refusal) stays that failure.
-        if (readValues == 1 && (error.Code == 0 || (error.Code == -102 && table))) {
+        // A column that ran past the end of the MIB has ended: the same step goes again
+        // without it, and this reply completes nothing. Once every column has ended, or
+        // the walk was stopped, the walk has ended.
+        if (readValues == 1 && error.Code == -102 && table && request->EndColumnNamedBy(reply)) {
+            if (request->AskedCount() > 0 && request->Alive) {
+                request->SendReadStep(completion, data, request->StepFirst);
+                return;
+            }
+            error.Code = 0;
+            error.Message = VtSNMPTexts.Text(0);
+            error.Done = 1;
+        } else if (readValues == 1 && (error.Code == 0 || (error.Code == -102 && table))) {
+            // The table end by noSuchName is a read's only: a SET refused with
+            // noSuchName (an SNMPv1 agent's refusal) stays that failure.
             error.Done = 0;
             bool rowRead = false;
             int result = request->ReadStep(reply, error.Code, rowRead);

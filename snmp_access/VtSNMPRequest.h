@@ -112,6 +112,18 @@ protected:
     bool IsTable() const;
 
 private:
+    // Columns of the walk that an SNMPv1 agent named in a noSuchName answer: they ran past
+    // the end of its MIB, have ended, and are left out of the walk's further steps.
+    bool IsAsked(int i) const;
+    int AskedCount() const;
+    void LeaveOutEndedColumns(Pdu &pdu) const;
+    bool EndColumnNamedBy(const Pdu &reply);
+    void StartWalk();
+    // One read step sent asynchronously; the first of a walk (kind 0) or a further one.
+    void SendReadStep(VtSNMPCompletion completion, void *data, bool first);
+    std::vector<uint8_t> PastMibEnd;
+    bool StepFirst = true;  // the read step in flight is the walk's first
+
     struct SetPreparation;
     void PrepareSet(Pdu &pdu, std::unique_ptr<SnmpTarget> &target, const std::string &indexList,
                     const std::vector<std::string> *valueSource);

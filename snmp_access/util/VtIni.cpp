@@ -21,7 +21,8 @@ std::string Trim(const std::string &s)
 std::string VtIni::ReadString(const std::string &section, const std::string &key,
                               const std::string &def) const
 {
-    std::string value = IniReadString(FileName, section, key, def, 4096);
+    std::string value = FromText ? IniTextReadString(Text, section, key, def, 4096)
+                                 : IniReadString(FileName, section, key, def, 4096);
     if (value.empty())
         return def;
     return Trim(value);

@@ -1,4 +1,7 @@
 // The built program started as the host starts it, without a switch to talk to.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,5 +58,35 @@ TEST_P(ProgramStartTest, EndsWithItsMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramStartTest, ::testing::ValuesIn(StartCases));
+
+// A per-device file that is not a configuration file ends start-up with a message naming
+// it, and nothing of it is read: a FIFO, whose opening would wait for a writer, and a 2 GB
+// sparse file behind a configuration that leaves optional keys out.
+TEST(ProgramStartConfigFile, FileThatIsNotAConfigurationEndsStartUpNamingIt)
+{
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "2 GB sparse");
+        mw_test::TempFolder folder;
+        const std::string registry =
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Veltra\\Tessel5.1\\MibFile]\nPath=" + folder.Path + "/conf/\n";
+        const std::string registryFile = folder.Write("registry.txt", registry);
+        const std::string file = folder.Path + "/conf/d1.cfg";
+        if (fifo) {
+            folder.Write("conf/.keep", "");
+            ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+        } else {
+            folder.Write("conf/d1.cfg", "[Program Information]\nAgentPort=161\nVersion=1\nSecurityModel=1\n");
+            ASSERT_EQ(truncate(file.c_str(), off_t{2} * 1024 * 1024 * 1024), 0);
+        }
+        mw_test::ProgramRun run(folder.Path, {"/Id1", "/Rpub", "/Wpriv"}, {{"VT_REGISTRY_FILE", registryFile}});
+        int status = -1;
+        ASSERT_TRUE(run.WaitForExit(30000, status)) << "still running; stderr: " << run.Stderr();
+        EXPECT_EQ(status, 0);
+        const std::string message = "'" + file + (fifo ? "' is not a regular file" : "' is larger than 1 MiB");
+        EXPECT_NE(run.Stderr().find("] " + message + "\n"), std::string::npos) << run.Stderr();
+        // Far below the file's size: it was never read.
+        EXPECT_LT(run.PeakMemoryKilobytes(), 1024L * 1024L);
+    }
+}
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The host's command line and the per-device configuration file, one table of cases.
 #include "main_window/StartupParameters.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/fsuid.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -281,6 +284,73 @@ TEST(StartupParametersTest, UnreadableConfigurationFileSaysItCannotBeRead)
     if (root)
         setfsuid(0);
     EXPECT_EQ(message, "'" + file + "' cannot be read");
+}
+
+// A configuration file that is not one ends start-up with a message naming it, before
+// anything of it is read: a file beyond any configuration's size (up to a 2 GB sparse
+// one, whose reading would take the memory), and a FIFO (whose opening would wait for a
+// writer that never comes).
+TEST(StartupParametersTest, ConfigurationFileThatIsNotOneEndsStartUpNamingIt)
+{
+    const struct {
+        const char *name;
+        off_t size;  // 0: a FIFO
+        const char *message;
+    } cases[] = {
+        {"one byte beyond 1 MiB", 1024 * 1024 + 1, "' is larger than 1 MiB"},
+        {"2 GB, sparse", off_t{2} * 1024 * 1024 * 1024, "' is larger than 1 MiB"},
+        {"a FIFO", 0, "' is not a regular file"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        mw_test::TempFolder folder;
+        const std::string file = folder.Path + "/d1.cfg";
+        if (c.size > 0) {
+            // A sound configuration first, the rest of the size behind it.
+            folder.Write("d1.cfg", V3File);
+            ASSERT_EQ(truncate(file.c_str(), c.size), 0);
+        } else {
+            ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+        }
+        TStartupParameters p = SessionDefaults(folder.Path + "/");
+        std::string message;
+        try {
+            ApplyCommandLine({"/Id1", "/Rpub"}, p);
+        } catch (const std::exception &e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, "'" + file + c.message);
+    }
+}
+
+// Every key of one reading comes from one opening of the file, whatever keys are missing.
+TEST(StartupParametersTest, ConfigurationFileIsOpenedOncePerReading)
+{
+    mw_test::TempFolder folder;
+    const std::string file = folder.Write("d1.cfg", ConfigText({}, {"ContextName", "ContextEngineID"}));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    // Opens and closes alternate, so that no two events in a row are alike and merged.
+    ASSERT_GE(inotify_add_watch(watch, file.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+    TStartupParameters p = SessionDefaults(folder.Path + "/");
+    // The file is read before each parameter after the address: twice here.
+    ApplyCommandLine({"/Id1", "/Rpub", "/Wpriv"}, p);
+    EXPECT_EQ(p.Security.Version, 3);
+    EXPECT_EQ(p.Security.SecurityName, "fileuser");
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(watch, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            opens += (event->mask & IN_OPEN) ? 1 : 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    EXPECT_EQ(opens, 2);
 }
 
 TEST(StartupParametersTest, ConversionFailuresAreTheToolkitsConversionError)

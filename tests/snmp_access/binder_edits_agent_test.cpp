@@ -15,6 +15,7 @@
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "snmp_access/VtSNMPRequest2Leds.h"
 #include "snmp_access/VtSNMPSession.h"
+#include "support/MibAgent.h"
 #include "support/SimSwitch.h"
 #include "support/TestTimeouts.h"
 
@@ -797,6 +798,69 @@ TEST_F(BinderAgent, RepliesArrivingWhileTheBinderGoesAwayAreDropped)
     PumpUntil([] { return false; }, 300);
     EXPECT_EQ(shape->Brush()->Color(), map.DefaultColor);
     EXPECT_EQ(Memo->Lines()->Count(), lines);
+}
+
+// A table that ends the agent's MIB, its columns ending early (A in rows 1-8, B empty, C in
+// row 8 only, C the MIB's last column): the list shows every row over v1 as over v2c, in
+// both modes, and "Ok" comes only once every row is read.
+TEST(BinderMibEnd, TableEndingTheMibFillsTheListOverV1AndV2c)
+{
+    using vt_test::CraftedAgent;
+    const std::string entry = "1.3.6.1.4.1.32473.99.7.1";
+    vt_test::MibAgent::Objects objects = {{"1.3.6.1.2.1.1.1.0", CraftedAgent::OctetString("crafted agent")}};
+    for (int r = 1; r <= 8; ++r)
+        objects.emplace_back(entry + ".2." + std::to_string(r), CraftedAgent::OctetString("a" + std::to_string(r)));
+    objects.emplace_back(entry + ".4.8", CraftedAgent::OctetString("c8"));
+    vt_test::MibAgent agent(objects);
+    const std::string row = entry + ".1", a = entry + ".2", b = entry + ".3", c = entry + ".4";
+    const VtSNMPVarDesc table[] = {
+        {row.c_str(), "Row", integer, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {a.c_str(), "A", displaystr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {b.c_str(), "B", displaystr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {c.c_str(), "C", displaystr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        End,
+    };
+    VtSNMPStartSession(TempFolder());
+    VtSNMPDevice.Address = "127.0.0.1";
+    VtSNMPDevice.Port = static_cast<uint16_t>(agent.port());
+    VtSNMPSecurity.ReadCommunity = vt_test::kSimReadCommunity;
+    for (uint8_t version : {SnmpVersion1, SnmpVersion2c}) {
+        for (uint8_t mode : {0, 1}) {
+            SCOPED_TRACE(std::string(version == SnmpVersion1 ? "v1" : "v2c") + (mode ? " async" : " sync"));
+            VtSNMPSecurity.Version = version;
+            TForm form(nullptr);
+            auto *memo = new TMemo(&form);
+            auto *list = new TListView(&form);
+            VtSNMPRequest2Edits binder(&form);
+            binder.Request->VarList = VtSNMPVarList(table, MVT_FMV, 1);
+            binder.Request->VarList.Name = "End";
+            binder.Mode = mode;
+            binder.BindListView(list, 1);
+            binder.SetMessageTarget(memo);
+            binder.Get();
+            ASSERT_TRUE(PumpUntil([&] { return binder.Busy == 0; }));
+            EXPECT_EQ(binder.RowCount, 8);
+            ASSERT_EQ(list->Items()->Count(), 8);
+            int rowColumn = -1, aColumn = -1, cColumn = -1;
+            for (int k = 0; k < list->Columns()->Count(); ++k) {
+                const std::string caption = list->Columns()->Items(k)->Caption();
+                rowColumn = caption == "Row" ? k : rowColumn;
+                aColumn = caption == "A" ? k : aColumn;
+                cColumn = caption == "C" ? k : cColumn;
+            }
+            ASSERT_GE(rowColumn, 0);
+            ASSERT_GE(aColumn, 0);
+            ASSERT_GE(cColumn, 0);
+            for (int r = 0; r < 8; ++r) {
+                EXPECT_EQ(list->Items()->Items(r)->ColumnText(rowColumn), std::to_string(r + 1));
+                EXPECT_EQ(list->Items()->Items(r)->ColumnText(aColumn), "a" + std::to_string(r + 1));
+            }
+            EXPECT_EQ(list->Items()->Items(7)->ColumnText(cColumn), "c8");
+            ASSERT_GT(memo->Lines()->Count(), 0);
+            EXPECT_EQ(WithoutTime(memo->Lines()->Get(memo->Lines()->Count() - 1)),
+                      "Get: (VtSNMP++) Ok! Request:End. Receive at TIME.");
+        }
+    }
 }
 
 TEST_F(BinderAgent, LedsReadFromTheDevice)

@@ -1,9 +1,14 @@
 // Replies no sound agent sends, from a hand-made responder: the request engine must
 // take them for the failures they are, in every mode.
+#include "mib_catalogue/LedColourMap.h"
 #include "platform/Application.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
 #include "snmp_access/SnmpEngine.h"
 #include "snmp_access/VtSNMPMessages.h"
 #include "snmp_access/VtSNMPRequest.h"
+#include "snmp_access/VtSNMPRequest2Leds.h"
 #include "snmp_access/VtSNMPSession.h"
 #include "support/CraftedAgent.h"
 
@@ -14,7 +19,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 using vt_test::CraftedAgent;
 
@@ -111,6 +118,9 @@ TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
     } cases[] = {
         {1400, -528}, {-1401, -528}, {-1400, -528}, {-5, -528}, {-1, -528},
         {19, -528},   {25, -528},    {2147483647L, -528},
+        // Wider than 32 bits: never cut down to the low 32 bits (noError, tooBig).
+        {1L << 32, -528}, {-(1L << 32), -528}, {1L << 40, -528}, {(1L << 32) + 1, -528},
+        {(1L << 32) + 5, -528}, {INT64_MAX, -528}, {INT64_MIN, -528},
         // Inside the range the status keeps its meaning.
         {5, -105},
     };
@@ -149,4 +159,116 @@ TEST(EngineCraftedReply, SoundReplyIsRead)
     ASSERT_FALSE(received.empty());
     EXPECT_EQ(received[0].pduType, 0xA0);
     EXPECT_EQ(received[0].oids, (std::vector<std::string>{"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"}));
+}
+
+// The LED poll takes a reply whose error-status is wider than 32 bits for the failure it
+// is: the LEDs go back to their default colour and the status says so, whatever the
+// reply's value would paint.
+TEST(EngineCraftedReply, LedPollWithAWideErrorStatusIsTheUnknownError)
+{
+    VtSNMPStartSession(TempFolder());
+    const VtSNMPVarDesc led[] = {
+        {"1.3.6.1.4.1.32473.99.1.0", "LED", 4, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        End,
+    };
+    VtSNMPLedColorMapList systemMap{SystemLedMapDesc};
+    for (long errorStatus : {0L, 1L << 32, -(1L << 32), 1L << 40, (1L << 32) + 1}) {
+        SCOPED_TRACE(errorStatus);
+        // Power white, console green, RPS red.
+        CraftedAgent agent([errorStatus](const CraftedAgent::Request &r) {
+            return CraftedAgent::Echo(r, errorStatus, errorStatus ? 1 : 0, CraftedAgent::OctetString("\x01\x02\x05"));
+        });
+        TForm form(nullptr);
+        auto *memo = new TMemo(&form);
+        auto *host = new TPanel(&form);
+        auto leds = std::make_unique<VtSNMPRequest2Leds>(&form);
+        leds->Request->VarList = VtSNMPVarList(led, MVT_SV, 0);
+        leds->Request->Address = "127.0.0.1";
+        leds->Request->Port = static_cast<uint16_t>(agent.port());
+        leds->Request->Version = SnmpVersion2c;
+        leds->Request->Timeout = 300;
+        leds->SetMode(2, 3);
+        leds->CreateLeds(0, "0,1,2", &systemMap, host, 0, 2, stCircle, 8, 8);
+        leds->SetMessageTarget(memo);
+        leds->OnPollTimer(nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return leds->Busy == 0; }));
+        ASSERT_GT(memo->Lines()->Count(), 0);
+        const std::string line = memo->Lines()->Get(memo->Lines()->Count() - 1);
+        if (errorStatus == 0) {
+            EXPECT_EQ(line.find("Get: (VtSNMP++) Ok!"), 0u) << line;
+            EXPECT_EQ(leds->Leds[0]->Color, LedRgb(255, 255, 255));
+            continue;
+        }
+        EXPECT_NE(line.find("(VtSNMP++) Unknown error code!"), std::string::npos) << line;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(leds->Leds[i]->Color, systemMap.DefaultColor) << i;
+    }
+}
+
+// A v1 agent's noSuchName whose error-index names no binding of the step (0, or beyond
+// the bindings) still ends the walk where the echoed bindings say the table ends.
+TEST(EngineCraftedReply, NoSuchNameNamingNoColumnEndsTheWalk)
+{
+    VtSNMPStartSession(TempFolder());
+    const std::string entry = "1.3.6.1.4.1.32473.99.8.1";
+    const std::string key = entry + ".1", a = entry + ".2", b = entry + ".3";
+    const VtSNMPVarDesc table[] = {
+        {key.c_str(), "Row", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {a.c_str(), "A", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {b.c_str(), "B", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        End,
+    };
+    for (long errorIndex : {0L, 3L, 99L}) {
+        // Row 1, then noSuchName with the request's bindings echoed.
+        CraftedAgent agent([&](const CraftedAgent::Request &r) {
+            if (r.oids.size() == 2 && r.oids[0] == a)
+                return CraftedAgent::Response(r, 0, 0,
+                                              {{a + ".1", CraftedAgent::OctetString("a1")},
+                                               {b + ".1", CraftedAgent::OctetString("b1")}});
+            return CraftedAgent::Echo(r, 2, errorIndex, CraftedAgent::Null());
+        });
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(std::to_string(errorIndex) + (async ? " async" : " sync"));
+            VtSNMPRequest request;
+            request.Address = "127.0.0.1";
+            request.Port = static_cast<uint16_t>(agent.port());
+            request.Version = SnmpVersion1;
+            request.Timeout = 300;
+            request.VarList = VtSNMPVarList(table, MVT_FMV, 1);
+            std::vector<std::string> rows;
+            int code = 0;
+            if (!async) {
+                try {
+                    for (bool more = request.GetSync(true); more; more = request.GetSync(false))
+                        rows.push_back(request.VarList.Item(1)->Value);
+                } catch (const VtException &e) {
+                    code = e.HelpContext;
+                }
+            } else {
+                struct Walk {
+                    VtSNMPRequest *Request;
+                    std::vector<std::string> *Rows;
+                    VtSNMPError Last;
+                    bool Finished = false;
+                    static void Step(void *data, VtSNMPError &error, VtSNMPVarList &list)
+                    {
+                        auto *w = static_cast<Walk *>(data);
+                        w->Last = error;
+                        if (error.Code == 0 && error.Done == 0) {
+                            w->Rows->push_back(list.Item(1)->Value);
+                            w->Request->GetAsync(&Walk::Step, w, false);
+                            return;
+                        }
+                        w->Finished = true;
+                    }
+                } walk{&request, &rows, {}, false};
+                request.GetAsync(&Walk::Step, &walk, true);
+                EXPECT_TRUE(PumpUntil([&] { return walk.Finished; }));
+                code = walk.Last.Code;
+                EXPECT_EQ(walk.Last.Done, 1);
+            }
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(rows, std::vector<std::string>{"a1"});
+        }
+    }
 }

@@ -7,20 +7,26 @@
 #include "snmp_access/VtSNMPMessages.h"
 #include "snmp_access/VtSNMPRequest.h"
 #include "snmp_access/VtSNMPSession.h"
+#include "support/CraftedAgent.h"
+#include "support/MibAgent.h"
 #include "support/SimSwitch.h"
 #include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <chrono>
 #include <functional>
@@ -28,7 +34,20 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VT_LEAK_CHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VT_LEAK_CHECK 1
+#endif
+#ifdef VT_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using vt_test::SimSwitch;
 using vt_test::SimSwitchV3User;
@@ -185,11 +204,11 @@ std::string RunTool(const std::vector<std::string> &args)
 }
 
 // Debian's snmpwalk of one column: suffix -> value, in walk order.
-std::vector<std::pair<std::string, std::string>> SnmpWalk(const SimSwitch &sw, const std::string &version,
+std::vector<std::pair<std::string, std::string>> SnmpWalk(const std::string &endpoint, const std::string &version,
                                                           const std::string &column)
 {
     std::string out = RunTool({"snmpwalk", "-m", "", "-On", "-Oq", "-v", version, "-c", vt_test::kSimReadCommunity,
-                               sw.endpoint(), column});
+                               endpoint, column});
     std::vector<std::pair<std::string, std::string>> rows;
     std::istringstream lines(out);
     std::string line;
@@ -204,6 +223,12 @@ std::vector<std::pair<std::string, std::string>> SnmpWalk(const SimSwitch &sw, c
         rows.emplace_back(line.substr(prefix.size(), space - prefix.size()), value);
     }
     return rows;
+}
+
+std::vector<std::pair<std::string, std::string>> SnmpWalk(const SimSwitch &sw, const std::string &version,
+                                                          const std::string &column)
+{
+    return SnmpWalk(sw.endpoint(), version, column);
 }
 
 struct Credentials {
@@ -997,6 +1022,163 @@ TEST_F(EngineAgent, SendsThatFailAtOnceAreRefusedOnce)
     EXPECT_EQ(request.VarList.Item(1)->Value, "switch-lab-1");
 }
 
+namespace {
+
+// Tables that end their agent's MIB, with columns that end early: the walk reads every
+// row over v1 as over v2c, and as snmpwalk shows each column.
+const std::string kEndEntry = "1.3.6.1.4.1.32473.99.7.1";
+
+struct MibEndTable {
+    const char *Name;
+    vt_test::MibAgent::Objects Objects;
+    std::vector<std::string> Columns;  // after the index column (kEndEntry.1)
+    std::vector<Row> Expected;
+};
+
+vt_test::MibAgent::Objects Column(int column, int first, int last, const std::string &prefix)
+{
+    vt_test::MibAgent::Objects objects;
+    for (int r = first; r <= last; ++r)
+        objects.emplace_back(kEndEntry + "." + std::to_string(column) + "." + std::to_string(r),
+                             vt_test::CraftedAgent::OctetString(prefix + std::to_string(r)));
+    return objects;
+}
+
+vt_test::MibAgent::Objects Join(std::vector<vt_test::MibAgent::Objects> parts)
+{
+    // An object before the table, so that the MIB does not start with it.
+    vt_test::MibAgent::Objects all = {
+        {"1.3.6.1.2.1.1.1.0", vt_test::CraftedAgent::OctetString("crafted agent")}};
+    for (const auto &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+std::vector<MibEndTable> MibEndTables()
+{
+    std::vector<MibEndTable> tables;
+    // A sparse table: A in rows 1-8, B empty, C in row 8 only.
+    {
+        MibEndTable t{"sparse, B empty, C in the last row only",
+                      Join({Column(2, 1, 8, "a"), Column(4, 8, 8, "c")}),
+                      {kEndEntry + ".2", kEndEntry + ".3", kEndEntry + ".4"},
+                      {}};
+        for (int r = 1; r <= 8; ++r)
+            t.Expected.push_back({std::to_string(r), "a" + std::to_string(r), "(NOTDONE)", r == 8 ? "c8" : ""});
+        tables.push_back(t);
+    }
+    // The last column of the last table ends before the others.
+    {
+        MibEndTable t{"the MIB's last column ends first", Join({Column(2, 1, 6, "a"), Column(3, 1, 2, "c")}),
+                      {kEndEntry + ".2", kEndEntry + ".3"}, {}};
+        for (int r = 1; r <= 6; ++r)
+            t.Expected.push_back({std::to_string(r), "a" + std::to_string(r), r <= 2 ? "c" + std::to_string(r)
+                                                                                  : std::string("(NOTDONE)")});
+        tables.push_back(t);
+    }
+    // Three columns that end one after the other, the first one first.
+    {
+        MibEndTable t{"columns ending one after the other",
+                      Join({Column(2, 1, 2, "a"), Column(3, 1, 4, "b"), Column(4, 1, 3, "c")}),
+                      {kEndEntry + ".2", kEndEntry + ".3", kEndEntry + ".4"}, {}};
+        for (int r = 1; r <= 4; ++r) {
+            const std::string n = std::to_string(r);
+            t.Expected.push_back({n, r <= 2 ? "a" + n : "(NOTDONE)", "b" + n, r <= 3 ? "c" + n : "(NOTDONE)"});
+        }
+        tables.push_back(t);
+    }
+    // An empty table at the end of the MIB.
+    tables.push_back({"empty", Join({}), {kEndEntry + ".2", kEndEntry + ".3"}, {}});
+    return tables;
+}
+
+std::vector<VtSNMPVarDesc> Descs(const MibEndTable &t)
+{
+    static std::vector<std::string> names = {"Row", "A", "B", "C", "D"};
+    static const std::string index = kEndEntry + ".1";
+    std::vector<VtSNMPVarDesc> descs;
+    descs.push_back({index.c_str(), "Row", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+    for (size_t i = 0; i < t.Columns.size(); ++i)
+        descs.push_back(
+            {t.Columns[i].c_str(), names[i + 1].c_str(), 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+    descs.push_back(End);
+    return descs;
+}
+
+// What snmpwalk shows of each column: suffix -> value; the same read from walked rows,
+// leaving out cells without a value.
+using ColumnWalk = std::vector<std::pair<std::string, std::string>>;
+
+ColumnWalk ColumnOf(const std::vector<Row> &rows, size_t column)
+{
+    ColumnWalk cells;
+    for (const Row &row : rows)
+        if (!row[column].empty() && row[column] != "(NOTDONE)")
+            cells.emplace_back(row[0], row[column]);
+    return cells;
+}
+
+// Every binding of every step the walk sent asks inside a column of its own: an ended
+// column goes on asking inside itself, never from where another column is.
+void ExpectStepsInsideTheirColumns(const std::vector<vt_test::CraftedAgent::Request> &steps,
+                                   const std::vector<std::string> &columns)
+{
+    for (const auto &step : steps) {
+        int previous = -1;
+        for (const std::string &oid : step.oids) {
+            int column = -1;
+            for (size_t c = 0; c < columns.size(); ++c)
+                if (oid == columns[c] || oid.compare(0, columns[c].size() + 1, columns[c] + ".") == 0)
+                    column = static_cast<int>(c);
+            EXPECT_GT(column, previous) << oid << " in a step of " << step.oids.size();
+            previous = column;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(EngineMibEnd, TableEndingTheMibReadsEveryRowOverV1AndV2c)
+{
+    VtSNMPStartSession(TempFolder());
+    for (const MibEndTable &t : MibEndTables()) {
+        SCOPED_TRACE(t.Name);
+        vt_test::MibAgent agent(t.Objects);
+        const std::vector<VtSNMPVarDesc> descs = Descs(t);
+        for (uint8_t version : {SnmpVersion1, SnmpVersion2c}) {
+            SCOPED_TRACE(version == SnmpVersion1 ? "v1" : "v2c");
+            // snmpwalk shows each column so.
+            for (size_t c = 0; c < t.Columns.size(); ++c)
+                EXPECT_EQ(SnmpWalk(agent.endpoint(), version == SnmpVersion1 ? "1" : "2c", t.Columns[c]),
+                          ColumnOf(t.Expected, c + 1))
+                    << t.Columns[c];
+            for (bool async : {false, true}) {
+                SCOPED_TRACE(async ? "async" : "sync");
+                VtSNMPRequest request;
+                request.Address = "127.0.0.1";
+                request.Port = static_cast<uint16_t>(agent.port());
+                request.Version = version;
+                request.ReadCommunity = vt_test::kSimReadCommunity;
+                request.VarList = VtSNMPVarList(descs.data(), MVT_FMV, 1);
+                const size_t before = agent.received().size();
+                if (!async) {
+                    std::vector<Row> rows;
+                    EXPECT_EQ(Raised([&] { rows = WalkSync(request); }), 0);
+                    EXPECT_EQ(rows, t.Expected);
+                } else {
+                    VtSNMPError last;
+                    EXPECT_EQ(WalkAsync(request, last), t.Expected);
+                    EXPECT_EQ(last.Code, 0);
+                    EXPECT_EQ(last.Message, "(VtSNMP++) Ok!");
+                    EXPECT_EQ(last.Done, 1);
+                }
+                const auto all = agent.received();
+                ExpectStepsInsideTheirColumns({all.begin() + static_cast<long>(before), all.end()}, t.Columns);
+            }
+        }
+    }
+}
+
 // A device without a route to it: the library's send fails at once. Run in a child
 // process inside a network namespace of its own, which has no route anywhere.
 TEST(EngineUnreachable, SendWithoutARouteIsRefusedOnce)
@@ -1052,6 +1234,186 @@ TEST(EngineUnreachable, SendWithoutARouteIsRefusedOnce)
     close(fds[1]);
     std::string text;
     char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << text;
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died: " << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+}
+
+namespace {
+
+// The device's address, on an interface of this process's network namespace of its own:
+// an alias of the loopback interface whose address goes away when the alias is set down,
+// and its route with it.
+constexpr const char *kAliasName = "lo:9";
+constexpr const char *kAliasAddress = "10.254.0.1";
+
+bool SetInterfaceUp(const char *name, bool up)
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return false;
+    ifreq ifr{};
+    std::strncpy(ifr.ifr_name, name, IFNAMSIZ - 1);
+    bool ok = ioctl(fd, SIOCGIFFLAGS, &ifr) == 0;
+    if (ok) {
+        if (up)
+            ifr.ifr_flags = static_cast<short>(ifr.ifr_flags | IFF_UP);
+        else
+            ifr.ifr_flags = static_cast<short>(ifr.ifr_flags & ~IFF_UP);
+        ok = ioctl(fd, SIOCSIFFLAGS, &ifr) == 0;
+    }
+    close(fd);
+    return ok;
+}
+
+bool AddAlias()
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return false;
+    ifreq ifr{};
+    std::strncpy(ifr.ifr_name, kAliasName, IFNAMSIZ - 1);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    inet_pton(AF_INET, kAliasAddress, &addr.sin_addr);
+    std::memcpy(&ifr.ifr_addr, &addr, sizeof addr);
+    const bool ok = ioctl(fd, SIOCSIFADDR, &ifr) == 0;
+    close(fd);
+    return ok && SetInterfaceUp(kAliasName, true);
+}
+
+// Leaks are looked for in a child started afresh with leak detection on (the test
+// binaries run with it off); it reports what it saw on stdout.
+constexpr const char *kLostInterfaceChild = "VT_LOST_INTERFACE_CHILD";
+
+int LostInterfaceChild()
+{
+    if (unshare(CLONE_NEWNET) != 0) {
+        std::printf("cannot make a network namespace: %s\n", strerror(errno));
+        return 77;
+    }
+    if (!SetInterfaceUp("lo", true)) {
+        std::printf("cannot set the loopback interface up: %s\n", strerror(errno));
+        return 77;
+    }
+    const vt_test::ProductTimeouts own;
+    bool sound = true;
+    {
+        int status = -1;
+        auto session = std::make_unique<Snmp>(status);
+        VtSNMPSession = session.get();
+        const char *const kinds[] = {"get", "set", "sync get", "get after the address went"};
+        for (int kind = 0; kind < 4; ++kind) {
+            if (!AddAlias()) {
+                std::printf("cannot give the loopback interface an alias: %s\n", strerror(errno));
+                return 77;
+            }
+            if (kind == 3)
+                SetInterfaceUp(kAliasName, false);
+            // Nothing answers there: the request is still in flight when the address goes,
+            // and its retry cannot leave.
+            VtSNMPRequest request;
+            request.Address = kAliasAddress;
+            request.Port = 161;
+            request.Version = SnmpVersion2c;
+            request.ReadCommunity = request.WriteCommunity = "public";
+            request.Timeout = 20;
+            request.Retries = 2;
+            request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+            Completion done;
+            int code = 0;
+            std::thread lose;
+            try {
+                if (kind == 1) {
+                    request.SetAsync(&Completion::Done, &done, "");
+                } else if (kind == 2) {
+                    lose = std::thread([] {
+                        usleep(50000);
+                        SetInterfaceUp(kAliasName, false);
+                    });
+                    request.GetSync(true);
+                } else {
+                    request.GetAsync(&Completion::Done, &done, true);
+                }
+            } catch (const VtException &e) {
+                code = e.HelpContext;
+            }
+            if (lose.joinable())
+                lose.join();
+            if (kind < 2) {
+                usleep(50000);
+                SetInterfaceUp(kAliasName, false);
+                const auto start = std::chrono::steady_clock::now();
+                while (done.Calls == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+                    session->process_pending_events();
+                    usleep(1000);
+                }
+                code = done.Error.Code;
+            }
+            // The failure is the send's, not a time-out: the retry found no way out.
+            const int calls = kind < 2 ? 1 : 0;
+            std::printf("%s: code %d, completions %d, outstanding %d\n", kinds[kind], code, done.Calls,
+                        request.Outstanding);
+            sound = sound && code == -422 && done.Calls == calls && request.Outstanding == 0;
+        }
+        // What the library still holds goes with the session.
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(700)) {
+            session->process_pending_events();
+            usleep(1000);
+        }
+        std::printf("pending %d\n", session->pending());
+        sound = sound && session->pending() == 0;
+        VtSNMPSession = nullptr;
+    }
+#ifdef VT_LEAK_CHECK
+    std::fflush(stdout);
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        std::printf("leaks found\n");
+        sound = false;
+    }
+#endif
+    std::fflush(stdout);
+    return sound ? 0 : 1;
+}
+
+}  // namespace
+
+// The interface to the device goes away with requests in flight: each completes once
+// with a failure, and nothing the library was given stays behind (looked for under the
+// leak checker of the sanitized build).
+TEST(EngineUnreachable, LostInterfaceWithARequestInFlightLeavesNothingBehind)
+{
+    if (std::getenv(kLostInterfaceChild)) {
+        std::fflush(stdout);
+        _exit(LostInterfaceChild());
+    }
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        dup2(fds[1], 2);
+        close(fds[0]);
+        close(fds[1]);
+        setenv(kLostInterfaceChild, "1", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
+        execl("/proc/self/exe", "/proc/self/exe",
+              "--gtest_filter=EngineUnreachable.LostInterfaceWithARequestInFlightLeavesNothingBehind",
+              static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[4096];
     ssize_t n;
     while ((n = read(fds[0], buf, sizeof buf)) > 0)
         text.append(buf, static_cast<size_t>(n));

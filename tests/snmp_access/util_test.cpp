@@ -237,8 +237,10 @@ protected:
 
 TEST_F(IniReader, ValuesTrimmedDefaultsUnchanged)
 {
-    Write("[SNMP]\r\nAgentPort = 161 \r\nVersion=\r\nName=\t a b \x01\r\n[Other]\r\nAgentPort=9\r\n");
-    VtIni ini(Path);
+    const std::string text = "[SNMP]\r\nAgentPort = 161 \r\nVersion=\r\nName=\t a b \x01\r\n[Other]\r\nAgentPort=9\r\n";
+    Write(text);
+    // Read from the file at each call, or from its text read once: the same values.
+    const VtIni fromFile(Path), fromText(Path + ".unread", text);
     const struct {
         const char *section, *key, *def, *expected;
     } cases[] = {
@@ -251,8 +253,9 @@ TEST_F(IniReader, ValuesTrimmedDefaultsUnchanged)
         {"SNMP", "Version", " 3 ", " 3 "},  // empty value: the default, unchanged
         {"Absent", "AgentPort", "x", "x"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(ini.ReadString(c.section, c.key, c.def), c.expected) << c.section << "/" << c.key;
+    for (const VtIni *ini : {&fromFile, &fromText})
+        for (const auto &c : cases)
+            EXPECT_EQ(ini->ReadString(c.section, c.key, c.def), c.expected) << c.section << "/" << c.key;
 }
 
 TEST_F(IniReader, MissingFileGivesDefault)

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -73,8 +74,10 @@ public:
     {
         for (int waited = 0; waited <= timeoutMs; waited += 20) {
             int raw = 0;
-            if (waitpid(Pid, &raw, WNOHANG) == Pid) {
+            rusage usage{};
+            if (wait4(Pid, &raw, WNOHANG, &usage) == Pid) {
                 Ended = true;
+                PeakKilobytes = usage.ru_maxrss;
                 status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
                 return true;
             }
@@ -83,8 +86,11 @@ public:
         return false;
     }
     std::string Stderr() const { return TempFolder::ReadFile(ErrFile); }
+    // The most memory the program held at once (resident, in KiB), once it has ended.
+    long PeakMemoryKilobytes() const { return PeakKilobytes; }
 
 private:
+    long PeakKilobytes = 0;
     std::string ErrFile;
     pid_t Pid = -1;
     bool Ended = false;
