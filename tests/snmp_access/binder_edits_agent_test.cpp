@@ -500,6 +500,37 @@ TEST_F(BinderAgent, CellsTheDeviceDidNotReturnStayOutOfTheWrite)
     }
 }
 
+// Every column a write would carry is absent from the selected row and nobody filled one in:
+// nothing is sent and the write says so, instead of an empty SET reported as done.
+TEST_F(BinderAgent, ARowWithNothingToWriteSendsNothingAndSaysSo)
+{
+    Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+    Binder->Request->VarList = VtSNMPVarList(kCellsTable, MVT_FMV, 1);
+    Binder->Request->VarList.Name = "Cells";
+    Binder->Mode = 0;
+    Binder->BindListView(List, 1);
+    Binder->SetMessageTarget(Memo);
+    for (int i : {2, 3, 4})  // value, first and second counter: none of them in row 4
+        Binder->BindEdits(i, "%i", Make<TEdit>());
+    GetAndWait();
+    SelectRow("4", 0);
+    Switch->clearSetRecord();
+    int code = 0;
+    std::string message;
+    try {
+        FlagsGuard guard(Binder->Request->VarList);
+        for (int i : {1, 5, 6, 7})
+            Item(i)->Access |= invalid;
+        Binder->Set(0, 1);
+    } catch (const VtException &e) {
+        code = e.HelpContext;
+        message = e.Message;
+    }
+    EXPECT_EQ(code, -518);
+    EXPECT_EQ(message, "Nothing to write: the device returned none of these values");
+    EXPECT_TRUE(Switch->setRequests().empty());
+}
+
 TEST_F(BinderAgent, AddWithCreateAndGoAndDeleteWithDestroy)
 {
     NewVlanBinder(1);
