@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -648,6 +649,27 @@ std::string VtEncodeIndexPart(const VtSNMPVarList &list, int i) {
         VtRaise(kBadSyntax);
     }
     return part;
+}
+
+bool VtIsNumericKeySyntax(int32_t syntax) {
+    return syntax == 2 || syntax == 65 || syntax == 66 || syntax == 70 || syntax == 71;
+}
+
+void VtCheckNumericKeys(const VtSNMPVarList &list) {
+    for (int i = 0; i < list.PKeyCount && i < list.GetCount(); ++i) {
+        const int32_t syntax = list.Item(i)->Syntax;
+        if (!VtIsNumericKeySyntax(syntax))
+            continue;
+        const std::string text = Trimmed(RawValue(list, i));
+        const std::string &caption = list.Item(i)->Caption;
+        if (text.empty())
+            throw VtException(kBadValue, caption + " must be set");
+        const uint64_t limit = syntax == 70 ? UINT64_MAX : UINT32_MAX;
+        uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (end != text.data() + text.size() || error != std::errc() || value > limit)
+            throw VtException(kBadValue, caption + " must be a number");
+    }
 }
 
 std::string VtEncodeIndex(const VtSNMPVarList &list, const std::function<std::string(int)> &part) {

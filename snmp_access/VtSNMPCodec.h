@@ -33,6 +33,14 @@ std::string VtDecodeIndexPart(VtSNMPVarList &list, int i, const std::string &suf
 // The dotted sub-identifiers that encode item i's Value as an index value.
 std::string VtEncodeIndexPart(const VtSNMPVarList &list, int i);
 
+// Refuses a row key that would name another row than the one typed: a numeric index
+// column whose text is empty or not wholly a decimal number (its leading number alone
+// would be encoded: "" as row 0, "7x" as row 7), or too large for a sub-identifier.
+// Raises -518 with a message that names the column.
+void VtCheckNumericKeys(const VtSNMPVarList &list);
+// The index syntaxes VtCheckNumericKeys checks: integer, counter, gauge, unsigned, counter64.
+bool VtIsNumericKeySyntax(int32_t syntax);
+
 // The whole instance suffix of the row: the parts of all index columns joined by
 // points. part(i) gives column i's part; by default VtEncodeIndexPart.
 std::string VtEncodeIndex(const VtSNMPVarList &list,

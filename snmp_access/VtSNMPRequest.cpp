@@ -17,6 +17,9 @@ namespace {
 // A reply that holds fewer bindings than were asked for is malformed.
 constexpr int ShortReplyStatus = SnmpStatus::InvalidPdu;
 
+// A SET left with no binding at all: the access library's bad-value band.
+constexpr int NothingToWriteCode = -518;
+
 void RaiseMapped(int status)
 {
     auto mapped = VtSNMPMapStatus(status);
@@ -223,6 +226,10 @@ void VtSNMPRequest::BuildPdu(Pdu &pdu, int kind)
     pdu.set_context_name(OctetStr(ContextName));
     pdu.set_context_engine_id(OctetStr(ContextEngineID));
     pdu.reserve_vbs(static_cast<size_t>(VarList.GetCount()));
+    // A write goes to the row that was typed or selected, or nowhere.
+    if (kind == 2 && IsTable())
+        VtCheckNumericKeys(VarList);
+    bool leftOutAbsent = false;
     for (int i = 0; i < VarList.GetCount(); ++i) {
         VtSNMPVarItem *item = VarList.Item(i);
         std::string id;
@@ -244,6 +251,11 @@ void VtSNMPRequest::BuildPdu(Pdu &pdu, int kind)
                 continue;
             if (!VarList.IsWritable(i))
                 continue;
+            // A cell the device never returned and nobody filled in is no value to write.
+            if (item->Value == VtAbsentValue) {
+                leftOutAbsent = true;
+                continue;
+            }
             switch (VarList.ItemType) {
             case SVT_SV: id = BaseOid(i) + ".0"; break;
             case MVT_SV: id = BaseOid(i); break;
@@ -259,6 +271,9 @@ void VtSNMPRequest::BuildPdu(Pdu &pdu, int kind)
         }
         pdu += std::move(vb);
     }
+    // Every value of the row was absent: an empty SET would be reported as a write.
+    if (kind == 2 && leftOutAbsent && pdu.get_vb_count() == 0)
+        throw VtException(NothingToWriteCode, "Nothing to write: the device returned none of these values");
 }
 
 // ---- reading ------------------------------------------------------------------------------------
@@ -330,7 +345,7 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
         const std::string &received = answers[static_cast<size_t>(i)];
         const std::string base = BaseOid(i);
         if (!inside[static_cast<size_t>(i)]) {
-            item->Value = "(NOTDONE)";
+            item->Value = VtAbsentValue;
             // The column asks on from inside itself: from the row read before, or from
             // its own last answer when that lies further on (an index that does not name
             // the whole instance, fewer key columns than the table has, would lead back
@@ -352,8 +367,9 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
         }
         if (table && haveSuffix && (received.size() <= base.size() + 1 ||
                                     received.compare(base.size() + 1, std::string::npos, suffix) != 0)) {
-            // No value in this row; the column asks again from where it was.
-            item->Value.clear();
+            // No value in this row; the column asks again from where it was. The cell reads
+            // as absent, as one after the column's end does, not as an empty value.
+            item->Value = VtAbsentValue;
             if (item->LastOID.empty())
                 item->LastOID = base;
             continue;

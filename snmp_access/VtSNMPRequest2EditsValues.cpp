@@ -10,6 +10,7 @@
 #include "snmp_access/util/VtDateTime.h"
 #include "snmp_access/util/VtOptionList.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -168,8 +169,8 @@ void ShowInEdits(const std::vector<TEdit *> &edits, int32_t syntax, const std::s
 
 int64_t Number(TEdit *edit) { return VtLeadingNumber(EditText(edit)); }
 
-// A cell the device did not return ("(NOTDONE)" in a walk, or no value at all).
-bool IsAbsentValue(const std::string &text) { return text.empty() || text == "(NOTDONE)"; }
+// A cell the device did not return, or no value at all.
+bool IsAbsentValue(const std::string &text) { return text.empty() || text == VtAbsentValue; }
 
 // What controls show for a value that is not there: no text, no check, no choice.
 void ShowNothing(const std::vector<TControl *> &controls)
@@ -188,6 +189,35 @@ void ShowNothing(const std::vector<TControl *> &controls)
         else if (auto *edit = dynamic_cast<TEdit *>(c))
             edit->SetText("");
     }
+}
+
+// The controls are as ShowNothing leaves them: nobody has put a value into them.
+bool ShowsNothing(const std::vector<TControl *> &controls)
+{
+    for (TControl *c : controls) {
+        if (!c)
+            continue;
+        if (auto *label = dynamic_cast<TLabel *>(c)) {
+            if (!label->Caption().empty())
+                return false;
+        } else if (auto *staticText = dynamic_cast<TStaticText *>(c)) {
+            if (!staticText->Caption().empty())
+                return false;
+        } else if (auto *box = dynamic_cast<TCheckBox *>(c)) {
+            if (box->Checked())
+                return false;
+        } else if (auto *combo = dynamic_cast<TComboBox *>(c)) {
+            if (combo->ItemIndex() >= 0)
+                return false;
+        } else if (auto *group = dynamic_cast<TRadioGroup *>(c)) {
+            if (group->ItemIndex() >= 0)
+                return false;
+        } else if (auto *edit = dynamic_cast<TEdit *>(c)) {
+            if (!edit->Text().empty())
+                return false;
+        }
+    }
+    return true;
 }
 
 std::string TextOfEdits(const std::vector<TEdit *> &edits, int32_t syntax)
@@ -384,6 +414,21 @@ void VtSNMPRequest2Edits::ControlsToValues(int item)
                 own.push_back(b.get());
         if (own.empty())
             continue;  // an item without bindings keeps its value
+        // A numeric row key typed into an edit goes on as typed: the write refuses a text that
+        // is empty or no number, where the conversion would name the row of its leading number.
+        if (list.PKeyCount > i && (list.ItemType == MVT_FMV || list.ItemType == MVT_UMV) && !v->Options &&
+            VtIsNumericKeySyntax(v->Syntax) && own.size() == 1 && own[0]->Controls.size() == 1 &&
+            !IsPartBinding(*own[0])) {
+            if (auto *edit = dynamic_cast<TEdit *>(own[0]->Controls[0])) {
+                v->Value = edit->Text();
+                continue;
+            }
+        }
+        // A cell the selected row lacks stays absent, and out of a write, until a value is
+        // put into one of its controls.
+        if (v->Value == VtAbsentValue &&
+            std::all_of(own.begin(), own.end(), [](const VtSNMPBinding *b) { return ShowsNothing(b->Controls); }))
+            continue;
 
         std::string bytes;
         if (v->Syntax != displaystr) {

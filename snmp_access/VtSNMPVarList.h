@@ -61,6 +61,10 @@ constexpr int32_t int16 = 197;
 constexpr int32_t uint16 = 198;
 }  // namespace VtSyntax
 
+// The value text of a table cell the device did not return for the row read: the column
+// had ended, or it went on with a later row. Never written to the device.
+inline constexpr const char VtAbsentValue[] = "(NOTDONE)";
+
 // Access flags (bits).
 namespace VtAccess {
 constexpr int32_t notaccess = 1;  // index column

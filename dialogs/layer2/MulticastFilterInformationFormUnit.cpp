@@ -163,7 +163,7 @@ void TMulticastFilterInformationForm::AddBtnClick(TObject *)
         return;
     if (RefusedWhileReading(MulticastRequest))
         return;
-    WriteRow();
+    WriteRow(true);
 }
 
 void TMulticastFilterInformationForm::btnDeleteClick(TObject *)
@@ -174,14 +174,17 @@ void TMulticastFilterInformationForm::btnDeleteClick(TObject *)
     if (RefusedWhileReading(MulticastRequest))
         return;
     // The row goes with its port list and the status "invalid".
-    WriteRow();
+    WriteRow(false);
 }
 
 // The whole row as the controls show it; the entry controls are reset either way.
-void TMulticastFilterInformationForm::WriteRow()
+void TMulticastFilterInformationForm::WriteRow(bool newRow)
 {
     try {
-        MulticastRequest->Set(1, 1);
+        if (newRow)
+            SetNewFilterRow(MulticastRequest);
+        else
+            MulticastRequest->Set(1, 1);
         EntryState();
     } catch (const std::exception &e) {
         EntryState();

@@ -49,7 +49,7 @@ private:
     void BuildLayout();
     void UpdateCount();
     void EntryState();
-    void WriteRow();
+    void WriteRow(bool newRow);
     void FreeGridsAndBinder();
 };
 

@@ -53,6 +53,15 @@ void OpenStaticFilterTable(TForm *Form, VtSNMPRequest2Edits *&Request, const VtS
         Settle, true);
 }
 
+void SetNewFilterRow(VtSNMPRequest2Edits *Request)
+{
+    Request->CollectValues();
+    std::string &port = Request->Request->VarList.Item(FilterItemReceivePort)->Value;
+    if (port.empty())
+        port = "0";
+    Request->Set(1, 0);
+}
+
 void FreeStaticFilterGridAndBinder(VtSNMPRequest2Edits *&Request, std::vector<TStackingPortUitForm *> &Grids)
 {
     FormKit::StopAndFreeBinder(Request);

@@ -16,7 +16,8 @@ class VtSNMPRequest2Edits;
 struct VtSNMPVarDesc;
 
 // The columns of both tables.
-constexpr int FilterItemVid = 0, FilterItemAddress = 1, FilterItemPorts = 3, FilterItemStatus = 4;
+constexpr int FilterItemVid = 0, FilterItemAddress = 1, FilterItemReceivePort = 2, FilterItemPorts = 3,
+              FilterItemStatus = 4;
 constexpr int FilterStatusInvalid = 1;
 // The only status a row is added with.
 extern const char *const FilterStatusPermanent;
@@ -33,6 +34,10 @@ void OpenStaticFilterTable(TForm *Form, VtSNMPRequest2Edits *&Request, const VtS
                            TEdit *Vid, TEdit *Address, TComboBox *Status, TWinControl *GridPanel,
                            std::vector<TStackingPortUitForm *> &Grids, TMemo *Memo,
                            const std::function<void()> &Settle);
+
+// Writes a new row as the controls show it, for any receive port: the forms have no control
+// for that key, and an empty key is refused, so port 0 is named here.
+void SetNewFilterRow(VtSNMPRequest2Edits *Request);
 
 // The binder stops before the check boxes it is bound to go away.
 void FreeStaticFilterGridAndBinder(VtSNMPRequest2Edits *&Request, std::vector<TStackingPortUitForm *> &Grids);

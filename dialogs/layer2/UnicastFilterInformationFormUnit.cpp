@@ -142,7 +142,7 @@ void TUnicastFilterInformationForm::SetBtnClick(TObject *)
     if (RefusedWhileReading(UnicastRequest))
         return;
     try {
-        UnicastRequest->Set(1, 1);
+        SetNewFilterRow(UnicastRequest);
     } catch (const std::exception &e) {
         FormKit::AddMemoLine(Memo1, e.what());
     }

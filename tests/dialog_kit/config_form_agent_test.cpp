@@ -293,6 +293,77 @@ TEST_F(ConfigFormAgent, DeleteDuringAWalkWaitsForItAndTheListShowsTheDevice)
         EXPECT_NE(line.find("(VtSNMP++) Ok!"), std::string::npos) << line;
 }
 
+// Rows the device returned without some cells: the list shows every absent cell with one
+// text, the Edit dialog shows nothing there, and the one SET carries what the user gave for
+// the row clicked, never the absent cells.
+TEST_F(ConfigFormAgent, EditOfARowWithAbsentCellsWritesOnlyWhatTheUserGave)
+{
+    const std::string entry = "1.3.6.1.4.1.32473.99.7.1";
+    ScriptedBoxes boxes;
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::AbsentCells, MVT_FMV, 1, "Cells");
+    TSNMPListViewPanel *panel = form->AddListViewPanel(binder, kit_test::AbsentCellsStatusRow, "createAndGo",
+                                                       kit_test::AbsentCellsStatusRow, "destroy");
+    TListView *list = panel->ListViewPanel->ListView1;
+    TEditsPanel *rows = panel->EditsPanel;
+    auto idle = [&] { return binder->Busy == 0 && list->Items()->Count() == 4; };
+
+    struct Case {
+        const char *what;
+        int listRow;  // the row clicked: index 2, 3 and 4
+        int editorRow;
+        const char *typed;
+        std::vector<std::string> emptyEditors;  // the absent cells, as the Edit dialog shows them
+        std::vector<std::vector<std::string>> sets;
+    };
+    const Case cases[] = {
+        {"created without a name, value changed", 1, 2, "30", {"Name"}, {{".3.2=30"}}},
+        {"without a value, renamed", 2, 1, "three-b", {"Value"}, {{".2.3=three-b"}}},
+        {"four cells absent, the fifth edited", 3, 5, "7", {"Name", "Value", "First", "Second"}, {{".6.4=7"}}},
+    };
+    std::vector<std::vector<std::string>> shown;
+    WhenModal script([&] {
+        ASSERT_TRUE(PumpUntil(idle));
+        shown = gui_test::Rows(list);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            Switch->clearSetRecord();
+            // A real mouse press still selects the row above the one clicked (a toolkit fault being
+            // mended elsewhere): the click at the row's place as the list reports it.
+            gui_test::SelectRow(list, c.listRow);
+            ASSERT_EQ(list->Selected(), list->Items()->Items(c.listRow));
+            ASSERT_TRUE(panel->BtnPanel->btnEdit->Enabled());
+            std::vector<std::string> empty;
+            WhenModal editDialog([&] {
+                for (int i = 1; i < rows->RowCount(); ++i)
+                    if (rows->Rows[static_cast<size_t>(i)].Editor->Text().empty())
+                        empty.push_back(binder->Request->VarList.Item(i)->Caption);
+                rows->Rows[static_cast<size_t>(c.editorRow)].Editor->SetText(c.typed);
+                rows->Rows[static_cast<size_t>(c.editorRow)].CheckBox->Click();
+                FrameOfRows(rows)->BtnPanel->btnSetChecked->Click();
+            });
+            panel->BtnPanel->btnEdit->Click();
+            ASSERT_TRUE(editDialog.Ran());
+            EXPECT_EQ(empty, c.emptyEditors);
+            EXPECT_EQ(gui_test::SetRequestLines(*Switch, gui_test::OctetsAs::Bytes, entry), c.sets);
+            ASSERT_TRUE(PumpUntil(idle));
+        }
+        panel->BtnPanel->btnClose->Click();
+    });
+    form->ShowModal();
+    ASSERT_TRUE(script.Ran());
+    const std::string absent = "(NOTDONE)";
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
+                         {"1", "one", "10", "11", "12", "13", "14", "active"},
+                         {"2", absent, "20", "21", "22", "23", "24", "active"},
+                         {"3", "three", absent, "31", "32", "33", "34", "active"},
+                         {"4", absent, absent, absent, absent, "43", "44", "active"},
+                     }));
+    EXPECT_TRUE(boxes.Shown.empty());
+    for (const std::string &line : Lines(panel))
+        EXPECT_NE(line.find("(VtSNMP++) Ok!"), std::string::npos) << line;
+}
+
 TEST_F(ConfigFormAgent, TabbedDialogReadsOnlyThePageInFront)
 {
     auto form = std::make_unique<TConfigForm>(nullptr);

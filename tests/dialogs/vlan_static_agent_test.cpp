@@ -170,9 +170,9 @@ TEST_F(VlanStatic, SetAndDeleteWithAnEmptyVlanIdSendNothingAndSaySo)
     EXPECT_EQ(Form->LV_dot1qVlanStaticEntry->Items()->Count(), 1);
 }
 
-// A row the device returned without its forbidden ports: as the last row the cell reads
-// "(NOTDONE)", before a complete row it is empty. Either way the grid shows no port, every
-// other control of the row is filled, and Set writes what the form shows.
+// A row the device returned without its forbidden ports, as the last row or before a complete
+// one: the grid shows no port, every other control of the row is filled, and Set writes what
+// the form shows, leaving out the forbidden ports nobody filled in.
 TEST_F(VlanStatic, RowWithoutForbiddenPortsFillsTheRestAndSetsWhatItShows)
 {
     gui_test::ScriptedBoxes boxes;
@@ -201,12 +201,11 @@ TEST_F(VlanStatic, RowWithoutForbiddenPortsFillsTheRestAndSetsWhatItShows)
         EXPECT_EQ(Form->Status->Text(), "Active");
         EXPECT_TRUE(boxes.Texts().empty());
         Form->SetBtn->Click();
-        ASSERT_TRUE(PumpUntil([&] { return Switch->setRecord().size() == 7u; }));
+        ASSERT_TRUE(PumpUntil([&] { return Switch->setRecord().size() == 6u; }));
         ASSERT_TRUE(WaitIdle());
         EXPECT_EQ(Sets(), (std::vector<std::string>{Static + ".1.20=guests", Static + ".2.20=0x0F00000000000000",
                                                     Static + ".4.20=0x0300000000000000", Static + ".5.20=1",
-                                                    Static + ".1.20=guests", Static + ".3.20=0x0000000000000000",
-                                                    Static + ".5.20=1"}));
+                                                    Static + ".1.20=guests", Static + ".5.20=1"}));
         Form.reset();
         for (const char *vid : {".20", ".30"})
             for (const char *column : {".1", ".2", ".3", ".4", ".5"})

@@ -70,6 +70,21 @@ const VtSNMPVarDesc kRadiusTable[] = {
     End,
 };
 
+// A RowStatus table whose rows lack cells: row 2 has no name, row 3 no value, row 4 no name,
+// value, first or second counter.
+const std::string kCells = "1.3.6.1.4.1.32473.99.7.1";
+const VtSNMPVarDesc kCellsTable[] = {
+    {"1.3.6.1.4.1.32473.99.7.1.1", "Index", integer, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.2", "Name", displaystr, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.3", "Value", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.4", "First", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.5", "Second", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.6", "Third", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.7", "Fourth", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.8", "Status", integer, readwrite, &OptRowStatus, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+
 const std::string kLedOid = "1.3.6.1.4.1.32473.99.1.0";
 const VtSNMPVarDesc kLedObject[] = {
     {"1.3.6.1.4.1.32473.99.1.0", "LED", octetstr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -117,6 +132,19 @@ std::string Profile()
     p += kRadius + ".2.1 ipaddress 10.0.0.9\n";
     p += kRadius + ".3.1 string Tr0ub4dor\n";
     p += kRadius + ".6.1 integer 1\n";
+    p += "#!table " + kCells + " rowstatus 8\n";
+    p += "#!column " + kCells + ".2 rc string size 0..32\n";
+    for (const char *column : {".3", ".4", ".5", ".6", ".7"})
+        p += "#!column " + kCells + column + " rc integer range 0..65535\n";
+    p += "#!column " + kCells + ".8 rc integer enum 1,2,3,4,5,6\n";
+    const char *cells[] = {".2.1 string one", ".2.3 string three", ".3.1 integer 10", ".3.2 integer 20",
+                           ".4.1 integer 11", ".4.2 integer 21", ".4.3 integer 31", ".5.1 integer 12",
+                           ".5.2 integer 22", ".5.3 integer 32", ".6.1 integer 13", ".6.2 integer 23",
+                           ".6.3 integer 33", ".6.4 integer 43", ".7.1 integer 14", ".7.2 integer 24",
+                           ".7.3 integer 34", ".7.4 integer 44", ".8.1 integer 1", ".8.2 integer 1",
+                           ".8.3 integer 1", ".8.4 integer 1"};
+    for (const char *cell : cells)
+        p += kCells + cell + "\n";
     // Power white, console green, RPS red; port 1 blinking green, port 2 absent, port 3 orange.
     p += kLedOid + " octet 01 02 05 80 03 01 00 00 01\n";
     return p;
@@ -411,6 +439,97 @@ TEST_F(BinderAgent, EditedRowIsWrittenWithAColumnLeftOut)
     EXPECT_EQ(Binder->Busy, 0);
     EXPECT_EQ(Flags(Binder->Request->VarList), before);
     EXPECT_TRUE(Switch->setRecord().empty());
+}
+
+// Set with collect on a selected row that lacks cells: a cell the device did not return stays
+// out of the SET unless a value was put into its control, and its mark is never sent. The
+// other cells of the row go back as read. One SET per case, every binding of the case.
+TEST_F(BinderAgent, CellsTheDeviceDidNotReturnStayOutOfTheWrite)
+{
+    enum { Index, Name, Value, First, Second, Third, Fourth, Status };
+    struct Case {
+        const char *what;
+        bool nameBound;  // else the name is shown in the list only
+        const char *row;
+        int edited;
+        const char *typed;
+        std::vector<std::string> set;
+    };
+    const Case cases[] = {
+        {"created without a name, value changed", true, "2", Value, "30",
+         {".3.2=30", ".4.2=21", ".5.2=22", ".6.2=23", ".7.2=24", ".8.2=1"}},
+        {"a name typed where there was none", true, "2", Name, "two",
+         {".2.2=two", ".3.2=30", ".4.2=21", ".5.2=22", ".6.2=23", ".7.2=24", ".8.2=1"}},
+        {"without a value, renamed", true, "3", Name, "three-b",
+         {".2.3=three-b", ".4.3=31", ".5.3=32", ".6.3=33", ".7.3=34", ".8.3=1"}},
+        {"four cells absent, the fifth edited", true, "4", Third, "7", {".6.4=7", ".7.4=44", ".8.4=1"}},
+        {"the same, the name only in the list", false, "4", Third, "8", {".6.4=8", ".7.4=44", ".8.4=1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+        Binder->Request->VarList = VtSNMPVarList(kCellsTable, MVT_FMV, 1);
+        Binder->Request->VarList.Name = "Cells";
+        Binder->Mode = 0;
+        Binder->BindListView(List, 1);
+        Binder->SetMessageTarget(Memo);
+        std::vector<TEdit *> edits(Status, nullptr);
+        for (int i = Name; i < Status; ++i) {
+            if (i == Name && !c.nameBound)
+                continue;
+            edits[static_cast<size_t>(i)] = Make<TEdit>();
+            Binder->BindEdits(i, i == Name ? "%s" : "%i", edits[static_cast<size_t>(i)]);
+        }
+        GetAndWait();
+        ASSERT_EQ(List->Items()->Count(), 4);
+        SelectRow(c.row, 0);
+        edits[static_cast<size_t>(c.edited)]->SetText(c.typed);
+        Switch->clearSetRecord();
+        Binder->Set(0, 1);
+        std::vector<std::string> lines;
+        for (const vt_test::SimSetRequest &request : Switch->setRequests()) {
+            for (const SimSetRecord &r : request.varbinds)
+                lines.push_back(r.oid.substr(kCells.size()) + "=" + (r.type == "octet" ? r.bytes() : r.value));
+            lines.push_back("--");  // the end of one SET
+        }
+        std::vector<std::string> expected = c.set;
+        expected.push_back("--");
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(WithoutTime(Memo->Lines()->Get(Memo->Lines()->Count() - 1)),
+                  "Set: (VtSNMP++) Ok! Request:Cells. Receive at TIME.");
+        Binder.reset();
+    }
+}
+
+// Every column a write would carry is absent from the selected row and nobody filled one in:
+// nothing is sent and the write says so, instead of an empty SET reported as done.
+TEST_F(BinderAgent, ARowWithNothingToWriteSendsNothingAndSaysSo)
+{
+    Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+    Binder->Request->VarList = VtSNMPVarList(kCellsTable, MVT_FMV, 1);
+    Binder->Request->VarList.Name = "Cells";
+    Binder->Mode = 0;
+    Binder->BindListView(List, 1);
+    Binder->SetMessageTarget(Memo);
+    for (int i : {2, 3, 4})  // value, first and second counter: none of them in row 4
+        Binder->BindEdits(i, "%i", Make<TEdit>());
+    GetAndWait();
+    SelectRow("4", 0);
+    Switch->clearSetRecord();
+    int code = 0;
+    std::string message;
+    try {
+        FlagsGuard guard(Binder->Request->VarList);
+        for (int i : {1, 5, 6, 7})
+            Item(i)->Access |= invalid;
+        Binder->Set(0, 1);
+    } catch (const VtException &e) {
+        code = e.HelpContext;
+        message = e.Message;
+    }
+    EXPECT_EQ(code, -518);
+    EXPECT_EQ(message, "Nothing to write: the device returned none of these values");
+    EXPECT_TRUE(Switch->setRequests().empty());
 }
 
 TEST_F(BinderAgent, AddWithCreateAndGoAndDeleteWithDestroy)

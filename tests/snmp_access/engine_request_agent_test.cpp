@@ -693,7 +693,7 @@ TEST_F(EngineAgent, WalkWithAShortKeyStillEnds)
 
     // Row 2.2 exists in C only: B has no value there, and nothing of row 3.1 moves up.
     const std::vector<Row> expected = {
-        {"1", "1", "3"}, {"2", "1", "3"}, {"2", "", "2"}, {"3", "1", "3"},
+        {"1", "1", "3"}, {"2", "1", "3"}, {"2", "(NOTDONE)", "2"}, {"3", "1", "3"},
     };
     for (const Credentials &c : {kAllVersions[0], kAllVersions[1]}) {
         SCOPED_TRACE(c.name);
@@ -709,9 +709,9 @@ TEST_F(EngineAgent, WalkWithAShortKeyStillEnds)
     }
 }
 
-// A sparse table: each value stays in the row of its own index, a column without the
-// row shows nothing there, a column that has ended shows "(NOTDONE)". Rows 2 and 10
-// also tell numeric order from text order.
+// A sparse table: each value stays in the row of its own index; a cell the device did not
+// return reads "(NOTDONE)", whether its column goes on or has ended (an empty text is an
+// empty value the device did return). Rows 2 and 10 also tell numeric order from text order.
 TEST_F(EngineAgent, SparseColumnsKeepEveryValueInItsOwnRow)
 {
     const std::string entry = "1.3.6.1.4.1.32473.99.2.1";
@@ -730,9 +730,9 @@ TEST_F(EngineAgent, SparseColumnsKeepEveryValueInItsOwnRow)
     };
     const std::vector<Row> expected = {
         {"1", "b1", "c1", "d1"},
-        {"2", "", "c2", "(NOTDONE)"},
+        {"2", "(NOTDONE)", "c2", "(NOTDONE)"},
         {"3", "b3", "c3", "(NOTDONE)"},
-        {"10", "b10", "", "(NOTDONE)"},
+        {"10", "b10", "(NOTDONE)", "(NOTDONE)"},
         {"11", "(NOTDONE)", "c11", "(NOTDONE)"},
     };
     for (const Credentials &cred : {kAllVersions[0], kAllVersions[1]}) {

@@ -66,6 +66,18 @@ const VtSNMPVarDesc EtherStats[] = {
     End,
 };
 
+const VtSNMPVarDesc AbsentCells[] = {
+    {"1.3.6.1.4.1.32473.99.7.1.1", "Index", 2, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.2", "Name", 76, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.3", "Value", 2, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.4", "First", 2, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.5", "Second", 2, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.6", "Third", 2, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.7", "Fourth", 2, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.7.1.8", "Status", 2, 6, &OptRowStatus, nullptr, nullptr, nullptr, nullptr, nullptr},
+    End,
+};
+
 VtSNMPRequest2Edits *NewBinder(TWinControl *Form, const VtSNMPVarDesc *Table, uint8_t Kind, int Keys,
                                const char *Name)
 {

@@ -28,6 +28,12 @@ extern const VtSNMPVarDesc IfTable[];
 // RMON etherStatsTable: index, data source, owner, status.
 extern const VtSNMPVarDesc EtherStats[];
 
+// The simulated switch's table of rows that lack cells (1.3.6.1.4.1.32473.99.7.1): index,
+// name, value, four counters, row status. Row 2 has no name, row 3 no value, row 4 no name,
+// value, first or second counter.
+extern const VtSNMPVarDesc AbsentCells[];
+constexpr int AbsentCellsStatusRow = 7;
+
 // A binder owned by Form over Table (Kind and the number of index columns as the list takes
 // them), its list named Name.
 VtSNMPRequest2Edits *NewBinder(TWinControl *Form, const VtSNMPVarDesc *Table, uint8_t Kind, int Keys,
