@@ -731,6 +731,7 @@ TSNMPListViewPanel::TSNMPListViewPanel(TWinControl *AOwner, VtSNMPRequest2Edits 
     TListView *list = ListViewPanel->ListView1;
     list->OnClick = [this](TObject *Sender) { ListClick(Sender); };
     list->OnDblClick = [this](TObject *Sender) { ListDblClick(Sender); };
+    list->OnRowsShown = [this](TObject *) { ShowRowCount(); };
     list->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) { ListChange(Sender, Item, Change); };
     list->OnMouseMove = [this](TObject *Sender, TShiftState Shift, int X, int Y) { ListMouseMove(Sender, Shift, X, Y); };
     BtnPanel->btnRefresh->OnClick = [this](TObject *Sender) { RefreshList(Sender); };
@@ -775,7 +776,10 @@ void TSNMPListViewPanel::SetDeleteStatus(int Row, const std::string &Value)
 void TSNMPListViewPanel::ShowRowCount()
 {
     try {
-        // Each text of a row arriving reports a change; the counter moves once per row.
+        // Rows the list holds back are counted when it shows them (OnRowsShown): the counter
+        // counts what the list shows and is not redrawn for every row of a walk.
+        if (ListViewPanel->ListView1->RowsHeld())
+            return;
         const std::string count = IntToStr(ListViewPanel->ListView1->Items()->Count());
         if (BtnPanel->stCounter->Caption() != count)
             BtnPanel->stCounter->SetCaption(count);

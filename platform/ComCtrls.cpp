@@ -845,12 +845,22 @@ void TListView::ReleasePaint()
         d->release.start(static_cast<int>(std::min(quiet, left)));
         return;
     }
+    ShowHeldRows();
+}
+
+bool TListView::RowsHeld() const { return d->held; }
+
+void TListView::ShowHeldRows()
+{
+    if (!d->held)
+        return;
     d->release.stop();
     d->held = false;
     SyncRows();
     if (d->frozen)
         d->table->setUpdatesEnabled(true);
     d->frozen = false;
+    FireEvent(this, OnRowsShown, this);
 }
 
 void TListView::ItemRemoving(TListItem *Item)

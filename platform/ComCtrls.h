@@ -280,6 +280,13 @@ public:
     // A user's click at a point of the client area (for tests): selection and events as with a mouse.
     void UserClick(int X, int Y, bool Double = false);
 
+    // While rows arrive the view holds them back and draws at most every 100 ms; OnRowsShown
+    // fires when it has taken them, so that what goes with the list's drawing (a row counter)
+    // is redrawn with it and not once per row.
+    bool RowsHeld() const;
+    void ShowHeldRows();  // takes and draws them now (a fill has ended)
+    TNotifyEvent OnRowsShown;
+
     // Platform side.
     void ItemTextChanged(TListItem *Item);
     void ColumnsChanged();

@@ -177,7 +177,7 @@ bool VtSNMPRequest::EndColumnNamedBy(const Pdu &reply)
         if (!IsAsked(i) || ++k != named)
             continue;
         PastMibEnd[static_cast<size_t>(i)] = 1;
-        VarList.Item(i)->Value = "(NOTDONE)";
+        VarList.Item(i)->Value = VtAbsentValue;
         return true;
     }
     return false;
@@ -337,7 +337,7 @@ int VtSNMPRequest::ReadStep(const Pdu &reply, int code, bool &rowRead)
         VtSNMPVarItem *item = VarList.Item(i);
         if (!IsAsked(i)) {
             // Past the end of the MIB: ended for the rest of the walk.
-            item->Value = "(NOTDONE)";
+            item->Value = VtAbsentValue;
             ++ended;
             continue;
         }

@@ -458,6 +458,8 @@ void VtSNMPRequest2Edits::CollectValues()
 
 void VtSNMPRequest2Edits::AfterGet()
 {
+    if (ListView)
+        ListView->ShowHeldRows();  // the last rows (and their counter) now, not a tick later
     if (ListView && EnableOnSelect == 1 && Request->VarList.ItemType == MVT_FMV)
         EnableBoundControls(false);
 }

@@ -5,6 +5,7 @@
 #   tools/run-program.sh            SNMPv2c
 #   VT_V3=1 tools/run-program.sh    SNMPv3 authPriv (MD5, DES) as user md5des
 # VT_PROFILE=<file> picks another switch profile (tools/simswitch/profiles).
+# While it runs, lines appended to the switch's control file change it (see the README).
 set -eu
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -93,6 +94,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   export QT_QPA_PLATFORM=offscreen VT_MSGBOX_AUTO=1
 fi
 echo "Simulated switch on 127.0.0.1:$PORT; program folder $DIR"
+echo "Switch's control file $DIR/switch/control, SET record $DIR/switch/sets.log"
 # The program's current folder keeps its SNMPv3 engine-boots file.
 status=0
 (cd "$DIR" && VT_REGISTRY_FILE="$DIR/registry.txt" "$PROGRAM" "/I127.0.0.1" "/Rpublic" "/Wprivate") || status=$?

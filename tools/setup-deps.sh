@@ -15,6 +15,5 @@ SUDO=""
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends $missing
-# snmpd's package starts a system agent; the tests run their own on loopback.
-if command -v systemctl >/dev/null 2>&1; then $SUDO systemctl disable --now snmpd >/dev/null 2>&1 || true; fi
-$SUDO pkill -x snmpd >/dev/null 2>&1 || true
+# snmpd's package may start the system's own agent on port 161; it is left as it is: the
+# tests and tools/run-program.sh start their own agents on free loopback ports.

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QObject>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -414,6 +418,92 @@ TEST_F(ConfigFormAgent, ClosingDuringAWalkWaitsForIt)
     EXPECT_TRUE(busyAtClose);
     EXPECT_TRUE(form->Binders.empty());
     EXPECT_FALSE(form->Enabled());  // no input reached the dialog while it waited
+}
+
+// The bench profile's table: 1000 rows of 5 columns.
+const VtSNMPVarDesc BenchTable[] = {
+    {"1.3.6.1.4.1.32473.99.1.1.1", "Index", 2, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.1.1.2", "Name", 76, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.1.1.3", "Counter", 65, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.1.1.4", "Address", 64, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.99.1.1.5", "MAC", 73, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+// Counts the paints of a widget and checks a condition at each.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget *Widget, std::function<bool()> Right) : FWidget(Widget), FRight(std::move(Right))
+    {
+        FWidget->installEventFilter(this);
+    }
+    ~PaintWatch() override { FWidget->removeEventFilter(this); }
+    int Paints = 0;
+    int Wrong = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++Paints;
+            Wrong += FRight() ? 0 : 1;
+        }
+        return false;
+    }
+
+private:
+    QWidget *FWidget;
+    std::function<bool()> FRight;
+};
+
+class ConfigFormBenchAgent : public ::testing::Test, protected gui_test::SwitchSession {
+protected:
+    void SetUp() override { StartSession("bench"); }
+};
+
+// The row counter goes with the list's held drawing: whenever the counter or the list is drawn
+// during a 1000-row walk the counter holds the number of rows the list shows, it is not drawn
+// more often than the list, and when the walk ends it counts every row at once.
+TEST_F(ConfigFormBenchAgent, RowCounterFollowsTheListsDrawing)
+{
+    constexpr int kRows = 1000;
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), BenchTable, MVT_FMV, 1, "Bench");
+    TSNMPListViewPanel *panel = form->AddListViewPanel(binder, -1, nullptr, -1, nullptr);
+    TListView *list = panel->ListViewPanel->ListView1;
+    TStaticText *counter = panel->BtnPanel->stCounter;
+    auto *view = qobject_cast<QAbstractItemView *>(list->Widget());
+    ASSERT_NE(view, nullptr);
+    auto countsShownRows = [&] { return counter->Caption() == std::to_string(view->model()->rowCount()); };
+    PaintWatch counterPaints(counter->Widget(), countsShownRows);
+    PaintWatch listPaints(view->viewport(), countsShownRows);
+
+    std::string atEnd, idle;
+    int counterPaintsInWalk = 0, listPaintsInWalk = 0;
+    WhenModal script([&] {
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                if (list->Items()->Count() != kRows || binder->Busy)
+                    return false;
+                atEnd = counter->Caption();
+                return true;
+            },
+            120000));
+        counterPaintsInWalk = counterPaints.Paints;
+        listPaintsInWalk = listPaints.Paints;
+        kit_test::PumpFor(300);
+        idle = counter->Caption();
+        panel->BtnPanel->btnClose->Click();
+    });
+    form->ShowModal();
+    ASSERT_TRUE(script.Ran());
+    EXPECT_EQ(atEnd, "1000");
+    EXPECT_EQ(idle, "1000");
+    EXPECT_GT(listPaintsInWalk, 0);
+    EXPECT_EQ(counterPaints.Wrong, 0) << counterPaints.Paints << " paints of the counter";
+    EXPECT_EQ(listPaints.Wrong, 0) << listPaints.Paints << " paints of the list";
+    EXPECT_LE(counterPaintsInWalk, listPaintsInWalk + 2)
+        << counterPaintsInWalk << " paints of the counter, " << listPaintsInWalk << " of the list";
 }
 
 }  // namespace

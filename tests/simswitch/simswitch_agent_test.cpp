@@ -347,15 +347,67 @@ TEST_F(SimSwitchTest, StateTableValidCreatesAndInvalidRemoves)
     EXPECT_NE(r.out.find("IpAddress: 224.1.1.1"), std::string::npos) << r.out;
 }
 
-TEST_F(SimSwitchTest, VarbindsOfOneSetAreAppliedOneByOne)
+// A SET that the switch refuses in any varbind changes nothing, as a device's: snmpd hands
+// the varbinds to the backends one by one, so the varbinds before the refused one (and after
+// it) are undone. The SET record keeps what reached the backend.
+struct WholeSetCase {
+    const char* name;
+    std::vector<std::string> varbinds;   // the SET's
+    const char* error;
+    std::vector<std::string> unchanged;  // each read back with a GET: oid, expected text
+};
+
+TEST_F(SimSwitchTest, RefusedSetChangesNoVarbind)
 {
-    // snmpd hands each varbind to the backend on its own: the first is kept
-    // although the second is refused. Tests of multi-varbind SETs must expect it.
-    Result r = set(sw, v2("private"), {kSysName, "s", "first", kIfAdminStatus3, "i", "9"});
-    EXPECT_NE(r.out.find("wrongValue"), std::string::npos) << r.out;
+    const char* const kSysContact = "1.3.6.1.2.1.1.4.0";
+    const char* const kSysLocation = "1.3.6.1.2.1.1.6.0";
+    const std::string vlanName = std::string(kVlanEntry) + ".1.10";
+    const std::string vlanStatus = std::string(kVlanEntry) + ".5.10";
+    const std::string vlan1Name = std::string(kVlanEntry) + ".1.1";
+    const WholeSetCase cases[] = {
+        {"second read-only", {kSysContact, "s", "x", kSysDescr, "s", "y"}, "notWritable",
+         {kSysContact, "\"Network Operations\""}},
+        {"second of the wrong type", {kSysName, "s", "x", kSysLocation, "i", "3"}, "wrongType",
+         {kSysName, "\"switch-lab-1\"", kSysLocation, "\"Rack 4, Room 2\""}},
+        {"second in another subtree", {kSysName, "s", "x", kIfAdminStatus3, "i", "9"}, "wrongValue",
+         {kSysName, "\"switch-lab-1\"", kIfAdminStatus3, "INTEGER: 1"}},
+        {"first refused, second valid", {kIfAdminStatus3, "i", "9", kSysName, "s", "x"}, "wrongValue",
+         {kSysName, "\"switch-lab-1\""}},
+        {"a created row", {vlanName, "s", "sales", vlanStatus, "i", "4", kSysDescr, "s", "y"},
+         "notWritable", {vlanName, "No Such Instance", vlanStatus, "No Such Instance"}},
+        {"a removed row", {vlan1Name, "s", "renamed", std::string(kVlanEntry) + ".5.1", "i", "6",
+                           kSysName, "i", "1"},
+         "wrongType", {vlan1Name, "STRING: \"default\"", std::string(kVlanEntry) + ".5.1", "INTEGER: 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = set(sw, v2("private"), c.varbinds);
+        EXPECT_NE(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(c.error), std::string::npos) << r.out;
+        for (size_t i = 0; i + 1 < c.unchanged.size(); i += 2) {
+            r = get(sw, v2("public"), {c.unchanged[i]});
+            EXPECT_NE(r.out.find(c.unchanged[i + 1]), std::string::npos) << r.out;
+        }
+    }
+    // A varbind failed with genErr by the test, and the same over SNMPv3, whose requests only
+    // the agent reads.
+    sw.genErrSubtree("1.3.6.1.2.1.31");
+    Result r = set(sw, v2("private"), {kSysName, "s", "x", kIfAlias3, "s", "y"});
+    EXPECT_NE(r.out.find("genErr"), std::string::npos) << r.out;
+    sw.clearFaults();
+    r = set(sw, v3(vt_test::kSimUserMd5Des), {kSysName, "s", "x", kSysDescr, "s", "y"});
+    EXPECT_NE(r.out.find("notWritable"), std::string::npos) << r.out;
+    r = get(sw, v2("public"), {kSysName});
+    EXPECT_NE(r.out.find("\"switch-lab-1\""), std::string::npos) << r.out;
+
+    // What reached the backend is still recorded; a SET taken whole afterwards is kept.
     auto record = sw.setRecord();
-    ASSERT_EQ(record.size(), 1u);
-    EXPECT_EQ(record[0].oid, kSysName);
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record[0].oid, kSysContact);
+    ASSERT_EQ(set(sw, v2("private"), {kSysName, "s", "kept", kSysContact, "s", "kept too"}).status, 0);
+    r = get(sw, v2("public"), {kSysName, kSysContact});
+    EXPECT_NE(r.out.find("\"kept\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"kept too\""), std::string::npos) << r.out;
 }
 
 TEST_F(SimSwitchTest, SetRequestsAreKeptWholeAndInOrder)

@@ -219,7 +219,7 @@ std::string SimSwitch::profilePath(const std::string& profile)
     return sourceDir() + "/tools/simswitch/profiles/" + profile + ".txt";
 }
 
-SimSwitch::SimSwitch(const std::string& profile)
+SimSwitch::SimSwitch(const std::string& profile, bool relay) : relayed_(relay)
 {
     const std::string path = profilePath(profile);
     std::string error;
@@ -300,6 +300,10 @@ bool SimSwitch::startOnce(const std::string& profilePath, std::string& error, bo
             return false;
         }
         if (probe(agentPort_, 20) && ownsPort(pid_, agentPort_)) {
+            if (!relayed_) {
+                port_ = agentPort_;
+                return true;
+            }
             try {
                 relay_ = std::make_unique<SetRequestRelay>(agentPort_);
             } catch (const std::runtime_error& e) {

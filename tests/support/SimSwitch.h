@@ -58,9 +58,11 @@ class SimSwitch {
 public:
     // profile: a name in tools/simswitch/profiles ("standalone", "stack2", "bench")
     // or a path to a profile file (anything containing a '/').
+    // relay false: no relay in this process, port() is snmpd's own and setRequests() stays
+    // empty; a benchmark reaches the switch as the program does, and counts no relay's CPU.
     // Throws std::runtime_error with the reason (bad profile line, snmpd failing,
     // no answer within the start-up limit).
-    explicit SimSwitch(const std::string& profile = "standalone");
+    explicit SimSwitch(const std::string& profile = "standalone", bool relay = true);
     ~SimSwitch();
     SimSwitch(const SimSwitch&) = delete;
     SimSwitch& operator=(const SimSwitch&) = delete;
@@ -71,7 +73,8 @@ public:
     pid_t pid() const { return pid_; }
     const std::string& folder() const { return dir_; }   // private folder of this run
 
-    // Every SET varbind accepted so far, in order.
+    // Every SET varbind accepted so far, in order. A SET refused in another varbind changes no
+    // value (the switch undoes the varbinds it had applied), but those varbinds stay here.
     std::vector<SimSetRecord> setRecord() const;
     // Every SNMPv1/v2c SET request received so far, in order of arrival; a client's retry of
     // a request (the same request id) is not counted again. SNMPv3 requests are not in it.
@@ -112,8 +115,9 @@ private:
     void control(const std::string& line);
 
     std::string dir_;
-    int port_ = 0;        // the relay's
+    int port_ = 0;        // the relay's (snmpd's without one)
     int agentPort_ = 0;   // snmpd's
+    bool relayed_ = true;
     pid_t pid_ = -1;
     std::unique_ptr<SetRequestRelay> relay_;
 };

@@ -5,9 +5,13 @@
 // notifier, one GET-NEXT per row carrying all five columns; snmptable -CB
 // also walks row by row with plain GET-NEXT. The two take turns going first.
 // Prints both times, the median of the per-round ratios and the engine's CPU
-// time per request.
+// time per request (its own thread's: user and kernel).
+//
+// The switch is reached as the program reaches it, at snmpd's own port (no relay of the
+// tests in this process). Draws on the display when there is one, offscreen otherwise.
 //
 // Usage: engine_walk_bench [rounds]   (default 5)
+#include "BenchPlatform.h"
 #include "platform/Application.h"
 #include "snmp_access/VtSNMPMessages.h"
 #include "snmp_access/VtSNMPRequest.h"
@@ -38,10 +42,11 @@ const VtSNMPVarDesc kBenchTable[] = {
     {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+// The calling thread's CPU time: the engine runs on it, Qt's helper threads do not count.
 double CpuSeconds(double *system = nullptr)
 {
     rusage u{};
-    getrusage(RUSAGE_SELF, &u);
+    getrusage(RUSAGE_THREAD, &u);
     if (system)
         *system = u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
@@ -153,13 +158,13 @@ T Median(std::vector<T> v)
 
 int main(int argc, char **argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    bench::ChoosePlatform();
     int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     int qtArgc = 1;
     TApplication app(qtArgc, argv);
+    const std::string platform = bench::PlatformName();
 
-    vt_test::SimSwitch sw("bench");
+    vt_test::SimSwitch sw("bench", false);
     char folder[] = "/tmp/vt-bench-XXXXXX";
     if (!mkdtemp(folder)) {
         std::perror("mkdtemp");
@@ -210,16 +215,19 @@ int main(int argc, char **argv)
     // spread a busy machine adds (both walks wait on the same agent).
     const double engineBest = *std::min_element(engineTimes.begin(), engineTimes.end());
     const double toolBest = *std::min_element(toolTimes.begin(), toolTimes.end());
-    std::printf("table: 1000 rows x 5 columns, one GET-NEXT per row (v2c, loopback), %d rounds\n", rounds);
+    std::printf("table: 1000 rows x 5 columns, one GET-NEXT per row (v2c, loopback, straight to snmpd), "
+                "%d rounds, platform %s\n",
+                rounds, platform.c_str());
     std::printf("engine (asynchronous, event timer + socket notifier): best %.3f s, median %.3f s for %d rows\n",
                 engineBest, Median(engineTimes), engineRows);
     std::printf("snmptable -CB:                                        best %.3f s, median %.3f s for %d rows\n",
                 toolBest, Median(toolTimes), toolRows);
     // Both walks of a round see the same load; a ratio of medians would pair rounds that did not.
-    std::printf("ratio engine / snmptable per round: min %.2f, median %.2f, max %.2f (goal <= 1.3)\n",
+    std::printf("ratio engine / snmptable per round: min %.2f, median %.2f, max %.2f (goal <= 1.3) (%s)\n",
                 *std::min_element(ratios.begin(), ratios.end()), Median(ratios),
-                *std::max_element(ratios.begin(), ratios.end()));
-    std::printf("engine CPU per request: best %.1f us, median %.1f us (goal < 50 us)\n",
-                *std::min_element(cpuPerRequest.begin(), cpuPerRequest.end()), Median(cpuPerRequest));
+                *std::max_element(ratios.begin(), ratios.end()), platform.c_str());
+    std::printf("engine CPU per request, its own thread: best %.1f us, median %.1f us (goal < 50 us) (%s)\n",
+                *std::min_element(cpuPerRequest.begin(), cpuPerRequest.end()), Median(cpuPerRequest),
+                platform.c_str());
     return 0;
 }

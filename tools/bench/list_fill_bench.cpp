@@ -1,16 +1,19 @@
 // List fill benchmark: a list dialog of the dialog kit bound to a table of N rows
 // (N = 1000, 10 000, 50 000; 5 columns: index, name, counter, address, MAC) on the
-// simulated switch, offscreen, next to the bare walk of the same table by the
-// request engine alone, in the same run.
+// simulated switch, next to the bare walk of the same table by the request engine
+// alone, in the same run. It draws on the display when there is one (xvfb-run gives
+// one), offscreen otherwise, and reaches the switch at snmpd's own port, as the program
+// does (no relay of the tests in this process).
 //
 // Per round: the list's rows are cleared (timed: the clear that every Refresh
 // starts with), then the bare walk and the dialog's fill (Refresh until the last
 // row is in and the list has painted it) run one after the other, in turns the
 // walk first and the fill first. Prints per-round times, min/median/max, the
 // median of the per-round ratios fill / walk, peak memory and, as its last line,
-// the ratio at 10 000 rows.
+// the ratio at 10 000 rows and the platform it drew on.
 //
 // Usage: list_fill_bench [rounds]   (default 5)
+#include "BenchPlatform.h"
 #include "dialog_kit/GUIConfigForm.h"
 #include "dialog_kit/GUIGenerator.h"
 #include "platform/Application.h"
@@ -212,7 +215,7 @@ void Print(const char *what, const std::vector<double> &v, double scale, const c
 // Returns the median of the per-round ratios fill / walk, or a negative number on a failure.
 double RunSize(const std::string &folder, int Rows, int Rounds)
 {
-    vt_test::SimSwitch sw(WriteProfile(folder, Rows));
+    vt_test::SimSwitch sw(WriteProfile(folder, Rows), false);
     VtSNMPDevice.Address = "127.0.0.1";
     VtSNMPDevice.Port = static_cast<uint16_t>(sw.port());
     VtSNMPSecurity.Version = SnmpVersion2c;
@@ -229,7 +232,9 @@ double RunSize(const std::string &folder, int Rows, int Rounds)
                      dialog.List()->Items()->Count());
         return -1;
     }
-    std::printf("%d rows x 5 columns, one GET-NEXT per row (v2c, loopback), %d rounds\n", Rows, Rounds);
+    std::printf("%d rows x 5 columns, one GET-NEXT per row (v2c, loopback, straight to snmpd), %d rounds, "
+                "platform %s\n",
+                Rows, Rounds, bench::PlatformName().c_str());
     std::vector<double> walks, fills, ratios, clears, walkCpu, fillCpu;
     for (int r = 0; r < Rounds; ++r) {
         const auto c0 = Clock::now();
@@ -273,8 +278,7 @@ double RunSize(const std::string &folder, int Rows, int Rounds)
 
 int main(int argc, char **argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    bench::ChoosePlatform();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     int qtArgc = 1;
     TApplication app(qtArgc, argv);
@@ -296,6 +300,6 @@ int main(int argc, char **argv)
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    std::printf("fill/walk ratio %.2f at 10000 rows\n", ratio10k);
+    std::printf("fill/walk ratio %.2f at 10000 rows (%s)\n", ratio10k, bench::PlatformName().c_str());
     return 0;
 }

@@ -17,7 +17,15 @@
 // time; a walk is one GET-NEXT per row carrying the columns the program reads).
 // Its clock also runs from just before the fork to its exit.
 //
+// Both reach the switch at snmpd's own port, as the program does (no relay of the tests).
+// The program draws on the display when there is one (xvfb-run gives one), offscreen
+// otherwise; the figure lines name the platform, and where the program's time went:
+// process and Qt start, the main window built and shown, the first activation (waiting
+// dialog, unit, port and stacking reads, the panels with their probes), the LED reads
+// answered, and the LEDs painted.
+//
 // Usage: startup_bench [rounds]   (default 5)
+#include "BenchPlatform.h"
 #include "main_window/MainUnit.h"
 #include "main_window/StartupParameters.h"
 #include "front_panels/FrontPanelForm.h"
@@ -59,6 +67,8 @@ struct ChildResult {
     long PeakKb = 0;
     int Panels = 0;
     int MessageBoxes = 0;
+    double Phases[5] = {};  // Qt up, window shown, activation done, LEDs read, painted: each since the one before
+    std::string Platform;
 };
 
 // Runs in the fresh process: argv = --child <port> <start-ns> <folder>.
@@ -82,6 +92,7 @@ int RunChild(char **argv)
                           std::string("/W") + vt_test::kSimWriteCommunity});
     int qtArgc = 1;
     TApplication app(qtArgc, argv);
+    const int64_t qtUp = NowNs();
     int boxes = 0;
     SetMessageBoxHandler([&boxes](const TMessageBoxRequest &r) {
         ++boxes;
@@ -91,7 +102,9 @@ int RunChild(char **argv)
 
     auto *window = new TMainForm(Application);
     window->Show();
+    const int64_t shown = NowNs();
     window->FormActivate(window);
+    const int64_t activated = NowNs();
 
     // The first activation has built the panels and sent each one's first LED read.
     auto panels = [window] {
@@ -110,6 +123,7 @@ int RunChild(char **argv)
     const int64_t limit = NowNs() + 30'000'000'000LL;
     while (pending() && NowNs() < limit)
         Application->HandleMessage();
+    const int64_t ledsRead = NowNs();
     // Paint what the reads set.
     Application->ProcessMessages();
     const int64_t end = NowNs();
@@ -124,8 +138,10 @@ int RunChild(char **argv)
     }
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    std::printf("RESULT %d %lld %ld %zu %d\n", ok ? 1 : 0, static_cast<long long>(end - start), u.ru_maxrss,
-                panels().size(), boxes);
+    std::printf("RESULT %d %lld %ld %zu %d %lld %lld %lld %lld %s\n", ok ? 1 : 0, static_cast<long long>(end - start),
+                u.ru_maxrss, panels().size(), boxes, static_cast<long long>(qtUp - start),
+                static_cast<long long>(shown - start), static_cast<long long>(activated - start),
+                static_cast<long long>(ledsRead - start), bench::PlatformName().c_str());
     std::fflush(stdout);
     // The process ends here; tearing the window down is not part of the start-up.
     std::_Exit(0);
@@ -165,12 +181,17 @@ ChildResult RunProgram(const char *self, const vt_test::SimSwitch &sw)
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     int ok = 0, panels = 0, boxes = 0;
-    long long ns = 0;
+    long long ns = 0, marks[4] = {};
     long kb = 0;
+    char platform[64] = "";
     const size_t at = out.find("RESULT ");
     if (at == std::string::npos ||
-        std::sscanf(out.c_str() + at, "RESULT %d %lld %ld %d %d", &ok, &ns, &kb, &panels, &boxes) != 5)
+        std::sscanf(out.c_str() + at, "RESULT %d %lld %ld %d %d %lld %lld %lld %lld %63s", &ok, &ns, &kb, &panels,
+                    &boxes, &marks[0], &marks[1], &marks[2], &marks[3], platform) != 10)
         return r;
+    for (int i = 0; i < 5; ++i)
+        r.Phases[i] = ((i < 4 ? marks[i] : ns) - (i > 0 ? marks[i - 1] : 0)) / 1e9;
+    r.Platform = platform;
     r.Ok = ok == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     r.Seconds = ns / 1e9;
     r.PeakKb = kb;
@@ -281,13 +302,14 @@ struct Case {
 
 int RunCase(const char *self, const std::string &peer, const std::string &folder, const Case &c, int rounds)
 {
-    vt_test::SimSwitch sw(c.Profile);
+    vt_test::SimSwitch sw(c.Profile, false);
     const std::string plan = WritePlan(folder, c.Units);
     // One of each to warm up the agent's backend and the page cache.
     RunProgram(self, sw);
     RunPeer(peer, sw, plan);
 
-    std::vector<double> programTimes, peerTimes, ratios;
+    std::vector<double> programTimes, peerTimes, ratios, phases[5];
+    std::string platform;
     long peakKb = 0;
     int panels = 0, requests = 0;
     for (int r = 0; r < rounds; ++r) {
@@ -314,6 +336,9 @@ int RunCase(const char *self, const std::string &peer, const std::string &folder
                     r + 1, programFirst ? "program" : "peer", p.Seconds, p.Panels, p.PeakKb, t.Seconds, t.Requests,
                     p.Seconds / t.Seconds);
         programTimes.push_back(p.Seconds);
+        for (int i = 0; i < 5; ++i)
+            phases[i].push_back(p.Phases[i]);
+        platform = p.Platform;
         peerTimes.push_back(t.Seconds);
         ratios.push_back(p.Seconds / t.Seconds);
         peakKb = std::max(peakKb, p.PeakKb);
@@ -321,9 +346,12 @@ int RunCase(const char *self, const std::string &peer, const std::string &folder
         requests = t.Requests;
     }
     std::printf("%s: %d panels, %d requests, %d rounds\n", c.Title, panels, requests, rounds);
-    std::printf("  program, start to first LEDs drawn: min %.3f s, median %.3f s, max %.3f s; peak RSS %.1f MiB\n",
+    std::printf("  program, start to first LEDs drawn: min %.3f s, median %.3f s, max %.3f s; peak RSS %.1f MiB (%s)\n",
                 *std::min_element(programTimes.begin(), programTimes.end()), Median(programTimes),
-                *std::max_element(programTimes.begin(), programTimes.end()), peakKb / 1024.0);
+                *std::max_element(programTimes.begin(), programTimes.end()), peakKb / 1024.0, platform.c_str());
+    std::printf("  program's time, medians: process and Qt start %.3f s, main window shown %.3f s, first activation "
+                "(reads, panels) %.3f s, LED reads %.3f s, LED paint %.3f s\n",
+                Median(phases[0]), Median(phases[1]), Median(phases[2]), Median(phases[3]), Median(phases[4]));
     std::printf("  peer (one process, net-snmp's library, same requests): min %.3f s, median %.3f s, max %.3f s\n",
                 *std::min_element(peerTimes.begin(), peerTimes.end()), Median(peerTimes),
                 *std::max_element(peerTimes.begin(), peerTimes.end()));
@@ -337,8 +365,7 @@ int RunCase(const char *self, const std::string &peer, const std::string &folder
 
 int main(int argc, char **argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    bench::ChoosePlatform();  // the children inherit it
     if (argc == 5 && std::string(argv[1]) == "--child")
         return RunChild(argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;

@@ -19,6 +19,13 @@ Run-time control (a test changes the switch while it runs): commands appended to
 Every accepted SET varbind is appended to <state>/sets.log as "<oid> <type> <value>"
 (octet strings as upper-case hex, numbers in decimal, addresses and identifiers dotted).
 
+A SET takes effect whole or not at all, as a device's does. snmpd hands the backends the
+varbinds one by one and tells none of them when another varbind of the request fails, so
+the varbinds a request has applied so far are kept in <state>/journal, shared by the
+backends; when one is refused, the earlier ones (and any later one) are undone through the
+control file ("undo <values before>", applied by the backend of those objects before it
+answers again). Their lines in sets.log stay: the record says what reached the backend.
+
 The launcher parses the profile once and leaves it in <state>/profile.cache; each
 backend (snmpd starts one per subtree, at its first request) loads that instead of
 parsing the profile again, which keeps a busy machine's first answers quick.
@@ -313,6 +320,8 @@ class Agent:
         self.record_path = os.path.join(state_dir, 'sets.log')
         self.control_offset = 0
         self.control_stamp = None
+        self.journal_path = os.path.join(state_dir, 'journal')
+        self.last_get = 0                 # time of the latest get or getnext, ns
         self.fault_timeout = []
         self.fault_generr = []
         self.fault_delay = 0.0
@@ -351,8 +360,12 @@ class Agent:
         self.control_offset += end + 1
         for line in data[:end].decode('latin-1').split('\n'):
             try:
-                self.apply_control(line.split(None, 3))
-            except (ValueError, IndexError) as e:
+                if line.startswith('undo '):
+                    import ast   # only a refused SET needs it
+                    self.restore(ast.literal_eval(line[5:]))
+                else:
+                    self.apply_control(line.split(None, 3))
+            except (ValueError, IndexError, SyntaxError) as e:
                 log('control: %s: %s' % (e, line))
 
     def apply_control(self, words):
@@ -388,6 +401,83 @@ class Agent:
             self.remove_prefix(parse_oid(words[1]))
         else:
             raise ValueError('unknown command')
+
+    # -- a SET request taken whole ---------------------------------------
+    def region(self, oid):
+        """The objects a SET of oid may change: the object, or its whole row when it is a
+        table's status column (creation and removal change every column)."""
+        col = find_column(self.prof, oid)
+        table = self.prof.tables.get(col.oid[:-1]) if col else None
+        if not table or col.oid[-1] != table.column or len(oid) <= len(col.oid):
+            return [oid]
+        index = oid[len(col.oid):]
+        oids = {c.oid + index for c in self.prof.columns.values() if c.oid[:-1] == table.entry}
+        start = bisect.bisect_left(self.keys, table.entry)
+        for k in self.keys[start:]:
+            if k[:len(table.entry)] != table.entry:
+                break
+            if k[len(table.entry) + 1:] == index:
+                oids.add(k)
+        return sorted(oids | {oid})
+
+    def snapshot(self, oids):
+        return [(o, self.objects.get(o), self.pending.get(o)) for o in oids]
+
+    def restore(self, snapshot):
+        for oid, obj, pend in snapshot:
+            oid = tuple(oid)
+            if oid[:len(self.subtree)] != self.subtree:
+                continue
+            if obj is not None:
+                self.put(oid, obj[0], obj[1])
+            elif oid in self.objects:
+                del self.objects[oid]
+                del self.keys[bisect.bisect_left(self.keys, oid)]
+            if pend is not None:
+                self.pending[oid] = pend
+            else:
+                self.pending.pop(oid, None)
+
+    def set_varbind(self, oid, typed):
+        """One varbind of a SET request; undoes the request's varbinds when one is refused."""
+        before = self.snapshot(self.region(oid))
+        try:
+            reply = 'gen-error' if self.apply_faults(oid) else self.set(oid, typed)
+        except Exception as e:   # keep serving: a restart would lose the state
+            log('set %s: %r' % (oid_text(oid), e))
+            reply = 'gen-error'
+        changed = [b for b in before if (self.objects.get(b[0]), self.pending.get(b[0])) != b[1:]]
+        try:
+            with open(self.journal_path, encoding='latin-1') as f:
+                lines = f.read().split('\n')
+        except OSError:
+            lines = []
+        # snmpd asks every backend for each varbind of a request (a get) before it hands any
+        # of them over: entries from before this backend's latest get are of earlier requests.
+        entries = [line.split(' ', 2) for line in lines if line]
+        entries = [e for e in entries if int(e[0]) > self.last_get]
+        refused = any(e[1] == 'refused' for e in entries)
+        undo = []
+        if changed:
+            if refused or reply != 'DONE':
+                undo.append(repr(changed))
+            else:
+                entries.append([str(time.monotonic_ns()), 'undo', repr(changed)])
+        if reply != 'DONE' and not refused:
+            undo += [e[2] for e in reversed(entries) if e[1] == 'undo']
+            entries.append([str(time.monotonic_ns()), 'refused'])
+        with open(self.journal_path, 'w', encoding='latin-1') as f:
+            f.write(''.join(' '.join(e) + '\n' for e in entries))
+        if undo:
+            # Every backend reads the control file before it answers; one write keeps the
+            # lines together.
+            text = ''.join('undo %s\n' % u for u in undo).encode('latin-1')
+            fd = os.open(self.control_path, os.O_WRONLY | os.O_APPEND | os.O_CREAT, 0o644)
+            try:
+                os.write(fd, text)
+            finally:
+                os.close(fd)
+        return reply
 
     @staticmethod
     def _under(oid, prefixes):
@@ -607,10 +697,9 @@ def handle(agent, cmd, oid_line, reader):
         typed = reader.readline(timeout=0.2).strip()
         if oid is None:
             return 'not-writable\n'
-        if agent.apply_faults(oid):
-            return 'gen-error\n'
-        return agent.set(oid, typed) + '\n'
+        return agent.set_varbind(oid, typed) + '\n'
     if cmd in ('get', 'getnext'):
+        agent.last_get = time.monotonic_ns()
         if oid is None:
             return 'NONE\n'
         agent.apply_faults(oid)
