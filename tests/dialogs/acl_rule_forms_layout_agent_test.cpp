@@ -1,7 +1,7 @@
 // What the access-control rule forms and the Spanning Tree Algorithm dialog draw: every label
 // ends before its control, and a rule form's port grid shows ports 1 to 12 without a scroll bar.
 // With a display (tools/run-screenshots.sh) the forms are saved as pictures, and the IP Rule
-// dialog once more over the window of a 12-unit stack, as a 1024 x 768 screen shows it.
+// dialog once more over the window of a 12-unit stack, as the whole screen shows it.
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/layer2/SpanningTreeAlgorithmUnit.h"
 #include "dialogs/security/EthernetInformationRuleUnit.h"
@@ -171,7 +171,7 @@ protected:
 
 // The window of a 12-unit stack stands 20 pixels below the screen's top and is 500 high: the
 // IP Rule dialog centred over it would put its title bar above the screen.
-TEST_F(TwelveUnitStack, IpRuleDialogDrawnOverTheStackKeepsItsTitleBarOnTheScreen)
+TEST_F(TwelveUnitStack, IpRuleDialogOverTheStackKeepsItsTitleBarOnTheScreen)
 {
     // The window as the start-up walk leaves it for more than four units.
     struct MainFormAs {
@@ -192,9 +192,12 @@ TEST_F(TwelveUnitStack, IpRuleDialogDrawnOverTheStackKeepsItsTitleBarOnTheScreen
     EXPECT_GE(form.Left(), 0);
     if (std::getenv("DISPLAY") && QGuiApplication::platformName() == QLatin1String("xcb")) {
         gui_test::PumpFor(500);
-        // What a 1024 x 768 screen shows: both windows (the window system draws no title bars here).
-        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1024, 768);
-        const std::string path = OutPath("ip_rule_over_12_units_1024x768_screenshot.png");
+        // The whole screen (tools/run-screenshots.sh runs this at 1024 x 768): both windows,
+        // without title bars, as no window manager runs there.
+        const QRect r = QGuiApplication::primaryScreen()->geometry();
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, r.width(), r.height());
+        const std::string path = OutPath("ip_rule_over_12_units_" + std::to_string(r.width()) + "x" +
+                                         std::to_string(r.height()) + ".png");
         EXPECT_TRUE(screen.save(QString::fromStdString(path), "PNG"));
         std::printf("saved %s\n", path.c_str());
     }
