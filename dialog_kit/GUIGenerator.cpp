@@ -51,10 +51,11 @@ TCtrlBtnPanel::TCtrlBtnPanel(TWinControl *AOwner) : TPanel(AOwner)
 
     stCounter = new TStaticText(this);
     stCounter->SetParent(this);
-    stCounter->SetAutoSize(false);
     stCounter->SetAlignment(taCenter);
     stCounter->SetBorderStyle(sbsSunken);
     stCounter->SetCaption("0");
+    // As high as its digits and its sunken frame need; the width is then the buttons'.
+    stCounter->SetAutoSize(false);
 
     auto button = [this](const char *Caption) {
         auto *b = new TBitBtn(this);

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 
@@ -426,11 +427,46 @@ void TControl::FontChanged()
         ApplyFont(FWidget, FFont);
 }
 
+namespace {
+
+// A hint whose lines pad their captions with tabs, one tab per missing character, to line up
+// the values after them ("caption<tabs>  value") is shown as a table of two columns: at the
+// window system's tab stops the padding would push a short caption's value far off to the
+// right, out of the tip. Any other hint is shown as it is.
+QString HintToolTip(const std::string &Hint)
+{
+    const QString text = vt_qt::Q(Hint);
+    if (!text.contains(QLatin1Char('\t')))
+        return text;
+    static const QRegularExpression gap(QStringLiteral("\t*  "));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    const auto cell = [](const QString &Attributes, const QString &Text) {
+        return QStringLiteral("<td %1>%2</td>").arg(Attributes, Text.toHtmlEscaped());
+    };
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = gap.match(line);
+        html += QStringLiteral("<tr>");
+        if (m.hasMatch()) {
+            html += cell(QStringLiteral("style=\"white-space:pre\""), line.left(m.capturedStart()));
+            html += cell(QStringLiteral("style=\"white-space:pre; padding-left:8px\""), line.mid(m.capturedEnd()));
+        } else {
+            html += cell(QStringLiteral("colspan=\"2\" style=\"white-space:pre\""), line);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+}  // namespace
+
 void TControl::SetHint(const std::string &Value)
 {
     FHint = Value;
     if (FWidget)
-        FWidget->setToolTip(FShowHint ? vt_qt::Q(FHint) : QString());
+        FWidget->setToolTip(FShowHint ? HintToolTip(FHint) : QString());
 }
 
 void TControl::SetShowHint(bool Value)

@@ -264,6 +264,12 @@ void TForm::SetBorderIcons(unsigned Value)
     ApplyWindowFlags();
 }
 
+// A single or dialog border is not sizeable: the user can neither drag it nor maximise it.
+static bool FixedSizeBorder(TFormBorderStyle Style)
+{
+    return Style == bsSingle || Style == bsDialog || Style == bsToolWindow;
+}
+
 void TForm::ApplyWindowFlags()
 {
     QWidget *w = Widget();
@@ -278,7 +284,7 @@ void TForm::ApplyWindowFlags()
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
             if (FBorderStyle != bsDialog) {
                 if (FBorderIcons & biMinimize) f |= Qt::WindowMinimizeButtonHint;
-                if (FBorderIcons & biMaximize) f |= Qt::WindowMaximizeButtonHint;
+                if ((FBorderIcons & biMaximize) && !FixedSizeBorder(FBorderStyle)) f |= Qt::WindowMaximizeButtonHint;
             }
         }
     }
@@ -301,7 +307,13 @@ void TForm::ApplyBounds()
     if (!w)
         return;
     const int fl = FrameWidth() / 2, ft = FrameHeight() - FrameWidth() / 2;
+    // The limits open first and close on the new size after it: no resize of the window
+    // happens outside the placement, which would read back as a move by the user.
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     PlaceWidget(FLeft + fl, FTop + ft, FWidth - FrameWidth(), FHeight - FrameHeight());
+    if (!Parent() && FixedSizeBorder(FBorderStyle))
+        w->setFixedSize(w->size());
     LayOutMenuBar();
 }
 
@@ -347,7 +359,11 @@ void TForm::ApplyPosition()
     default:
         return;
     }
-    SetBounds(cx + (cw - FWidth) / 2, cy + (ch - FHeight) / 2, FWidth, FHeight);
+    // Centred over a tall window near the screen's edge, a dialog would put its title bar out of
+    // reach: it is kept on the screen, its top-left corner first when it is larger than the screen.
+    const int left = std::max(0, std::min(cx + (cw - FWidth) / 2, Screen->Width() - FWidth));
+    const int top = std::max(0, std::min(cy + (ch - FHeight) / 2, Screen->Height() - FHeight));
+    SetBounds(left, top, FWidth, FHeight);
 }
 
 void TForm::ApplyVisible()

@@ -38,8 +38,10 @@ TMenuItem::~TMenuItem()
 void TMenuItem::SetCaption(const std::string &Value)
 {
     FCaption = Value;
-    d->action->setSeparator(Value == "-");
-    d->action->setText(vt_qt::Q(Value));
+    // A separator is a line: styles that draw a separator's text would show the "-".
+    const bool separator = Value == "-";
+    d->action->setSeparator(separator);
+    d->action->setText(separator ? QString() : vt_qt::Q(Value));
 }
 
 void TMenuItem::SetVisible(bool Value)

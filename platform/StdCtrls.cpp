@@ -760,6 +760,13 @@ void TRadioGroup::SetCaption(const std::string &Value)
 {
     TWinControl::SetCaption(Value);
     static_cast<QGroupBox *>(Widget())->setTitle(Q(Value));
+    Arrange();  // the caption's line sets where the buttons start
+}
+
+void TRadioGroup::FontChanged()
+{
+    TWinControl::FontChanged();
+    Arrange();
 }
 
 TStrings *TRadioGroup::Items() const { return &d->items; }
@@ -818,10 +825,15 @@ void TRadioGroup::Arrange()
         return;
     const int n = static_cast<int>(d->buttons.size());
     const int rows = (n + FColumns - 1) / FColumns;
-    const int top = 16, inner = std::max(1, FHeight - top - 4);
-    const int colW = std::max(1, (FWidth - 16) / FColumns), rowH = std::max(1, inner / rows);
+    // The rows share the area inside the frame, below the caption's line as the style draws it;
+    // each button is as high as its row, so its circle and text stay centred in it.
+    const QMargins m = Widget()->contentsMargins();
+    const int left = std::max(8, m.left()), top = m.top();
+    const int inner = std::max(rows, FHeight - top - m.bottom());
+    const int colW = std::max(1, (FWidth - left - std::max(8, m.right())) / FColumns), rowH = inner / rows;
+    const int first = top + (inner % rows) / 2;
     for (int i = 0; i < n; ++i) {
         const int col = i / rows, row = i % rows;
-        d->buttons[static_cast<size_t>(i)]->setGeometry(8 + col * colW, top + row * rowH, colW, std::min(rowH, 20));
+        d->buttons[static_cast<size_t>(i)]->setGeometry(left + col * colW, first + row * rowH, colW, rowH);
     }
 }

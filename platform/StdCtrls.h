@@ -230,6 +230,7 @@ public:
 
 protected:
     void ApplyBounds() override;
+    void FontChanged() override;
 
 private:
     void Rebuild();

@@ -40,7 +40,8 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(TComponent *AOwner) : TFo
     SetClientHeight(130);
     SetPosition(poMainFormCenter);
     PlaceLabel(this, this, "Spanning Tree Algorithm", 16, 28);
-    ComboBox1 = Place<TComboBox>(this, this, "ComboBox1", 150, 24, 100, 21);
+    // Clear of the label's end, which the wider stand-in font moves to 151.
+    ComboBox1 = Place<TComboBox>(this, this, "ComboBox1", 158, 24, 100, 21);
     GetButton = PlaceButton(this, this, "GetButton", "Refresh", 270, 12);
     SetButton = PlaceButton(this, this, "SetButton", "Set", 270, 48);
     StatusBar1 = PlaceStatusBar(this);

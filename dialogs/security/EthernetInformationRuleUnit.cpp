@@ -47,11 +47,12 @@ void TEthernetInformationRuleForm::BuildLayout()
     SetBorderStyle(bsDialog);
     SetPosition(poMainFormCenter);
     SetClientWidth(900);
-    SetClientHeight(460);
+    SetClientHeight(598);
 
     ListView1 = NewAclListView(this, 8, 8, 884, 160);
-    Panel1 = NewAclPanel(this, this, "Panel1", 8, 176, 560, 214);
-    TAclFieldGrid grid(this, Panel1, 2, 276, 140, 106);
+    Panel1 = NewAclPanel(this, this, "Panel1", 8, 176, 624, 214);
+    // Labels as wide as "Destination MAC Address Rule" needs.
+    TAclFieldGrid grid(this, Panel1, 2, 308, 172, 106);
     MaskIDEdit = grid.Edit("MaskIDEdit", "Mask ID");
     AccessEdit = grid.Edit("AccessEdit", "Access ID");
     VlanRuleEdit = grid.Edit("VlanRuleEdit", "VLAN Rule", &cbxVlan, "cbxVlan");
@@ -69,9 +70,10 @@ void TEthernetInformationRuleForm::BuildLayout()
     edtTimeRange = grid.Edit("edtTimeRange", "Time Range", &cbxTimeRange, "cbxTimeRange");
     RowComboBox = grid.Combo("RowComboBox", "Row Status Rule", &cbxRow, "cbxRow");
 
-    StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 576, 176, 316, 214);
+    // Below the fields, as wide as the list: a row of 12 ports shows without scrolling.
+    StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 8, 398, 884, 130);
 
-    PlaceAclRuleButtons(this, 398, AddCheckButton, "AddCheckButton", &TEthernetInformationRuleForm::AddCheckButtonClick,
+    PlaceAclRuleButtons(this, 536, AddCheckButton, "AddCheckButton", &TEthernetInformationRuleForm::AddCheckButtonClick,
                         CleanCheButton, "CleanCheButton", &TEthernetInformationRuleForm::CleanCheButtonClick);
     EnablePriorityComboBox->OnChange = [this](TObject *s) { EnablePriorityComboBoxChange(s); };
     PermitComboBox->OnChange = [this](TObject *s) { PermitComboBoxChange(s); };

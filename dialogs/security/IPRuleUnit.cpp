@@ -62,11 +62,12 @@ void TIPRuleForm::BuildLayout()
     SetBorderStyle(bsDialog);
     SetPosition(poMainFormCenter);
     SetClientWidth(900);
-    SetClientHeight(560);
+    SetClientHeight(698);
 
     ListView1 = NewAclListView(this, 8, 8, 884, 160);
-    Panel1 = NewAclPanel(this, this, "Panel1", 8, 176, 560, 318);
-    TAclFieldGrid grid(this, Panel1, 2, 276, 120, 126);
+    Panel1 = NewAclPanel(this, this, "Panel1", 8, 176, 580, 318);
+    // Labels as wide as "Destination IP address" needs.
+    TAclFieldGrid grid(this, Panel1, 2, 286, 130, 126);
     IPRuleEdit = grid.Edit("IPRuleEdit", "IP Rule ID");
     AccessIDEdit = grid.Edit("AccessIDEdit", "IP Rule Access ID");
     SourceIPEdit = grid.Edit("SourceIPEdit", "Source IP Address", &cbxSourceIP, "cbxSourceIP");
@@ -91,9 +92,10 @@ void TIPRuleForm::BuildLayout()
     edtTimeRange = grid.Edit("edtTimeRange", "Time Range", &cbxTimeRange, "cbxTimeRange");
     RowComboBox = grid.Combo("RowComboBox", "Row Status", &cbxRow, "cbxRow");
 
-    StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 576, 176, 316, 318);
+    // Below the fields, as wide as the list: a row of 12 ports shows without scrolling.
+    StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 8, 502, 884, 130);
 
-    PlaceAclRuleButtons(this, 502, CheckButton, "CheckButton", &TIPRuleForm::CheckButtonClick, UncheckButton,
+    PlaceAclRuleButtons(this, 640, CheckButton, "CheckButton", &TIPRuleForm::CheckButtonClick, UncheckButton,
                         "UncheckButton", &TIPRuleForm::UncheckButtonClick);
     PriorityComboBox->OnChange = [this](TObject *s) { PriorityComboBoxChange(s); };
     PermitComboBox->OnChange = [this](TObject *s) { PermitComboBoxChange(s); };

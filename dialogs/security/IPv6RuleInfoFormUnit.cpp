@@ -47,11 +47,12 @@ void TIpv6RuleForm::BuildLayout()
     SetBorderStyle(bsDialog);
     SetPosition(poMainFormCenter);
     SetClientWidth(960);
-    SetClientHeight(460);
+    SetClientHeight(598);
 
     ListView1 = NewAclListView(this, 8, 8, 944, 160);
-    Panel1 = NewAclPanel(this, this, "Panel1", 8, 176, 620, 214);
-    TAclFieldGrid grid(this, Panel1, 2, 306, 150, 130);
+    Panel1 = NewAclPanel(this, this, "Panel1", 8, 176, 664, 214);
+    // Labels as wide as "Rule Destination IPv6 Address" needs.
+    TAclFieldGrid grid(this, Panel1, 2, 328, 172, 130);
     edtRuleID = grid.Edit("edtRuleID", "IPv6 Rule ID");
     edtRuleAccessID = grid.Edit("edtRuleAccessID", "IPv6 Rule Access ID");
     edtRuleClass = grid.Edit("edtRuleClass", "IPv6 Rule Class (0-255)", &cbxRuleClass, "cbxRuleClass");
@@ -68,9 +69,10 @@ void TIpv6RuleForm::BuildLayout()
     edtTimeRange = grid.Edit("edtTimeRange", "Time Range", &cbxTimeRange, "cbxTimeRange");
     RowComboBox = grid.Combo("RowComboBox", "Row Status", &cbxRow, "cbxRow");
 
-    StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 636, 176, 316, 214);
+    // Below the fields, as wide as the list: a row of 12 ports shows without scrolling.
+    StackingPortPanel = NewAclPanel(this, this, "StackingPortPanel", 8, 398, 944, 130);
 
-    PlaceAclRuleButtons(this, 398, CheckButton, "CheckButton", &TIpv6RuleForm::CheckButtonClick, UncheckButton,
+    PlaceAclRuleButtons(this, 536, CheckButton, "CheckButton", &TIpv6RuleForm::CheckButtonClick, UncheckButton,
                         "UncheckButton", &TIpv6RuleForm::UncheckButtonClick);
     PriorityComboBox->OnChange = [this](TObject *s) { PriorityComboBoxChange(s); };
 

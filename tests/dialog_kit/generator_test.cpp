@@ -6,6 +6,8 @@
 #include "support/KitTables.h"
 #include "support/KitTestSupport.h"
 
+#include <QFontMetrics>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,6 +66,19 @@ TEST_F(Generator, ButtonColumnStacksVisibleButtonsFiveApart)
     }
     EXPECT_EQ(column.stCounter->Caption(), "0");
     EXPECT_EQ(column.stCounter->BorderStyle(), sbsSunken);
+}
+
+TEST_F(Generator, CounterDigitsFitInsideTheirSunkenBox)
+{
+    TCtrlBtnPanel column(&Host);
+    column.stCounter->SetCaption("1024");
+    QWidget *box = column.stCounter->Widget();
+    const QFontMetrics fm(box->font());
+    const QRect inside = box->contentsRect();  // within the sunken frame
+    EXPECT_GE(inside.height(), fm.height());
+    EXPECT_GE(inside.width(), fm.horizontalAdvance(QStringLiteral("1024")));
+    EXPECT_EQ(column.stCounter->Width(), 96);
+    EXPECT_EQ(column.lbSamples->Top(), column.stCounter->Top() + column.stCounter->Height() + 5);
 }
 
 TEST_F(Generator, ButtonImagesReplaceCaptions)

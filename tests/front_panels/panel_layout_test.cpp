@@ -1,8 +1,12 @@
 // The panel forms without a device: every model's layout, its keys and hints, and that its
 // picture has a connector under every button and an LED window under every LED host.
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
+#include <QImage>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include "front_panels/FrontPanelForm.h"
@@ -165,6 +169,39 @@ TEST(PanelPictureAlignment, PictureLinesUpWithHostsAndButtons)
         EXPECT_FALSE(Dark(p->Pixel(m->ClientWidth - 4, m->ClientHeight / 2)));
     }
     EXPECT_TRUE(PanelPictureBytes("no such picture").empty());
+}
+
+// The model's name starts well clear of the short labels beside the system LEDs ("LINK" did run
+// into "NX-710P"). With VT_BINARY_DIR set the pictures are saved, twice the size, to look at.
+TEST(PanelPictureAlignment, ModelNameStandsClearOfTheLedLabels)
+{
+    const std::pair<const char *, const char *> labels[] = {
+        {"PowerLedPanel", "PWR"}, {"ConsoleLedPanel", "CON"}, {"RPSPanel", "RPS"}, {"LinkLedPanel", "LINK"},
+        {"POELedPanel", "POE"}};
+    for (const PanelModelDesc *m : PanelModels) {
+        SCOPED_TRACE(m->Model);
+        TFrontPanelForm form(nullptr, *m);
+        const TPicture *p = form.Image1->Picture();
+        for (const PanelHostDesc *h = m->Hosts; h->Name; ++h)
+            for (const auto &[host, text] : labels) {
+                if (std::string(host) != h->Name)
+                    continue;
+                const int end = h->Left + h->Width + 3 + static_cast<int>(std::string(text).size()) * 6 - 1;
+                for (int x = end + 3; x < end + 10 && x < m->ClientWidth; ++x)
+                    for (int y = std::max(0, h->Top - 8); y < h->Top + 12 && y < m->ClientHeight; ++y) {
+                        const TColor c = p->Pixel(x, y);
+                        EXPECT_LT(c & 0xFF, 150) << text << ": something light " << x - end << " px after it, at y " << y;
+                    }
+            }
+        if (const char *dir = std::getenv("VT_BINARY_DIR")) {
+            const std::string bytes = PanelPictureBytes(m->FormName);
+            QImage img = QImage::fromData(reinterpret_cast<const uchar *>(bytes.data()), static_cast<int>(bytes.size()));
+            ASSERT_FALSE(img.isNull());
+            img = img.scaled(img.size() * 2);
+            std::string name = std::string(dir) + "/panel_picture_" + m->Model + ".png";
+            EXPECT_TRUE(img.save(QString::fromStdString(name), "PNG"));
+        }
+    }
 }
 
 TEST(PanelLayout, PoeModelKeepsItsSecondHostSetAboveTheFirst)

@@ -4,7 +4,18 @@
 #include "platform/StdCtrls.h"
 #include "support/ToolkitTestHelpers.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -187,4 +198,78 @@ TEST(Geometry, DefaultSizesAndFont)
     EXPECT_EQ(RGB(1, 2, 3), 0x030201);
 }
 
-} // namespace
+// Where a text starts and ends in a laid-out document: the top of its line and its x range.
+struct TextSpot {
+    bool Found = false;
+    qreal Top = 0, Left = 0, Right = 0;
+};
+
+// A text that ends its line or is followed by the padding: "Md5 Key" is not found in "Md5 Key Index".
+TextSpot FindInLayout(QTextDocument &Doc, const QString &Text)
+{
+    TextSpot spot;
+    QTextCursor c = Doc.find(Text, 0, QTextDocument::FindCaseSensitively);
+    for (; !c.isNull(); c = Doc.find(Text, c, QTextDocument::FindCaseSensitively)) {
+        const QString after = c.block().text().mid(c.selectionEnd() - c.block().position());
+        if (after.isEmpty() || after.startsWith(QLatin1Char('\t')) || after.startsWith(QStringLiteral("  ")))
+            break;
+    }
+    if (c.isNull())
+        return spot;
+    const QTextBlock block = c.block();
+    const QRectF box = Doc.documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    const int start = c.selectionStart() - block.position(), end = c.selectionEnd() - block.position();
+    const QTextLine line = layout->lineForTextPosition(start);
+    spot.Found = line.isValid();
+    spot.Top = box.top() + line.y();
+    spot.Left = box.left() + line.cursorToX(start);
+    spot.Right = box.left() + layout->lineForTextPosition(end).cursorToX(end);
+    return spot;
+}
+
+TEST(Hint, LinesPaddedWithTabsShowEveryValueBesideItsCaption)
+{
+    // The row hint of a list: each caption padded with one tab per character it is shorter than
+    // the longest, two blanks, the value.
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"Md5 Key Index", "7"}, {"Md5 Key", "secret-2"}, {"Md5 Authentication Key Status", "active"}, {"A<B", "x&y"}};
+    size_t longest = 0;
+    for (const auto &r : rows)
+        longest = std::max(longest, r.first.size());
+    std::string hint;
+    for (const auto &r : rows)
+        hint += r.first + std::string(longest - r.first.size(), '\t') + "  " + r.second + "\n";
+
+    TForm form(nullptr);
+    auto *list = new TPanel(&form);
+    list->SetParent(&form);
+    list->SetHint(hint);
+    list->SetShowHint(true);
+    EXPECT_EQ(list->Hint(), hint);
+
+    // The tip laid out as the tip window lays it out.
+    const QString tip = list->Widget()->toolTip();
+    QTextDocument doc;
+    doc.setDefaultFont(QToolTip::font());
+    if (Qt::mightBeRichText(tip))
+        doc.setHtml(tip);
+    else
+        doc.setPlainText(tip);
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.first);
+        const TextSpot caption = FindInLayout(doc, QString::fromStdString(r.first));
+        const TextSpot value = FindInLayout(doc, QString::fromStdString(r.second));
+        ASSERT_TRUE(caption.Found);
+        ASSERT_TRUE(value.Found);
+        EXPECT_NEAR(value.Top, caption.Top, 3);  // on the caption's line
+        EXPECT_GT(value.Left, caption.Right);
+        EXPECT_LT(value.Right, 500) << "the value lies far off to the right, out of the tip";
+    }
+
+    // A hint without tabs is shown as it stands.
+    list->SetHint("Port 3");
+    EXPECT_EQ(list->Widget()->toolTip(), QStringLiteral("Port 3"));
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include "platform/Timer.h"
 #include "support/ToolkitTestHelpers.h"
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +147,77 @@ TEST(Geometry, ClientSizeExcludesTheFrameAndPositionCentres)
     borderless.SetBorderStyle(bsNone);
     borderless.SetBounds(0, 0, 543, 252);
     EXPECT_EQ(borderless.ClientWidth(), 543);
+}
+
+TEST(Geometry, SingleAndDialogBordersCannotBeResizedOrMaximisedByTheUser)
+{
+    const struct {
+        TFormBorderStyle Style;
+        bool Fixed;
+    } cases[] = {{bsSingle, true}, {bsDialog, true}, {bsSizeable, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Style);
+        TForm form(nullptr);
+        form.SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
+        form.SetBorderStyle(c.Style);
+        form.SetClientWidth(300);
+        form.SetClientHeight(200);
+        form.Show();
+        QWidget *w = form.Widget();
+        EXPECT_EQ(w->minimumSize() == w->maximumSize(), c.Fixed);
+        EXPECT_EQ((w->windowFlags() & Qt::WindowMaximizeButtonHint) != 0, !c.Fixed);
+        // The program still sizes the window; the limits follow.
+        form.SetClientWidth(420);
+        EXPECT_EQ(w->width(), 420);
+        if (c.Fixed) {
+            EXPECT_EQ(w->maximumSize(), QSize(420, 200));
+        }
+        // A drag by the user (the window system resizing the window) cannot shrink a fixed one.
+        w->resize(200, 100);
+        PumpUntil([&] { return form.ClientWidth() != 420; }, 300);
+        EXPECT_EQ(form.ClientWidth(), c.Fixed ? 420 : 200);
+        EXPECT_EQ(form.ClientHeight(), c.Fixed ? 200 : 100);
+        form.Hide();
+    }
+}
+
+TEST(Geometry, ADialogCentredOverAWindowNearTheScreenTopKeepsItsTitleBarOnTheScreen)
+{
+    TForm main(nullptr);
+    main.SetBounds(100, 20, 600, 200);
+    TForm *savedMain = Application->MainForm();
+    Application->SetMainForm(&main);
+    const int height = Screen->Height() - 10;
+    TForm dlg(nullptr);
+    dlg.SetBorderStyle(bsDialog);
+    dlg.SetBounds(0, 0, 400, height);
+    dlg.SetPosition(poMainFormCenter);
+    ASSERT_LT(20 + (200 - height) / 2, 0);  // centred it would start above the screen
+    dlg.Show();
+    EXPECT_EQ(dlg.Top(), 0);
+    EXPECT_EQ(dlg.Left(), 100 + (600 - 400) / 2);  // across it stays centred
+    EXPECT_LE(dlg.Top() + dlg.Height(), Screen->Height());
+    dlg.Hide();
+
+    // Over a window at the bottom right it is pulled back up and left to stay whole on the screen.
+    main.SetBounds(Screen->Width() - 200, Screen->Height() - 100, 400, 300);
+    TForm low(nullptr);
+    low.SetBounds(0, 0, 300, 200);
+    low.SetPosition(poMainFormCenter);
+    low.Show();
+    EXPECT_EQ(low.Left() + low.Width(), Screen->Width());
+    EXPECT_EQ(low.Top() + low.Height(), Screen->Height());
+    low.Hide();
+    Application->SetMainForm(savedMain);
+
+    // A window larger than the screen shows its top-left corner, title bar included.
+    TForm big(nullptr);
+    big.SetBounds(0, 0, Screen->Width() + 100, Screen->Height() + 100);
+    big.SetPosition(poScreenCenter);
+    big.Show();
+    EXPECT_EQ(big.Left(), 0);
+    EXPECT_EQ(big.Top(), 0);
+    big.Hide();
 }
 
 TEST(Embedding, FormInsideAPanelFillsItAndFreesCleanly)

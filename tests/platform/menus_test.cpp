@@ -4,6 +4,7 @@
 #include "platform/Menus.h"
 #include "support/ToolkitTestHelpers.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -192,6 +193,19 @@ TEST(MainMenuBar, FormsWithoutAMenuKeepTheirGeometry)
     EXPECT_EQ(panel->Height(), 200);
     EXPECT_EQ(BarOf(form), nullptr);
     form.Hide();
+}
+
+TEST(MenuItem, ASeparatorIsALineWithoutText)
+{
+    TForm form(nullptr);
+    auto *item = new TMenuItem(&form);
+    item->SetCaption("-");
+    EXPECT_TRUE(item->Action()->isSeparator());
+    EXPECT_TRUE(item->Action()->text().isEmpty());  // a style that draws a separator's text would show "-"
+    EXPECT_EQ(item->Caption(), "-");
+    item->SetCaption("&Refresh");
+    EXPECT_FALSE(item->Action()->isSeparator());
+    EXPECT_EQ(item->Action()->text(), QStringLiteral("&Refresh"));
 }
 
 } // namespace

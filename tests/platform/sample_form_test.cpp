@@ -8,11 +8,17 @@
 #include "platform/StdCtrls.h"
 #include "support/ToolkitTestHelpers.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPixmap>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,6 +203,68 @@ TEST(SampleForm, SavesAPictureOfEveryControlKind)
     const QPixmap shot = form.Widget()->grab();
     ASSERT_TRUE(shot.save(QString::fromStdString(path), "PNG"));
     std::printf("sample form saved to %s\n", path.c_str());
+}
+
+std::string PictureFolder()
+{
+    const char *dir = std::getenv("VT_BINARY_DIR");
+    return dir ? dir : ".";
+}
+
+// A popup menu with separators, and a list row's hint whose captions are padded with tabs.
+TEST(SampleForm, SavesAPictureOfAMenuWithSeparatorsAndOfARowHint)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    TForm form(nullptr);
+    form.SetCaption("Menu and hint");
+    form.SetBounds(100, 100, 400, 300);
+    auto *list = new TPanel(&form);
+    list->SetParent(&form);
+    list->SetBounds(10, 10, 380, 200);
+    form.Show();
+    ASSERT_TRUE(PumpUntil([&] { return form.Showing(); }));
+
+    auto *menu = new TPopupMenu(&form);
+    for (const char *caption : {"Refresh", "-", "Port Information", "Port Statistics", "-", "Close"}) {
+        auto *item = new TMenuItem(&form);
+        item->SetCaption(caption);
+        menu->Items()->Add(item);
+    }
+    menu->Popup(150, 150);
+    QMenu *shown = menu->Items()->SubMenu();
+    ASSERT_TRUE(PumpUntil([&] { return shown->isVisible(); }));
+    PumpUntil([] { return false; }, 300);
+    const std::string menuPath = PictureFolder() + "/menu_separators.png";
+    ASSERT_TRUE(shown->grab().save(QString::fromStdString(menuPath), "PNG"));
+    std::printf("saved %s\n", menuPath.c_str());
+    shown->hide();
+
+    // The hint as the generic list builds it for a row: one tab per missing character.
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"Md5 Key Index", "2"}, {"Md5 Key", "secret-2"}, {"Md5 Authentication Key Status", "active(1)"}};
+    size_t longest = 0;
+    for (const auto &r : rows)
+        longest = std::max(longest, r.first.size());
+    std::string hint;
+    for (const auto &r : rows)
+        hint += r.first + std::string(longest - r.first.size(), '\t') + "  " + r.second + "\n";
+    list->SetHint(hint);
+    list->SetShowHint(true);
+    QToolTip::showText(list->Widget()->mapToGlobal(QPoint(20, 20)), list->Widget()->toolTip(), list->Widget());
+    // The tip goes by itself once the pointer is not over the control: drawn as soon as it shows.
+    QPixmap tip;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("QTipLabel"))
+                tip = w->grab();
+        return !tip.isNull();
+    }));
+    const std::string hintPath = PictureFolder() + "/row_hint.png";
+    ASSERT_TRUE(tip.save(QString::fromStdString(hintPath), "PNG"));
+    std::printf("saved %s\n", hintPath.c_str());
+    QToolTip::hideText();
+    form.Hide();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -156,6 +157,39 @@ TEST(RadioGroup, ItemIndexFromCodeAndUserPick)
     EXPECT_EQ(clicks, 1);
     g->Items()->Clear();
     EXPECT_EQ(g->ItemIndex(), -1);
+}
+
+TEST(RadioGroup, ButtonsLieInsideTheFrameBelowTheCaptionLine)
+{
+    const struct {
+        const char *Caption;
+        int Items, Columns, Width, Height;
+    } cases[] = {{"State", 2, 1, 150, 60}, {"Mode", 3, 1, 185, 105}, {"Weekdays", 4, 2, 240, 70}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Caption);
+        TForm form(nullptr);
+        auto *g = new TRadioGroup(&form);
+        g->SetParent(&form);
+        g->SetBounds(8, 8, c.Width, c.Height);
+        g->SetCaption(c.Caption);
+        g->SetColumns(c.Columns);
+        for (int i = 0; i < c.Items; ++i)
+            g->Items()->Add("item " + std::to_string(i + 1));
+        form.Show();
+        const QRect inside = g->Widget()->contentsRect();
+        const QList<QRadioButton *> buttons = g->Widget()->findChildren<QRadioButton *>();
+        ASSERT_EQ(buttons.size(), c.Items);
+        for (int i = 0; i < buttons.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(inside.contains(buttons[i]->geometry()))
+                << "button (" << buttons[i]->x() << "," << buttons[i]->y() << " " << buttons[i]->width() << "x"
+                << buttons[i]->height() << ") inside (" << inside.x() << "," << inside.y() << " " << inside.width()
+                << "x" << inside.height() << ")";
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()));
+        }
+        form.Hide();
+    }
 }
 
 TEST(Memo, LinesAddAppendsAndReadOnlyHolds)

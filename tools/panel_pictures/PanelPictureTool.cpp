@@ -134,6 +134,13 @@ Canvas DrawPanel(const PanelModelDesc &m)
     };
     const SystemLabel systemLabels[] = {{"PowerLedPanel", "PWR"}, {"ConsoleLedPanel", "CON"}, {"RPSPanel", "RPS"},
                                         {"LinkLedPanel", "LINK"}, {"POELedPanel", "POE"}};
+    // Where a host's window and its label end.
+    auto hostEnd = [&](const PanelHostDesc &h) {
+        for (const SystemLabel &s : systemLabels)
+            if (std::strcmp(s.Host, h.Name) == 0)
+                return h.Left + h.Width + 3 + TextWidth(s.Text, 1);
+        return h.Left + h.Width;
+    };
     for (const PanelHostDesc *h = m.Hosts; h->Name; ++h) {
         DrawRecess(c, *h);
         for (const SystemLabel &s : systemLabels)
@@ -169,8 +176,8 @@ Canvas DrawPanel(const PanelModelDesc &m)
     // along the bottom edge.
     int occupied = 0;
     for (const PanelHostDesc *h = m.Hosts; h->Name; ++h)
-        if (h->Left < firstButtonLeft)
-            occupied = std::max(occupied, h->Left + h->Width + 30);
+        if (h->Left < firstButtonLeft)  // a label keeps two letters' room before the name
+            occupied = std::max({occupied, h->Left + h->Width + 30, hostEnd(*h) + 12});
     if (m.HasPoeExtras)
         occupied = std::max(occupied, PoeImageLeft + PoeImageSize + 14);
     const std::string name = m.Model;
