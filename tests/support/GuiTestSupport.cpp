@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -205,6 +207,8 @@ QAbstractItemView *ViewOf(TListView *List)
 QPoint RowCentre(TListView *List, int Index)
 {
     QAbstractItemView *view = ViewOf(List);
+    // A window system delivers presses only to a window it has shown.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     List->ItemPosition(List->Items()->Items(Index));  // brings the view's rows up to date
     return view->visualRect(view->model()->index(Index, 0)).center();
 }
