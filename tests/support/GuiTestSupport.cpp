@@ -228,16 +228,20 @@ void MouseDoubleClickRow(TListView *List, int Index)
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void MouseClickBelowRows(TListView *List)
+void MouseClickBelowRows(TListView *List, bool Double)
 {
     QAbstractItemView *view = ViewOf(List);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     const int n = List->Items()->Count();
     int y = 4;
     if (n > 0) {
         List->ItemPosition(List->Items()->Items(n - 1));
         y = view->visualRect(view->model()->index(n - 1, 0)).bottom() + 4;
     }
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(8, y));
+    const QPoint at(8, y);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (Double)
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 std::string PanelText(TStatusBar *Bar) { return Bar->Panels()->Items(0)->Text(); }

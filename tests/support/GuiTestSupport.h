@@ -110,8 +110,8 @@ void ClickEmpty(TListView *List);
 // the list's viewport at the row's place on screen. Use these for what a click hits.
 void MouseClickRow(TListView *List, int Index, Qt::MouseButton Button = Qt::LeftButton);
 void MouseDoubleClickRow(TListView *List, int Index);
-// The same below the last row (or in an empty list).
-void MouseClickBelowRows(TListView *List);
+// The same below the last row (or in an empty list), a double click when Double.
+void MouseClickBelowRows(TListView *List, bool Double = false);
 // The text of a status bar's first panel.
 std::string PanelText(TStatusBar *Bar);
 
