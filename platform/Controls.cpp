@@ -181,6 +181,9 @@ bool ControlEventProxy::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::KeyPress: {
         auto *w = dynamic_cast<TWinControl *>(c);
         auto *ke = static_cast<QKeyEvent *>(Event);
+        // Tab moves the focus before any key handler sees it, as the dialog keys do.
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+            break;
         if (w && w->OnKeyDown) {
             uint16_t vk = VirtualKeyOf(ke->key());
             if (vk != 0) {
