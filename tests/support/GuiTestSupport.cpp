@@ -207,7 +207,10 @@ QAbstractItemView *ViewOf(TListView *List)
 QPoint RowCentre(TListView *List, int Index)
 {
     QAbstractItemView *view = ViewOf(List);
-    // A window system delivers presses only to a window it has shown.
+    // A window system delivers presses only to a window it has shown: the user sees the form.
+    if (!view->isVisible())
+        if (TForm *form = List->ParentForm())
+            form->Show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     List->ItemPosition(List->Items()->Items(Index));  // brings the view's rows up to date
     return view->visualRect(view->model()->index(Index, 0)).center();
