@@ -500,23 +500,36 @@ public:
     }
 };
 
+// Where the rows' viewport sits in the list: inside the frame, below the header. Before the
+// view is shown and laid out, from the frame and the header's size.
+QPoint RowsOrigin(const QTableView *T)
+{
+    if (T->isVisible())
+        return T->viewport()->geometry().topLeft();
+    const int headerH = T->horizontalHeader()->isHidden() ? 0 : T->horizontalHeader()->sizeHint().height();
+    return {T->frameWidth(), T->frameWidth() + headerH};
+}
+
 // Mouse handling of the rows: selection, click and double click as the toolkit orders them.
+// A right press selects the row under the mouse too, then goes on to the control's popup.
 class ListMouse : public QObject {
 public:
     explicit ListMouse(TListView *L) : List(L) {}
     TListView *List;
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *Watched, QEvent *e) override
     {
         if (List->EventsBlocked())
             return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto *me = static_cast<QMouseEvent *>(e);
-            if (me->button() != Qt::LeftButton)
+            if (me->button() != Qt::LeftButton && me->button() != Qt::RightButton)
                 return false;
-            const QPoint p = me->position().toPoint();
+            // The viewport reports the press below the header; the rows are found from the
+            // list's own coordinates, as every other mouse event of the list gives them.
+            const QPoint p = ControlAccess::ClientPoint(List, Watched, me->position().toPoint());
             RunGuarded([&] { List->SetSelected(List->GetItemAt(p.x(), p.y())); });
-            return true;
+            return me->button() == Qt::LeftButton;
         }
         case QEvent::MouseButtonRelease: {
             auto *me = static_cast<QMouseEvent *>(e);
@@ -928,9 +941,7 @@ TListItem *TListView::GetItemAt(int X, int Y) const
 {
     const_cast<TListView *>(this)->SyncRows();
     // Client coordinates: the header is part of the client area, the rows start below it.
-    const int headerH = d->table->horizontalHeader()->isVisible() ? d->table->horizontalHeader()->height() : 0;
-    const int frame = d->table->frameWidth();
-    const QModelIndex idx = d->table->indexAt(QPoint(X - frame, Y - frame - headerH));
+    const QModelIndex idx = d->table->indexAt(QPoint(X, Y) - RowsOrigin(d->table));
     if (!idx.isValid())
         return nullptr;
     return FItems.Items(idx.row());
@@ -942,10 +953,8 @@ TPoint TListView::ItemPosition(const TListItem *Item) const
     const int row = FItems.IndexOf(Item);
     if (row < 0)
         return {-1, -1};
-    const int headerH = d->table->horizontalHeader()->isVisible() ? d->table->horizontalHeader()->sizeHint().height() : 0;
-    const int frame = d->table->frameWidth();
-    const QRect r = d->table->visualRect(d->table->model()->index(row, 0));
-    return {r.center().x() + frame, r.center().y() + frame + headerH};
+    const QPoint c = d->table->visualRect(d->table->model()->index(row, 0)).center() + RowsOrigin(d->table);
+    return {c.x(), c.y()};
 }
 
 void TListView::UserClick(int X, int Y, bool Double)

@@ -61,6 +61,16 @@ void ControlAccess::Watch(TControl *C, QObject *O) { O->installEventFilter(C->d-
 void ControlAccess::SetMouseClicks(TControl *C, bool On) { C->d->proxy->MouseClicks = On; }
 bool ControlAccess::Applying(const TControl *C) { return C->d->applying; }
 
+QPoint ControlAccess::ClientPoint(const TControl *C, const QObject *Watched, const QPoint &P)
+{
+    auto *form = dynamic_cast<const TForm *>(C);
+    QWidget *origin = form ? form->ClientWidget() : C->Widget();
+    auto *w = qobject_cast<const QWidget *>(Watched);
+    if (!w || w == origin)
+        return P;
+    return w->mapTo(C->Widget(), P) - origin->mapTo(C->Widget(), QPoint(0, 0));
+}
+
 static TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b)
 {
     TShiftState s = 0;
@@ -122,16 +132,9 @@ bool ControlEventProxy::eventFilter(QObject *Watched, QEvent *Event)
     if (c->EventsBlocked())
         return false;
     // Positions are in the control's own coordinates, also when a viewport reported them.
-    // A form's positions count from its client area, below its menu bar.
     auto *form = dynamic_cast<TForm *>(c);
     QWidget *origin = form ? form->ClientWidget() : c->Widget();
-    auto local = [&](QMouseEvent *me) {
-        QPoint p = me->position().toPoint();
-        if (auto *ww = qobject_cast<QWidget *>(Watched))
-            if (ww != origin)
-                p = ww->mapTo(c->Widget(), p) - origin->mapTo(c->Widget(), QPoint(0, 0));
-        return p;
-    };
+    auto local = [&](QMouseEvent *me) { return ControlAccess::ClientPoint(c, Watched, me->position().toPoint()); };
     switch (Event->type()) {
     case QEvent::MouseButtonPress: {
         auto *me = static_cast<QMouseEvent *>(Event);
@@ -179,6 +182,9 @@ bool ControlEventProxy::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::KeyPress: {
         auto *w = dynamic_cast<TWinControl *>(c);
         auto *ke = static_cast<QKeyEvent *>(Event);
+        // Tab moves the focus before any key handler sees it, as the dialog keys do.
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+            break;
         if (w && w->OnKeyDown) {
             uint16_t vk = VirtualKeyOf(ke->key());
             if (vk != 0) {

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPoint>
 
 class QWidget;
 
@@ -32,6 +33,10 @@ struct ControlAccess {
     static void SetMouseClicks(TControl *C, bool On);
     static void FromWidget(TControl *C, int L, int T, int W, int H) { C->UpdateBoundsFromWidget(L, T, W, H); }
     static bool Applying(const TControl *C);
+    // A mouse position Watched reported (a viewport, the control's widget) in the control's own
+    // coordinates; a form's count from its client area, below its menu bar. Every mouse path
+    // maps through here.
+    static QPoint ClientPoint(const TControl *C, const QObject *Watched, const QPoint &P);
 };
 
 // Applies a control's font to its widget at the screen's dots per inch.

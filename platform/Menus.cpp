@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -144,6 +146,9 @@ public:
         Probe->setNativeMenuBar(false);
         Probe->hide();
         Distribute();
+        // F10 opens the first menu, or leaves the menus.
+        auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), Parent);
+        QObject::connect(f10, &QShortcut::activated, this, [this] { ToggleKeyboard(); });
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -162,12 +167,15 @@ protected:
             Distribute();
         return QWidget::event(E);
     }
-    bool eventFilter(QObject *, QEvent *E) override
+    bool eventFilter(QObject *O, QEvent *E) override
     {
         if (E->type() == QEvent::ActionChanged && !Distributing) {
             Measured = false;
             QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         }
+        if (E->type() == QEvent::KeyPress)
+            if (auto *bar = qobject_cast<QMenuBar *>(O))
+                return CrossRows(bar, static_cast<QKeyEvent *>(E));
         return false;
     }
     void changeEvent(QEvent *E) override
@@ -180,6 +188,71 @@ protected:
     }
 
 private:
+    // The menus of a row the arrow keys stop at, in order.
+    static std::vector<QAction *> Reachable(QMenuBar *Bar)
+    {
+        const bool disabledToo = Bar->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, Bar);
+        std::vector<QAction *> out;
+        for (QAction *a : Bar->actions())
+            if (a->isVisible() && !a->isSeparator() && (disabledToo || a->isEnabled()) &&
+                !Bar->actionGeometry(a).isEmpty())
+                out.push_back(a);
+        return out;
+    }
+
+    std::vector<QMenuBar *> ShownRows() const
+    {
+        std::vector<QMenuBar *> out;
+        for (QMenuBar *bar : Rows)
+            if (bar->isVisible() && !Reachable(bar).empty())
+                out.push_back(bar);
+        return out;
+    }
+
+    static void SendEscape(QWidget *W)
+    {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(W, &escape);
+    }
+
+    // Right on a row's last menu goes on to the first of the next row, Left on its first back
+    // to the last of the row before, round the ends: every menu is in reach of the keyboard
+    // as on a bar of one row.
+    bool CrossRows(QMenuBar *Bar, QKeyEvent *E)
+    {
+        const bool right = E->key() == Qt::Key_Right, left = E->key() == Qt::Key_Left;
+        QAction *current = Bar->activeAction();
+        if ((!right && !left) || !current || Bar->isRightToLeft())
+            return false;
+        const std::vector<QMenuBar *> shown = ShownRows();
+        const auto at = std::find(shown.begin(), shown.end(), Bar);
+        if (shown.size() < 2 || at == shown.end())
+            return false;
+        const std::vector<QAction *> here = Reachable(Bar);
+        if (current != (right ? here.back() : here.front()))
+            return false;
+        const size_t n = shown.size(), r = static_cast<size_t>(at - shown.begin());
+        QMenuBar *target = shown[right ? (r + 1) % n : (r + n - 1) % n];
+        const std::vector<QAction *> there = Reachable(target);
+        // Escape leaves this row as it was entered, the focus back where it was; the menu
+        // reached opens, and Escape from it leaves its row in keyboard mode.
+        SendEscape(Bar);
+        target->setActiveAction(right ? there.front() : there.back());
+        return true;
+    }
+
+    void ToggleKeyboard()
+    {
+        const std::vector<QMenuBar *> shown = ShownRows();
+        for (QMenuBar *bar : shown)
+            if (bar->activeAction()) {
+                SendEscape(bar);
+                return;
+            }
+        if (!shown.empty())
+            shown.front()->setActiveAction(Reachable(shown.front()).front());
+    }
+
     // The top-level menus of each row at width W: as many as fit, in order; hidden ones go
     // with the row of the next shown one.
     std::vector<std::vector<QAction *>> Split(int W) const

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -551,11 +552,30 @@ void TRadioButton::Click() { SetChecked(true); }
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// Return and Enter press the focused button, as Space does.
+class PushButton : public QPushButton {
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (isEnabled())
+                click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
+}  // namespace
+
 TButton::TButton(TComponent *AOwner) : TWinControl(AOwner)
 {
     FWidth = 75;
     FHeight = 25;
-    auto *b = new QPushButton;
+    auto *b = new PushButton;
     b->setAutoDefault(false);
     SetWidget(b);
     SetTabStop(true);

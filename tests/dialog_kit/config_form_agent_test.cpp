@@ -200,6 +200,48 @@ TEST_F(ConfigFormAgent, TableListAddEditDelete)
     EXPECT_EQ(boxes.Shown[0].Text, "Are you sure to delete it?");
 }
 
+// The row a real mouse press lands on is the row acted on: Delete after a press on a row writes
+// that row's status column, and a double click opens Edit on the row under the mouse.
+TEST_F(ConfigFormAgent, PressedRowIsTheRowDeletedAndEdited)
+{
+    ScriptedBoxes boxes;
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::EtherStats, MVT_FMV, 1, "Statistics");
+    TSNMPListViewPanel *panel = form->AddListViewPanel(binder, 3, "createRequest", 3, "invalid");
+    TListView *list = panel->ListViewPanel->ListView1;
+    TEditsPanel *rows = panel->EditsPanel;
+    auto idle = [&] { return binder->Busy == 0; };
+    auto selected = [&] { return list->Selected() ? list->Selected()->Caption() : std::string("none"); };
+
+    std::vector<std::string> deleteSets;
+    std::string pressed, doubleClicked, editIndex;
+    WhenModal script([&] {
+        ASSERT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() >= 4; }));
+        gui_test::MouseClickRow(list, 2);
+        pressed = selected();
+        EXPECT_TRUE(panel->BtnPanel->btnDelete->Enabled());
+        boxes.Answers = {IDOK};
+        panel->BtnPanel->btnDelete->Click();
+        deleteSets = Sets();
+        ASSERT_TRUE(PumpUntil(idle));
+
+        WhenModal editDialog([&] {
+            doubleClicked = selected();
+            editIndex = rows->Rows[0].Editor->Text();
+            rows->ParentForm()->Close();
+        });
+        gui_test::MouseDoubleClickRow(list, 1);
+        ASSERT_TRUE(PumpUntil(idle));
+        panel->BtnPanel->btnClose->Click();
+    });
+    form->ShowModal();
+    ASSERT_TRUE(script.Ran());
+    EXPECT_EQ(pressed, "3");
+    EXPECT_EQ(deleteSets, std::vector<std::string>{"1.3.6.1.2.1.16.1.1.1.21.3=4"});
+    EXPECT_EQ(doubleClicked, "2");
+    EXPECT_EQ(editIndex, "2");
+}
+
 // Add pressed while the first walk has not brought a row yet: the dialog waits for the walk
 // as Edit does, the SET holds what was typed, and the list then shows the device.
 TEST_F(ConfigFormAgent, AddDuringAWalkWaitsForItAndTheListShowsTheDevice)

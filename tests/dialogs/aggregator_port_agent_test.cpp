@@ -23,11 +23,11 @@ protected:
     {
         return PumpUntil([&] { return Form.Ready && Form.Binder->Busy == 0; });
     }
+    // A mouse press on the row, as the window system delivers it to the shown form.
     static void Select(TAggregatorPortTableForm &Form, int Row)
     {
-        TListItem *item = Form.ListView1->Items()->Items(Row);
-        const TPoint p = Form.ListView1->ItemPosition(item);
-        Form.ListView1->UserClick(p.X, p.Y);
+        Form.Show();
+        gui_test::MouseClickRow(Form.ListView1, Row);
     }
     static void SetBoxes(TAggregatorPortTableForm &Form, int First, const std::vector<bool> &Checked)
     {

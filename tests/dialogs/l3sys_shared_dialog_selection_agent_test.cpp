@@ -27,7 +27,6 @@ namespace {
 using l3_test::AfterActivate;
 using l3_test::PumpUntil;
 using l3_test::ScriptedBoxes;
-using l3_test::SelectRow;
 
 constexpr int kWaitMs = 30000;
 
@@ -69,9 +68,16 @@ void PrintTo(const Case &C, std::ostream *Os) { *Os << C.Name; }
 
 template <class F> F *Typed(Subject &S) { return static_cast<F *>(S.Form.get()); }
 
+// A press on the row as the window system delivers it to the shown form.
+void PressRow(Subject &S, int Row)
+{
+    S.Form->Show();
+    gui_test::MouseClickRow(S.List, Row);
+}
+
 void ClickDelete(Subject &S, int Row)
 {
-    SelectRow(S.List, Row);
+    PressRow(S, Row);
     S.DeleteButton->Click();
 }
 
@@ -211,8 +217,8 @@ void TypeLogHost(Subject &)
 void DoubleClickEdit(Subject &S, int Row)
 {
     AfterActivate run(S.Dialog, [] { LogHostEditForm->SetButton->Click(); });
-    const TPoint p = S.List->ItemPosition(S.List->Items()->Items(Row));
-    S.List->UserClick(p.X, p.Y, true);
+    S.Form->Show();
+    gui_test::MouseDoubleClickRow(S.List, Row);
     EXPECT_TRUE(run.Ran());
 }
 
@@ -256,7 +262,7 @@ TEST_P(SharedDialogSelection, AfterTheAddDialogNothingIsSentUntilARowIsChosenAnd
     ASSERT_TRUE(Idle(S.Rows));
     ASSERT_NE(S.Dialog, nullptr);
 
-    SelectRow(S.List, c.Row);
+    PressRow(S, c.Row);
     {
         AfterActivate run(S.Dialog, [&] { c.TypeAnotherRow(S); });
         S.AddButton->Click();

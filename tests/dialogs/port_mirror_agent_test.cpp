@@ -2,11 +2,14 @@
 // one SET of target, sources and state, and the target checks (present port, not a source,
 // not a member of an enabled trunk) that refuse before anything is sent.
 #include "dialogs/layer2/PortMirror.h"
+#include "dialogs/layer2/PortTrunk.h"
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/PortDialogsTestSupport.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,6 +36,43 @@ protected:
         CheckPorts(Form->EgressGrid, Egress);
     }
 };
+
+// Tab and Shift+Tab in the digits-only Unit and Port edits of Port Mirror and Port Trunk move
+// the focus on, as in any other control: no beep, the text unchanged.
+TEST_F(PortMirrorAgent, TabLeavesTheUnitAndPortEdits)
+{
+    TPortMirrorForm mirror(nullptr);
+    TPortTrunkForm trunk(nullptr);
+    struct Case {
+        TForm *Form;
+        TEdit *Edit;
+        Qt::Key Key;
+    };
+    const Case cases[] = {
+        {&mirror, mirror.UnitEdit, Qt::Key_Tab}, {&mirror, mirror.PortEdit, Qt::Key_Tab},
+        {&mirror, mirror.PortEdit, Qt::Key_Backtab}, {&trunk, trunk.UnitEdit, Qt::Key_Tab},
+        {&trunk, trunk.PortEdit, Qt::Key_Tab}, {&trunk, trunk.PortEdit, Qt::Key_Backtab},
+    };
+    for (const Case &c : cases) {
+        std::vector<unsigned> beeps;
+        const TBeepHook saved = SetBeepHook([&](unsigned f, unsigned) { beeps.push_back(f); });
+        c.Form->Show();
+        QWidget *edit = c.Edit->Widget();
+        edit->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+        const std::string before = c.Edit->Text();
+        c.Edit->SetFocus();
+        ASSERT_TRUE(port_test::PumpUntil([&] { return QApplication::focusWidget() == edit; }, 3000))
+            << c.Edit->Name << " enabled " << edit->isEnabled() << " visible " << edit->isVisible() << " focus "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        QTest::keyClick(QApplication::focusWidget(), c.Key, c.Key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_TRUE(port_test::PumpUntil([&] { return QApplication::focusWidget() != edit; }, 2000))
+            << c.Edit->Name << " " << c.Key;
+        EXPECT_TRUE(beeps.empty()) << c.Edit->Name;
+        EXPECT_EQ(c.Edit->Text(), before);
+        SetBeepHook(saved);
+    }
+}
 
 TEST_F(PortMirrorAgent, OpensWithTheSettingShown)
 {

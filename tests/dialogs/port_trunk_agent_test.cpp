@@ -42,11 +42,11 @@ protected:
         EXPECT_TRUE(form->MemberGrid != nullptr);
         return form;
     }
+    // A mouse press on the row, as the window system delivers it to the shown form.
     static void Select(TPortTrunkForm *Form, int Row)
     {
-        TListItem *item = Form->LV_PortTrunk->Items()->Items(Row);
-        const TPoint p = Form->LV_PortTrunk->ItemPosition(item);
-        Form->LV_PortTrunk->UserClick(p.X, p.Y);
+        Form->Show();
+        gui_test::MouseClickRow(Form->LV_PortTrunk, Row);
     }
     // A new trunk 5 on unit 1 with the given master port and members, type lacp.
     static void FillAdd(TPortTrunkForm *Form, const std::string &Port, const std::vector<int> &Members)
@@ -188,6 +188,25 @@ TEST_F(PortTrunkAgent, SetShowsTheMasterPortAsUnitAndPortAndWritesItOnUnitOne)
                                                 Trunk + "7.2=2"}));
     EXPECT_EQ(form->ComboBox1->Text(), "disable");
     EXPECT_FALSE(form->SetBtn->Enabled());  // read again, nothing selected
+}
+
+// Each trunk pressed in the list fills the edits with its own master port.
+TEST_F(PortTrunkAgent, PressOnARowFillsTheEditsWithThatRow)
+{
+    Switch->setValue(Trunk + "3.1", "integer", "3");
+    Switch->setValue(Trunk + "3.2", "integer", "70");
+    auto form = Open();
+    ASSERT_EQ(form->LV_PortTrunk->Items()->Count(), 2);
+    struct Case {
+        int Row;
+        const char *Unit, *Port;
+    };
+    for (const Case &c : {Case{1, "2", "6"}, Case{0, "1", "3"}, Case{1, "2", "6"}}) {
+        Select(form.get(), c.Row);
+        EXPECT_EQ(form->LV_PortTrunk->Selected(), form->LV_PortTrunk->Items()->Items(c.Row)) << c.Row;
+        EXPECT_EQ(form->UnitEdit->Text(), c.Unit) << c.Row;
+        EXPECT_EQ(form->PortEdit->Text(), c.Port) << c.Row;
+    }
 }
 
 TEST_F(PortTrunkAgent, SetWithoutASelectedTrunkIsRefused)

@@ -81,11 +81,11 @@ protected:
     {
         return PumpUntil([&] { return Form.Ready && Form.Binder->Busy == 0; });
     }
+    // A mouse press on the row, as the window system delivers it to the shown form.
     static void Select(TTrafficSegmentationForm &Form, int Row)
     {
-        TListItem *item = Form.LV_TrafficForward->Items()->Items(Row);
-        const TPoint p = Form.LV_TrafficForward->ItemPosition(item);
-        Form.LV_TrafficForward->UserClick(p.X, p.Y);
+        Form.Show();
+        gui_test::MouseClickRow(Form.LV_TrafficForward, Row);
     }
 };
 

@@ -129,13 +129,18 @@ TEST_F(LimitedMulticast, SetToDefaultSendsOnlyTheDeleteStateValid)
 TEST_F(LimitedMulticast, DoubleClickOnARowOpensTheEditAndOnEmptySpaceNothing)
 {
     TListView *list = Form->ListView1;
-    WhenModal script([&] { Form->EditForm->btnClose->Click(); });
-    const TPoint row = list->ItemPosition(list->Items()->Items(0));
-    list->UserClick(row.X, row.Y, true);
+    Form->Show();
+    std::string editing;
+    WhenModal script([&] {
+        editing = Form->EditForm->stIndex->Caption();
+        Form->EditForm->btnClose->Click();
+    });
+    gui_test::MouseDoubleClickRow(list, 1);
     EXPECT_TRUE(script.Ran());
+    EXPECT_EQ(editing, "2");
 
     WhenModal unexpected([&] { Form->EditForm->btnClose->Click(); });
-    list->UserClick(list->Width() - 5, list->Height() - 5, true);
+    gui_test::MouseClickBelowRows(list, true);
     vlan_test::PumpFor(50);
     EXPECT_FALSE(Form->EditForm->Visible());
     EXPECT_FALSE(Form->btnEdit->Enabled());

@@ -97,8 +97,7 @@ TEST_F(DoubleVlanAgent, DeleteSendsTheCompleteRowWithDestroy)
 {
     auto form = Open("3");
     TListView *lv = form->lvDoubleVLAN;
-    const TPoint at = lv->ItemPosition(lv->Items()->Items(0));
-    lv->UserClick(at.X, at.Y);
+    gui_test::MouseClickRow(lv, 0);
     EXPECT_TRUE(form->DeleteBtn->Enabled());
     EXPECT_FALSE(form->edtID->Enabled());
     form->DeleteBtnClick(nullptr);

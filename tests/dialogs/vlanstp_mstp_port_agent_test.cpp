@@ -34,11 +34,7 @@ protected:
         MSTPPortStateForm = nullptr;
         DeviceFixture::TearDown();
     }
-    static void SelectRow(TListView *Lv, int Row)
-    {
-        const TPoint at = Lv->ItemPosition(Lv->Items()->Items(Row));
-        Lv->UserClick(at.X, at.Y);
-    }
+    static void SelectRow(TListView *Lv, int Row) { gui_test::MouseClickRow(Lv, Row); }
 };
 
 TEST_F(MstpPortAgent, ListsEveryPortAndEnablesEditOnlyWithASelection)

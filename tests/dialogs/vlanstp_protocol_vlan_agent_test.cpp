@@ -114,8 +114,7 @@ TEST_F(ProtocolVlanAgent, DeleteSendsOnlyDestroyForTheSelectedRow)
 {
     auto form = Open();
     TListView *lv = form->ListView1;
-    const TPoint at = lv->ItemPosition(lv->Items()->Items(0));
-    lv->UserClick(at.X, at.Y);
+    gui_test::MouseClickRow(lv, 0);
     ASSERT_TRUE(form->Delete->Enabled());
     EXPECT_EQ(form->Index->Text(), "1");
     EXPECT_FALSE(form->Index->Enabled());

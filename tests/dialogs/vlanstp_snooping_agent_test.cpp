@@ -47,11 +47,7 @@ protected:
         Switch->clearSetRecord();
         return form;
     }
-    static void SelectRow(TListView *Lv, int Row)
-    {
-        const TPoint at = Lv->ItemPosition(Lv->Items()->Items(Row));
-        Lv->UserClick(at.X, at.Y);
-    }
+    static void SelectRow(TListView *Lv, int Row) { gui_test::MouseClickRow(Lv, Row); }
 };
 
 TEST_F(SnoopingAgent, TwinsReadEveryVlanAndLeaveTheBoxesEditable)

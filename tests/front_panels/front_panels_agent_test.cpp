@@ -5,8 +5,10 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -417,6 +419,44 @@ TEST_F(PanelWindowTest, PortConfigurationWritesAtTheButtonsInstance)
             EXPECT_EQ(r.value, "2");
         }
     EXPECT_TRUE(found);
+}
+
+// A right click on a port button as the window system delivers it opens the port menu for that
+// port, and a click on Port Configuration in it opens the dialog of the port clicked.
+TEST_F(PanelWindowTest, RightClickOnAPortButtonOpensThePortMenuForThatPort)
+{
+    StartSwitch("standalone");
+    TMainForm *w = OpenAndActivate();
+    TFrontPanelForm *panel = Panel(0);
+    ASSERT_NE(panel, nullptr);
+    TSpeedButton *copper9 = panel->SpeedButton(13);
+    QWidget *button = copper9->Widget();
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(button->window()));
+    QTest::mouseClick(button, Qt::RightButton, Qt::NoModifier, button->rect().center());
+    QMenu *menu = w->PortInfoPopupMenu->Items()->SubMenu();
+    ASSERT_TRUE(PumpUntil([&] { return menu->isVisible(); }, 5000));
+    EXPECT_EQ(w->PortInfoPopupMenu->PopupComponent(), copper9);
+
+    std::string caption;
+    TTimer driver(nullptr);
+    driver.SetInterval(20);
+    driver.SetOnTimer([&](TObject *) {
+        for (int i = 0; i < Application->ComponentCount(); ++i) {
+            auto *dialog = dynamic_cast<TConfigForm *>(Application->Components(i));
+            if (!dialog || !dialog->Modal())
+                continue;
+            driver.SetEnabled(false);
+            caption = dialog->Caption();
+            dialog->Close();
+            return;
+        }
+    });
+    QAction *item = w->MenuItem("PortConfiguration1")->Action();
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    driver.SetEnabled(false);
+    EXPECT_EQ(caption, "Port Configuration : 127.0.0.1 / Port 9");
+    EXPECT_TRUE(copper9->Down());
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "platform/Application.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
+#include "platform/Menus.h"
 #include "support/ToolkitTestHelpers.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,103 @@ TEST_F(ListViewTest, ClearingRowsDropsTheSelectionFirst)
     EXPECT_EQ(deletions, 3);
     EXPECT_EQ(list->Selected(), nullptr);
     EXPECT_EQ(list->Items()->Count(), 0);
+}
+
+// Presses as the window system delivers them: Qt mouse events on the list's viewport, at the
+// place the row is drawn.
+class ListPressTest : public ListViewTest {
+protected:
+    void SetUp() override
+    {
+        ListViewTest::SetUp();
+        for (int i = 3; i < 40; ++i) {
+            TListItem *it = list->Items()->Add();
+            it->SetCaption(std::to_string(i + 1));
+            it->SubItems()->Add("port" + std::to_string(i + 1));
+        }
+        view = static_cast<QAbstractItemView *>(list->Widget());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->window()));
+        list->OnDblClick = [this](TObject *) {
+            log.push_back("double " + (list->Selected() ? list->Selected()->Caption() : std::string("none")));
+        };
+        list->OnMouseDown = [this](TObject *, TMouseButton, TShiftState, int X, int Y) {
+            downAt = list->GetItemAt(X, Y);
+        };
+    }
+    // The row's place on the viewport, scrolled into view first (the view takes rows added
+    // since it last drew when asked about one).
+    QPoint RowCentre(int Row)
+    {
+        list->ItemPosition(list->Items()->Items(Row));
+        const QModelIndex idx = view->model()->index(Row, 0);
+        view->scrollTo(idx);
+        Application->ProcessMessages();
+        return view->visualRect(idx).center();
+    }
+    void Press(int Row, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        QTest::mouseClick(view->viewport(), Button, Qt::NoModifier, RowCentre(Row));
+    }
+    std::string SelectedCaption() const { return list->Selected() ? list->Selected()->Caption() : "none"; }
+
+    QAbstractItemView *view = nullptr;
+    TListItem *downAt = nullptr;
+};
+
+TEST_F(ListPressTest, LeftPressSelectsTheRowUnderTheMouse)
+{
+    for (int row : {1, 0, 2, 39, 20}) {
+        log.clear();
+        Press(row);
+        const std::string caption = std::to_string(row + 1);
+        EXPECT_EQ(SelectedCaption(), caption) << "row " << row;
+        ASSERT_FALSE(log.empty()) << "row " << row;
+        EXPECT_EQ(log.back(), "click " + caption) << "row " << row;
+    }
+}
+
+TEST_F(ListPressTest, PressBelowTheLastRowSelectsNothing)
+{
+    list->Items()->Clear();
+    for (int i = 0; i < 3; ++i)
+        list->Items()->Add()->SetCaption(std::to_string(i + 1));
+    Press(2);
+    ASSERT_EQ(SelectedCaption(), "3");
+    const QRect last = view->visualRect(view->model()->index(2, 0));
+    ASSERT_LT(last.bottom() + 6, view->viewport()->height());
+    log.clear();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(last.center().x(), last.bottom() + 6));
+    EXPECT_EQ(SelectedCaption(), "none");
+    EXPECT_EQ(log, (std::vector<std::string>{"change 3", "unselect 3", "click none"}));
+}
+
+TEST_F(ListPressTest, DoubleClickActsOnTheRowUnderTheMouse)
+{
+    const QPoint at = RowCentre(1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "double 2");
+}
+
+TEST_F(ListPressTest, RightPressSelectsTheRowAndOpensThePopupThere)
+{
+    TPopupMenu popup(&form);
+    auto *item = new TMenuItem(&popup);
+    item->SetCaption("Edit");
+    popup.Items()->Add(item);
+    std::string selectedAtPopup;
+    popup.OnPopup = [&](TObject *) { selectedAtPopup = SelectedCaption(); };
+    list->SetPopupMenu(&popup);
+
+    Press(2, Qt::RightButton);
+    EXPECT_EQ(selectedAtPopup, "3");
+    EXPECT_EQ(SelectedCaption(), "3");
+    EXPECT_EQ(downAt, list->Items()->Items(2));
+    EXPECT_EQ(popup.PopupComponent(), list);
+    QMenu *shown = popup.Items()->SubMenu();
+    EXPECT_TRUE(shown->isVisible());
+    shown->hide();
 }
 
 // Counts the paint events a widget gets.

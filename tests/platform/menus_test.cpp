@@ -5,8 +5,11 @@
 #include "support/ToolkitTestHelpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -206,6 +209,113 @@ TEST(MenuItem, ASeparatorIsALineWithoutText)
     item->SetCaption("&Refresh");
     EXPECT_FALSE(item->Action()->isSeparator());
     EXPECT_EQ(item->Action()->text(), QStringLiteral("&Refresh"));
+}
+
+// A form too narrow for its eight menus, so the bar wraps onto a second row, with an edit that
+// holds the focus before the keyboard goes to the menus.
+class MenuKeyboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.SetClientWidth(220);
+        form.SetClientHeight(80);
+        auto *menu = new TMainMenu(&form);
+        for (const char *caption : {"&File", "&Edit", "&View", "&Tools", "&Window", "&Options", "&Extras", "&Help"}) {
+            auto *top = new TMenuItem(menu);
+            top->SetCaption(caption);
+            auto *item = new TMenuItem(menu);
+            item->SetCaption(std::string(caption + 1) + " item");
+            top->Add(item);
+            menu->Items()->Add(top);
+            captions.push_back(caption);
+        }
+        menu->AttachTo(&form);
+        edit = new TEdit(&form);
+        edit->SetParent(&form);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+        edit->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == edit->Widget(); }));
+        for (QMenuBar *row : BarOf(form)->findChildren<QMenuBar *>())
+            if (row->isVisible() && !row->actions().isEmpty())
+                rows.push_back(row);
+    }
+    void TearDown() override { form.Hide(); }
+
+    // Where the keys go: the open menu, else the focused widget.
+    static QWidget *KeyTarget()
+    {
+        QWidget *popup = QApplication::activePopupWidget();
+        return popup ? popup : QApplication::focusWidget();
+    }
+    void Key(Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier)
+    {
+        QTest::keyClick(KeyTarget(), K, M);
+        Application->ProcessMessages();
+    }
+    void Alt()
+    {
+        QTest::keyPress(KeyTarget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(KeyTarget(), Qt::Key_Alt, Qt::NoModifier);
+        Application->ProcessMessages();
+    }
+    // The highlighted top-level menu and whether its list is open: "&Tools" or "&Tools open".
+    std::string Highlighted() const
+    {
+        std::string found;
+        for (QMenuBar *row : rows) {
+            if (QAction *a = row->activeAction()) {
+                found += a->text().toStdString();
+                if (a->menu() && a->menu()->isVisible())
+                    found += " open";
+            }
+        }
+        return found;
+    }
+
+    TForm form{nullptr};
+    TEdit *edit = nullptr;
+    std::vector<QMenuBar *> rows;
+    std::vector<std::string> captions;
+};
+
+// Alt or F10, then the arrow keys: every top-level menu of both rows in turn, round the ends
+// both ways. Within a row the highlight moves as on any bar; going on to another row opens the
+// menu reached there, and the arrows go on from menu to menu. Escape closes the menu, and a
+// second one gives the focus back to the edit.
+TEST_F(MenuKeyboard, AltOrF10ThenArrowsReachEveryMenuOnEveryRow)
+{
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_EQ(rows[0]->actions().size(), 4);
+    struct Step {
+        Qt::Key Key;
+        const char *Shown;
+    };
+    const std::vector<Step> afterAlt = {
+        {Qt::Key_Right, "&Edit"},        {Qt::Key_Right, "&View"},        {Qt::Key_Right, "&Tools"},
+        {Qt::Key_Right, "&Window open"}, {Qt::Key_Right, "&Options open"}, {Qt::Key_Right, "&Extras open"},
+        {Qt::Key_Right, "&Help open"},   {Qt::Key_Right, "&File open"},    {Qt::Key_Left, "&Help open"},
+        {Qt::Key_Left, "&Extras open"},  {Qt::Key_Left, "&Options open"},  {Qt::Key_Left, "&Window open"},
+        {Qt::Key_Left, "&Tools open"},   {Qt::Key_Left, "&View open"},     {Qt::Key_Escape, "&View"},
+        {Qt::Key_Escape, ""},
+    };
+    const std::vector<Step> afterF10 = {
+        {Qt::Key_Left, "&Help open"},  {Qt::Key_Left, "&Extras open"}, {Qt::Key_Right, "&Help open"},
+        {Qt::Key_Right, "&File open"}, {Qt::Key_Escape, "&File"},      {Qt::Key_Escape, ""},
+    };
+    for (bool f10 : {false, true}) {
+        if (f10)
+            Key(Qt::Key_F10);
+        else
+            Alt();
+        ASSERT_EQ(Highlighted(), f10 ? "&File open" : "&File") << (f10 ? "F10" : "Alt");
+        int i = 0;
+        for (const Step &step : f10 ? afterF10 : afterAlt) {
+            Key(step.Key);
+            EXPECT_EQ(Highlighted(), step.Shown) << (f10 ? "F10" : "Alt") << " step " << i++;
+        }
+        EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == edit->Widget(); }, 2000));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,67 @@ TEST(Edit, OnExitWhenTheFocusMovesOn)
     b->SetFocus();
     Application->ProcessMessages();
     EXPECT_EQ(exits, 1);
+}
+
+// Keys as the window system delivers them to the focused widget: Tab and Shift+Tab move the
+// focus before an edit's key-press handler sees them (a digits-only edit would refuse them),
+// and Return, Enter and Space press the focused button.
+TEST(Keyboard, TabMovesTheFocusAndReturnPressesTheFocusedButton)
+{
+    CountedBeeps beeps;
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    auto *digits = new TEdit(&form);
+    digits->SetParent(&form);
+    auto *other = new TEdit(&form);
+    other->SetParent(&form);
+    other->SetTop(30);
+    auto *button = new TButton(&form);
+    button->SetParent(&form);
+    button->SetTop(60);
+    std::string keysSeen;
+    digits->OnKeyPress = [&](TObject *, char &k) {
+        keysSeen += k;
+        if (k < '0' || k > '9')
+            k = 0;
+    };
+    int clicks = 0;
+    button->OnClick = [&](TObject *) { ++clicks; };
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()->window()));
+
+    struct Case {
+        TWinControl *From;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        TWinControl *FocusAfter;
+        int Clicks;
+    };
+    const Case cases[] = {
+        {digits, Qt::Key_Tab, Qt::NoModifier, other, 0},
+        {other, Qt::Key_Backtab, Qt::ShiftModifier, digits, 0},
+        {other, Qt::Key_Tab, Qt::NoModifier, button, 0},
+        {button, Qt::Key_Return, Qt::NoModifier, button, 1},
+        {button, Qt::Key_Enter, Qt::KeypadModifier, button, 1},
+        {button, Qt::Key_Space, Qt::NoModifier, button, 1},
+    };
+    for (const Case &c : cases) {
+        c.From->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == c.From->Widget(); }));
+        clicks = 0;
+        QTest::keyClick(QApplication::focusWidget(), c.Key, c.Modifiers);
+        EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == c.FocusAfter->Widget(); }, 2000))
+            << "key " << c.Key;
+        EXPECT_EQ(clicks, c.Clicks) << "key " << c.Key;
+    }
+    EXPECT_EQ(keysSeen, "");
+    EXPECT_TRUE(beeps.Beeps.empty());
+    // A digit still reaches the handler.
+    digits->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == digits->Widget(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(keysSeen, "7");
+    EXPECT_EQ(digits->Text(), "7");
 }
 
 TEST(ComboBox, ItemsAndOnChangeOnlyOnUserChange)

@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -205,6 +207,11 @@ QAbstractItemView *ViewOf(TListView *List)
 QPoint RowCentre(TListView *List, int Index)
 {
     QAbstractItemView *view = ViewOf(List);
+    // A window system delivers presses only to a window it has shown: the user sees the form.
+    if (!view->isVisible())
+        if (TForm *form = List->ParentForm())
+            form->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     List->ItemPosition(List->Items()->Items(Index));  // brings the view's rows up to date
     return view->visualRect(view->model()->index(Index, 0)).center();
 }
@@ -224,16 +231,20 @@ void MouseDoubleClickRow(TListView *List, int Index)
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void MouseClickBelowRows(TListView *List)
+void MouseClickBelowRows(TListView *List, bool Double)
 {
     QAbstractItemView *view = ViewOf(List);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     const int n = List->Items()->Count();
     int y = 4;
     if (n > 0) {
         List->ItemPosition(List->Items()->Items(n - 1));
         y = view->visualRect(view->model()->index(n - 1, 0)).bottom() + 4;
     }
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(8, y));
+    const QPoint at(8, y);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (Double)
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void MouseClickControl(TControl *Control)

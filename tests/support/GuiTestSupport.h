@@ -107,11 +107,12 @@ TListItem *ClickRow(TListView *List, const std::string &Caption);
 // A click on empty space of the list, which leaves no row selected.
 void ClickEmpty(TListView *List);
 // A mouse press and release on row Index as the window system delivers them: Qt events sent to
-// the list's viewport at the row's place on screen. Use these for what a click hits.
+// the list's viewport at the row's place on screen (the list's form is shown first if it is
+// not). Use these for what a click hits.
 void MouseClickRow(TListView *List, int Index, Qt::MouseButton Button = Qt::LeftButton);
 void MouseDoubleClickRow(TListView *List, int Index);
-// The same below the last row (or in an empty list).
-void MouseClickBelowRows(TListView *List);
+// The same below the last row (or in an empty list), a double click when Double.
+void MouseClickBelowRows(TListView *List, bool Double = false);
 // A left press and release at the middle of a control, sent to its widget as the window system
 // delivers them: a disabled button takes no click.
 void MouseClickControl(TControl *Control);
