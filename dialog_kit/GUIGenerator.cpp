@@ -652,6 +652,8 @@ void TSNMPEditorPanel::ApplyClick(TObject *Sender)
         else
             binder->Set(0, 0, "", nullptr);
     } catch (const std::exception &e) {
+        // A write's failure, even one raised before sending: the re-read's Ok stays off it.
+        binder->Operation = 1;
         binder->ShowResult(e.what());
     }
     for (int i : unchecked)
@@ -1041,6 +1043,7 @@ void TSNMPListViewPanel::DeleteClick(TObject *Sender)
         list.Item(statusRow)->Value = ListViewPanel->DeleteStatusValue;
         Binder->Set(0, 0, "", nullptr);
     } catch (const std::exception &e) {
+        Binder->Operation = 1;  // a write's failure: the re-read's Ok stays off it
         Binder->ShowResult(e.what());
     }
     for (int i : marked)

@@ -1,11 +1,13 @@
 #include "main_window/MainUnit.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "main_window/About.h"
 #include "main_window/MainMenuLayout.h"
 #include "main_window/ModuleLauncher.h"
 #include "main_window/RegistryPaths.h"
+#include "main_window/WaitingFormUnit.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtCtrls.h"
@@ -325,6 +327,28 @@ void TMainForm::SetStatusText(const std::string &Text)
         StatusBar->Panels()->Items(0)->SetText(Text);
 }
 
+void TMainForm::ShowNotice(const std::string &Text)
+{
+    if (!StatusBar)
+        return;
+    TStatusPanels *panels = StatusBar->Panels();
+    if (panels->Count() < 2) {
+        if (Text.empty())
+            return;
+        panels->Add();
+    }
+    // Panel 0 keeps half the bar for the poll and result lines; the notice takes the rest.
+    panels->Items(0)->SetWidth(std::max(50, StatusBar->Width() / 2));
+    panels->Items(1)->SetText(Text);
+}
+
+std::string TMainForm::NoticeText() const
+{
+    if (!StatusBar || StatusBar->Panels()->Count() < 2)
+        return std::string();
+    return StatusBar->Panels()->Items(1)->Text();
+}
+
 void TMainForm::FormCreate(TObject *)
 {
     PanelsReady = 1;
@@ -351,9 +375,9 @@ void TMainForm::CreateStateBinders()
 
 void TMainForm::FormClose(TObject *, TCloseAction &Action)
 {
-    if (ReadingDevice) {
-        // The reads run inside this window's own handlers: they stop first, and the
-        // window closes once they have ended.
+    if (ReadingDevice || WaitingForm) {
+        // Start-up (or a refresh) runs inside this window's own handlers under the waiting
+        // dialog: its reads stop first, and the window closes once it has unwound.
         CloseAfterReading = 1;
         Action = caNone;
         return;
@@ -426,7 +450,7 @@ void TMainForm::LaunchModule(const std::string &ModuleArgument)
     try {
         const std::string hostStatus = CheckModuleHost();
         if (!hostStatus.empty())
-            SetStatusText(hostStatus);
+            ShowNotice(hostStatus);
         StartModule(BuildModuleArguments(ModuleArgument, ReceivedParameters(), VtSNMPSecurity.Version));
     } catch (...) {
         // Starting a module is fire and forget: nothing is reported.

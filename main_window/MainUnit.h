@@ -133,6 +133,11 @@ public:
 
     // Text of status panel 0.
     void SetStatusText(const std::string &Text);
+    // A line that must stay until the user acts (a cut start-up walk, a companion module without
+    // its host): panel 1 of the status bar, which the LED polls and the binders do not write.
+    // An empty text clears it.
+    void ShowNotice(const std::string &Text);
+    std::string NoticeText() const;
 
 #include "main_window/MainUnitHandlers.h"
 

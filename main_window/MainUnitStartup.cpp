@@ -163,10 +163,13 @@ void TMainForm::LoadDeviceInformation()
         }
     }
 
-    // A close of this window or of the waiting dialog stops the reads.
+    // A close of this window or of the waiting dialog stops the reads. The waiting dialog is
+    // the only window a user reaches now: its close stands for this window's, so start-up is
+    // stopped whole rather than going on without what was not read.
     const auto closing = [this] {
-        return CloseAfterReading || (Application && Application->Terminated()) ||
-               (WaitingForm && WaitingForm->ModalResult() != mrNone);
+        if (WaitingForm && WaitingForm->ModalResult() != mrNone)
+            CloseAfterReading = 1;
+        return CloseAfterReading || (Application && Application->Terminated());
     };
     ReadingDevice = 1;
     try {
@@ -182,7 +185,7 @@ void TMainForm::LoadDeviceInformation()
     }
     ReadingDevice = 0;
     // The window's close waits for the reads to end; the rest of start-up is skipped.
-    if (CloseAfterReading)
+    if (closing() || CloseAfterReading)
         throw std::runtime_error("Start-up closed");
 }
 
@@ -193,15 +196,14 @@ bool TMainForm::EndDeviceRead()
         Close();
         return true;
     }
-    // Said last, so that no later status line hides it.
     std::string text;
     if (WasCut(UnitTableRequest))
         text = "Unit table walk cut after " + std::to_string(UnitWalkLimit) + " rows";
     if (WasCut(PortTableRequest))
         text += (text.empty() ? "" : "; ") + std::string("Port table walk cut after ") +
                 std::to_string(PortWalkLimit) + " rows";
-    if (!text.empty())
-        SetStatusText(text);
+    // Its own panel: the first LED poll rewrites panel 0 within seconds.
+    ShowNotice(text);
     return false;
 }
 

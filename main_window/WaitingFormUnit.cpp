@@ -1,6 +1,7 @@
 #include "main_window/WaitingFormUnit.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "main_window/MainUnit.h"
 
@@ -15,6 +16,8 @@ TWaitingForm::TWaitingForm(TComponent *AOwner) : TForm(AOwner)
     SetPosition(poMainFormCenter);
     SetClientWidth(396);
     SetClientHeight(24);
+    // The main window's close from the window manager must still reach it during start-up.
+    ModalLetsOthersClose = true;
 
     ProgressBar1 = new TProgressBar(this);
     ProgressBar1->Name = "ProgressBar1";
@@ -46,9 +49,13 @@ void TWaitingForm::FormActivate(TObject *)
     if (StartupSequenceDone)
         return;
     StartupSequenceDone = 1;
+    TMainForm *m = MainForm;
+    // A close of this dialog or of the window meanwhile: nothing more is built.
+    const auto stopped = [this, m] { return ModalResult() != mrNone || m->CloseAfterReading; };
     try {
-        TMainForm *m = MainForm;
         m->LoadDeviceInformation();
+        if (stopped())
+            throw std::runtime_error("Start-up closed");
         if (m->PanelsReady == 0) {
             m->ClosePanelForms();
             m->PortButtons->clear();
@@ -63,6 +70,10 @@ void TWaitingForm::FormActivate(TObject *)
         // The initialisation ends at the failing step; each step has written its own
         // failure to the status bar, and the dialog closes all the same.
     }
+    // This dialog's close box (or Alt+F4) while the sequence ran ends the program as the
+    // window's close does: start-up is stopped whole, never shown half done.
+    if (ModalResult() != mrNone)
+        m->CloseAfterReading = 1;
     PostMessage(this, WM_CLOSE);
 }
 

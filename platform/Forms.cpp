@@ -4,6 +4,7 @@
 #include "platform/QtBridge.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,7 +13,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
+#include <QWindow>
 #include <stdexcept>
+#include <vector>
 
 // ---------------------------------------------------------------------------------------------
 // Scroll box
@@ -425,17 +428,35 @@ int TForm::ShowModal()
         throw std::runtime_error("Cannot make a visible window modal");
     FModal = true;
     FModalResult = mrNone;
-    Widget()->setWindowModality(Qt::ApplicationModal);
     struct Restore {
         TForm *f;
+        std::vector<QPointer<QWidget>> disabled;
         ~Restore()
         {
             f->FModal = false;
             if (f->Widget())
                 f->Widget()->setWindowModality(Qt::NonModal);
+            for (const QPointer<QWidget> &w : disabled)
+                if (w)
+                    w->setEnabled(true);
         }
-    } restore{this};
+    } restore{this, {}};
+    if (ModalLetsOthersClose) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != Widget() && w->isVisible() && w->isEnabled()) {
+                w->setEnabled(false);
+                restore.disabled.emplace_back(w);
+            }
+    } else {
+        Widget()->setWindowModality(Qt::ApplicationModal);
+    }
     Show();
+    if (ModalLetsOthersClose) {
+        // Kept above its owner by the window manager, as a modal dialog is.
+        auto *owner = dynamic_cast<TForm *>(Owner());
+        if (owner && owner->Widget() && owner->Widget()->windowHandle() && Widget()->windowHandle())
+            Widget()->windowHandle()->setTransientParent(owner->Widget()->windowHandle());
+    }
     if (FActiveControl)
         FActiveControl->SetFocus();
     while (FModalResult == mrNone) {

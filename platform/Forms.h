@@ -71,6 +71,10 @@ public:
 
     void SetVisible(bool Value) override;
     int ShowModal();
+    // Shown modal, the other windows are disabled rather than blocked: their input stops as
+    // before, but a close from the window system still reaches them (for a blocked window the
+    // toolkit drops it unseen). For a dialog that runs work its owner's close must stop.
+    bool ModalLetsOthersClose = false;
     bool Modal() const { return FModal; }
     void Close();
     // Frees the form once the current event has returned; calling it again changes nothing.

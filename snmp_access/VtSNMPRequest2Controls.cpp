@@ -9,6 +9,7 @@
 #include "snmp_access/util/VtEditConstraint.h"
 
 #include <exception>
+#include <map>
 
 // What the engine hands back with every asynchronous step. A binder that goes
 // away clears Binder, so a reply that arrives while it is being destroyed (or
@@ -31,6 +32,38 @@ std::string ExceptionText(const std::exception &e)
     return e.what();
 }
 
+// The failure line a message target shows, the binder that wrote it (null once that binder is
+// gone) and whether it was a write's. Kept by target: the binders of one form often share it.
+struct ShownFailure {
+    std::string Line;
+    const VtSNMPRequest2Controls *Binder = nullptr;
+    int32_t Operation = 0;
+};
+
+std::map<const TPersistent *, ShownFailure> &ShownFailures()
+{
+    static std::map<const TPersistent *, ShownFailure> failures;
+    return failures;
+}
+
+// What the target shows where a status line goes: a memo's last line, a panel's text, a bar's
+// panel 0 or, while it shows no panels, its simple text.
+std::string ShownLine(TPersistent *target)
+{
+    if (auto *memo = dynamic_cast<TMemo *>(target)) {
+        const int count = memo->Lines()->Count();
+        return count > 0 ? memo->Lines()->Get(count - 1) : std::string();
+    }
+    if (auto *bar = dynamic_cast<TStatusBar *>(target)) {
+        if (bar->SimplePanel() || bar->Panels()->Count() == 0)
+            return bar->SimpleText();
+        return bar->Panels()->Items(0)->Text();
+    }
+    if (auto *panel = dynamic_cast<TStatusPanel *>(target))
+        return panel->Text();
+    return std::string();
+}
+
 }  // namespace
 
 VtSNMPRequest2Controls::VtSNMPRequest2Controls(TWinControl *ownerWindow)
@@ -42,6 +75,10 @@ VtSNMPRequest2Controls::VtSNMPRequest2Controls(TWinControl *ownerWindow)
 VtSNMPRequest2Controls::~VtSNMPRequest2Controls()
 {
     DetachCompletions();
+    // A failure this binder left on a target stays there; no later binder is taken for it.
+    for (auto &entry : ShownFailures())
+        if (entry.second.Binder == this)
+            entry.second.Binder = nullptr;
     Busy = 0;
     PendingOperations = 0;
     // The request waits here for replies in flight; they find the link cleared.
@@ -405,39 +442,35 @@ void VtSNMPRequest2Controls::ShowResult(const std::string &message)
     if (!MessageTarget)
         return;
     const std::string line = StatusLine(message);
-    if (auto *memo = dynamic_cast<TMemo *>(MessageTarget)) {
-        memo->Lines()->Add(line);
-    } else if (auto *bar = dynamic_cast<TStatusBar *>(MessageTarget)) {
-        bar->SetSimpleText(line);
-        ShowOnFirstPanel(bar, line, message != VtSNMPTexts.Text(0));
-    } else if (auto *panel = dynamic_cast<TStatusPanel *>(MessageTarget)) {
-        panel->SetText(line);
+    const bool failed = message != VtSNMPTexts.Text(0);
+    auto &failures = ShownFailures();
+    auto shown = failures.find(MessageTarget);
+    if (shown != failures.end() && ShownLine(MessageTarget) != shown->second.Line) {
+        failures.erase(shown);  // the form has written there since
+        shown = failures.end();
     }
-}
+    const bool hadFailure = shown != failures.end();
+    // A write's Ok replaces any failure, a read's Ok only a failure of the same read.
+    const bool keep = !failed && hadFailure && Operation == 0 &&
+                      (shown->second.Operation == 1 || shown->second.Binder != this);
+    if (hadFailure && !keep)
+        failures.erase(shown);
 
-// A bar with panels does not show its simple text: a failure goes into panel 0 as well. A later
-// successful write, or a successful read after a failed one, replaces it there; the read that
-// follows a refused write does not, so its "Ok" cannot hide the refusal. Without a failure
-// shown, a success leaves the panel to the form.
-void VtSNMPRequest2Controls::ShowOnFirstPanel(TStatusBar *bar, const std::string &line, bool failed)
-{
-    if (bar->SimplePanel() || bar->Panels()->Count() == 0)
-        return;
-    TStatusPanel *panel = bar->Panels()->Items(0);
-    if (failed) {
-        panel->SetText(line);
-        FPanelFailure = line;
-        FPanelFailureOperation = Operation;
-        return;
+    if (auto *memo = dynamic_cast<TMemo *>(MessageTarget)) {
+        if (!keep)
+            memo->Lines()->Add(line);
+    } else if (auto *bar = dynamic_cast<TStatusBar *>(MessageTarget)) {
+        // A bar with panels does not show its simple text: a failure goes into panel 0 as well,
+        // and a success replaces only a failure there; otherwise the panel is the form's.
+        const bool panels = !bar->SimplePanel() && bar->Panels()->Count() > 0;
+        if (!keep || panels)
+            bar->SetSimpleText(line);
+        if (panels && (failed || (hadFailure && !keep)))
+            bar->Panels()->Items(0)->SetText(line);
+    } else if (auto *panel = dynamic_cast<TStatusPanel *>(MessageTarget)) {
+        if (!keep)
+            panel->SetText(line);
     }
-    if (FPanelFailure.empty())
-        return;
-    if (panel->Text() != FPanelFailure) {
-        FPanelFailure.clear();  // the form has written there since
-        return;
-    }
-    if (Operation == 0 && FPanelFailureOperation == 1)
-        return;
-    panel->SetText(line);
-    FPanelFailure.clear();
+    if (failed)
+        failures[MessageTarget] = ShownFailure{line, this, Operation};
 }

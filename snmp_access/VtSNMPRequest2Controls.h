@@ -65,7 +65,10 @@ public:
              const std::vector<std::string> *valueSource = nullptr);
 
     // Writes the status line for message to the message target (nothing without one). On a
-    // status bar with panels a failure's line also goes into panel 0.
+    // status bar with panels a failure's line also goes into panel 0. A failure a target shows
+    // stays until a write succeeds, the same read succeeds again or the form writes there: the
+    // "Ok" of a read that follows a refused write, or of another binder's read, is not written
+    // over it (nor after it in a memo, where it would scroll the failure out of view).
     void ShowResult(const std::string &message);
     // The status line ShowResult would write now, time included.
     std::string StatusLine(const std::string &message) const;
@@ -101,12 +104,9 @@ private:
     bool Deliver();  // true when the row reached OnValues
     void BeginOperation();
     void EndOperation();
-    void ShowOnFirstPanel(TStatusBar *bar, const std::string &line, bool failed);
 
     int32_t PendingOperations = 0;
     bool FWalking = false;  // an asynchronous table walk is under way
-    std::string FPanelFailure;  // the failure line this binder put into a status bar's panel 0
-    int32_t FPanelFailureOperation = 0;
     bool FReadAgain = false;  // a Get was asked for while it ran
     std::vector<std::string> FSkippedRows;  // suffixes of the rows left out of this walk
     std::shared_ptr<Link> FLink;

@@ -64,8 +64,9 @@ void TNewBootpCtrlForm::DeleteBtnClick(TObject *)
     if (!table)
         return;
     // The server is part of the row key: a text that is no address would make a row under a cut key.
+    // Said over this dialog, where the user is typing: the table's memo lies behind it.
     if (!IsDottedQuadText(Edit2->Text())) {
-        FormKit::AddMemoLine(table->Memo1, "Please input a valid ip");
+        FormKit::ShowWarning(this, "Please input a valid ip");
         return;
     }
     try {
@@ -88,7 +89,9 @@ void TNewBootpCtrlForm::DeleteBtnClick(TObject *)
         Edit2->SetText("");
         Close();
     } catch (const std::exception &e) {
-        // Nothing was sent: the dialog stays open with what was typed.
+        // Nothing was sent: the dialog stays open with what was typed, and says why over itself;
+        // the memo behind it keeps the line.
         FormKit::ShowBinderFailure(table->Binder, table->Memo1, e.what(), true);
+        FormKit::ShowWarning(this, e.what());
     }
 }

@@ -76,9 +76,14 @@ void TGuestVlanForm::FormCreate(TObject *)
             GuestVlanBinder->BindControlList(1, PortBitNumberText(), PortControls(PortGrid));
         DeleteBinder = NewScalarBinder(this, "MibGuestVlan#11", StatusBar1);
         DeleteBinder->BindComboBox(0, cbxDel);
-        GuestVlanBinder->Get();
     } catch (const std::exception &e) {
         FormKit::SetPanelText(StatusBar1, e.what());
+        return;
+    }
+    try {
+        GuestVlanBinder->Get();
+    } catch (const std::exception &e) {
+        FormKit::ShowBinderFailure(GuestVlanBinder, nullptr, e.what(), false);
     }
 }
 
@@ -99,17 +104,18 @@ void TGuestVlanForm::BT_GetClick(TObject *)
 {
     if (!GuestVlanBinder || GuestVlanBinder->Busy)
         return;
+    // Both binders share panel 0: a failure shown there stays over the other read's Ok.
     try {
         GuestVlanBinder->Get();
     } catch (const std::exception &e) {
-        FormKit::SetPanelText(StatusBar1, e.what());
+        FormKit::ShowBinderFailure(GuestVlanBinder, nullptr, e.what(), false);
     }
     if (!DeleteBinder || DeleteBinder->Busy)
         return;
     try {
         DeleteBinder->Get();
     } catch (const std::exception &e) {
-        FormKit::SetPanelText(StatusBar1, e.what());
+        FormKit::ShowBinderFailure(DeleteBinder, nullptr, e.what(), false);
     }
 }
 
@@ -120,7 +126,7 @@ void TGuestVlanForm::SetBtnClick(TObject *)
     try {
         GuestVlanBinder->Set(1, 1);
     } catch (const std::exception &e) {
-        FormKit::SetPanelText(StatusBar1, e.what());
+        FormKit::ShowBinderFailure(GuestVlanBinder, nullptr, e.what(), true);
     }
 }
 
@@ -132,7 +138,7 @@ void TGuestVlanForm::DelBtnClick(TObject *Sender)
     try {
         DeleteBinder->Set(1, 1);
     } catch (const std::exception &e) {
-        FormKit::SetPanelText(StatusBar1, e.what());
+        FormKit::ShowBinderFailure(DeleteBinder, nullptr, e.what(), true);
     }
     BT_GetClick(Sender);
 }

@@ -118,7 +118,7 @@ void TRavelinCtrlForm::btnGetClick(TObject *)
         // The falling threshold as read: a Set compares the new one with it.
         lbFalling->SetCaption(edtFalling->Text());
     } catch (const std::exception &e) {
-        FormKit::SetPanelText(stbStatus, e.what());
+        FormKit::ShowBinderFailure(Binder, nullptr, e.what(), false);
     }
 }
 
@@ -200,7 +200,8 @@ void TRavelinCtrlForm::SendCheckedItems()
             items.Item(item)->Access = VtAccess::invalid;
         }
     } catch (const std::exception &e) {
-        // The SETs already done stay done; the caller puts the flags back and reads again.
-        FormKit::SetPanelText(stbStatus, e.what());
+        // The SETs already done stay done; the caller puts the flags back and reads again, and
+        // the refusal shown through the binder stays over that read's Ok.
+        FormKit::ShowBinderFailure(Binder, nullptr, e.what(), true);
     }
 }

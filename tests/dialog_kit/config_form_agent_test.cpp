@@ -410,6 +410,69 @@ TEST_F(ConfigFormAgent, EditOfARowWithAbsentCellsWritesOnlyWhatTheUserGave)
         EXPECT_NE(line.find("(VtSNMP++) Ok!"), std::string::npos) << line;
 }
 
+// A refused Add or Delete closes the row dialog and the list is read again into the same small
+// memo: once the list is idle, the refusal is the memo's last line. (The kit's row SET always
+// runs synchronously; its tables read asynchronously.)
+TEST_F(ConfigFormAgent, ARefusedRowWriteStaysTheMemosLastLineAfterTheReRead)
+{
+    struct Case {
+        const char *Name;
+        bool Add;  // else Delete of the listed row
+        uint8_t Mode;  // the list's read
+    };
+    const Case cases[] = {
+        {"add", true, 1},
+        {"delete", false, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Switch->clearFaults();
+        ScriptedBoxes boxes;
+        boxes.Answers = {IDOK};
+        auto form = std::make_unique<TConfigForm>(nullptr);
+        VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::VlanStatic, MVT_FMV, 1, "VLANs");
+        binder->Mode = c.Mode;
+        TSNMPListViewPanel *panel = form->AddListViewPanel(binder, kit_test::VlanStatusRow, "createAndGo",
+                                                           kit_test::VlanStatusRow, "destroy");
+        TListView *list = panel->ListViewPanel->ListView1;
+        TEditsPanel *rows = panel->EditsPanel;
+        std::vector<std::string> lines;
+        WhenModal script([&] {
+            if (!PumpUntil([&] { return binder->Busy == 0 && list->Items()->Count() == 1; }, 60000)) {
+                ADD_FAILURE() << "the first read did not end";
+                panel->BtnPanel->btnClose->Click();
+                return;
+            }
+            Switch->genErrSubtree("1.3.6.1.2.1.17.7.1.4.3.1");
+            if (c.Add) {
+                WhenModal addDialog([&] {
+                    rows->Rows[0].Editor->SetText("10");
+                    rows->Rows[1].Editor->SetText("lab");
+                    rows->Rows[1].CheckBox->Click();
+                    FrameOfRows(rows)->BtnPanel->btnSetChecked->Click();
+                });
+                panel->BtnPanel->btnAdd->Click();
+                EXPECT_TRUE(addDialog.Ran());
+            } else {
+                list->Items()->Items(0)->SetSelected(true);
+                list->Click();
+                panel->BtnPanel->btnDelete->Click();
+            }
+            EXPECT_TRUE(PumpUntil([&] { return binder->Busy == 0; }));
+            kit_test::PumpFor(300);
+            EXPECT_EQ(list->Items()->Count(), 1);  // the list was read again
+            lines = Lines(panel);
+            panel->BtnPanel->btnClose->Click();
+        });
+        form->ShowModal();
+        ASSERT_TRUE(script.Ran());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().rfind("Set: ", 0), 0u) << lines.back();
+        EXPECT_EQ(lines.back().find("Ok!"), std::string::npos) << lines.back();
+        EXPECT_TRUE(Sets().empty());
+    }
+}
+
 TEST_F(ConfigFormAgent, TabbedDialogReadsOnlyThePageInFront)
 {
     auto form = std::make_unique<TConfigForm>(nullptr);

@@ -11,12 +11,18 @@
 
 #include <memory>
 
+#include <QTest>
+#include <QWidget>
+
 namespace {
 
 using aaa_test::Captions;
 using aaa_test::ClickRow;
 using aaa_test::ShortSets;
 using ::testing::ElementsAre;
+
+// A left click on the control as the window system delivers it.
+void ClickButton(TControl *Button) { QTest::mouseClick(Button->Widget(), Qt::LeftButton); }
 
 std::vector<int> Checked(const TStackingPortUitForm *Grid)
 {
@@ -81,6 +87,28 @@ TEST_F(GuestVlan, AFailedSetKeepsWhatWasTypedAndReportsOnPanelZero)
     EXPECT_FALSE(aaa_test::PanelText(Form->StatusBar1).empty());
     EXPECT_EQ(Form->edtName->Text(), "guests");
     EXPECT_TRUE(Form->PortGrid->PortCheckBoxes[7]->Checked());
+}
+
+// Both binders write panel 0, and a Refresh (guest-VLAN read, then delete-state read) follows
+// every Delete: a refused Delete is what the panel shows once the form is idle, not a read's Ok.
+TEST_F(GuestVlan, ARefusedDeleteStaysOnPanelZeroOverTheReadsThatFollow)
+{
+    Form->Show();  // clicked as the user clicks it
+    Switch->genErrSubtree("1.3.6.1.4.1.32473.12.30.1.3");
+    ClickButton(Form->DelBtn);
+    ASSERT_TRUE(
+        aaa_test::PumpUntil([&] { return !Form->GuestVlanBinder->Busy && !Form->DeleteBinder->Busy; }, 30000));
+    gui_test::PumpFor(200);
+    const std::string panel = aaa_test::PanelText(Form->StatusBar1);
+    EXPECT_EQ(panel.rfind("Set: ", 0), 0u) << panel;
+    EXPECT_EQ(panel.find("Ok!"), std::string::npos) << panel;
+    EXPECT_EQ(Form->edtName->Text(), "GuestVlanNam1");  // the reads did run
+    // The user's next successful write is what replaces it.
+    Switch->clearFaults();
+    Form->edtName->SetText("guests");
+    ClickButton(Form->SetBtn);
+    EXPECT_EQ(aaa_test::PanelText(Form->StatusBar1).rfind("Set: (VtSNMP++) Ok!", 0), 0u)
+        << aaa_test::PanelText(Form->StatusBar1);
 }
 
 class IpMacBinding : public aaa_test::DeviceFixture {

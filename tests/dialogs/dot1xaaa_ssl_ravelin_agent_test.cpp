@@ -10,6 +10,9 @@
 
 #include <memory>
 
+#include <QTest>
+#include <QWidget>
+
 namespace {
 
 using aaa_test::PumpUntil;
@@ -232,6 +235,46 @@ TEST_F(RavelinControl, AFailureStopsTheSequenceAndTheFlagsComeBack)
     EXPECT_TRUE(Switch->setRecord().empty());
     for (int i = 0; i <= 3; ++i)
         EXPECT_EQ(Form->Binder->Request->VarList.Item(i)->Access, VtAccess::readwrite) << i;
+}
+
+// Every Set is followed by a Refresh into the same panel: once the form is idle the panel shows
+// the refusal, not that read's Ok, whether the first or a later write was refused.
+TEST_F(RavelinControl, ARefusedWriteStaysOnPanelZeroAfterTheReadThatFollows)
+{
+    struct Case {
+        const char *Name;
+        const char *Refused;  // the subtree that refuses
+        const char *Rising;   // the rising threshold the device holds after
+    };
+    const Case cases[] = {{"first write", "1.3.6.1.4.1.32473.12.19.2.1", "80"},
+                          {"second write", "1.3.6.1.4.1.32473.12.19.2.2", "90"}};
+    Form->Show();  // clicked as the user clicks it
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Switch->genErrSubtree(c.Refused);
+        Form->ckRising->SetChecked(true);
+        Form->ckFalling->SetChecked(true);
+        Form->edtRising->SetText("90");
+        Form->edtFalling->SetText("70");
+        QTest::mouseClick(Form->btnSet->Widget(), Qt::LeftButton);
+        ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
+        gui_test::PumpFor(200);
+        EXPECT_EQ(Form->edtRising->Text(), c.Rising);  // the read that followed did run
+        const std::string panel = aaa_test::PanelText(Form->stbStatus);
+        EXPECT_EQ(panel.rfind("Set: ", 0), 0u) << panel;
+        EXPECT_EQ(panel.find("Ok!"), std::string::npos) << panel;
+        // A Refresh of the user's leaves it too; a write that goes through replaces it.
+        QTest::mouseClick(Form->btnGet->Widget(), Qt::LeftButton);
+        EXPECT_EQ(aaa_test::PanelText(Form->stbStatus), panel);
+        Switch->clearFaults();
+        Form->ckFalling->SetChecked(false);
+        Form->edtRising->SetText("80");
+        QTest::mouseClick(Form->btnSet->Widget(), Qt::LeftButton);
+        EXPECT_NE(aaa_test::PanelText(Form->stbStatus).find("(VtSNMP++) Ok!"), std::string::npos)
+            << aaa_test::PanelText(Form->stbStatus);
+        Form->ckRising->SetChecked(false);
+    }
+    EXPECT_TRUE(Boxes.Shown.empty());
 }
 
 }  // namespace

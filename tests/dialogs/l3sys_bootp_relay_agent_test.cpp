@@ -92,7 +92,8 @@ TEST_F(BootpRelayAgent, AddWritesValidForTheTypedPairAndReadsTheTableAgain)
     EXPECT_FALSE(Dlg->Edit1->Enabled());
 }
 
-TEST_F(BootpRelayAgent, AServerThatIsNoAddressIsRefusedInTheMemoAndNothingSent)
+// The refusal is said over the open add dialog, where the user types, not in the memo behind it.
+TEST_F(BootpRelayAgent, AServerThatIsNoAddressIsRefusedOverTheDialogAndNothingSent)
 {
     Open();
     for (const char *server : {"", "10.1.1", "abc", "10.1.1.1.1", "10.1.1.256", "10.1.1.1x"}) {
@@ -102,10 +103,11 @@ TEST_F(BootpRelayAgent, AServerThatIsNoAddressIsRefusedInTheMemoAndNothingSent)
         EXPECT_TRUE(Add("System", server));
         gui_test::PumpFor(100);
         ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
-        EXPECT_TRUE(boxes.Texts().empty());
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0].Text, "Please input a valid ip");
+        EXPECT_EQ(boxes.Shown[0].Owner, static_cast<TWinControl *>(Dlg));
         EXPECT_TRUE(Sets().empty());
-        ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1);
-        EXPECT_EQ(Form->Memo1->Lines()->Strings(lines), "Please input a valid ip");
+        EXPECT_EQ(Form->Memo1->Lines()->Count(), lines);
     }
     EXPECT_EQ(Form->ListView1->Items()->Count(), 4);
 }
@@ -155,18 +157,16 @@ TEST_F(BootpRelayAgent, DeleteWritesInvalidForTheSelectedPair)
     EXPECT_EQ(l3_test::Captions(Form->ListView1), (std::vector<std::string>{"beta", "beta", "alpha"}));
 }
 
-TEST_F(BootpRelayAgent, AnAddressTheEncoderRefusesIsShownInTheMemoAndTheDialogStaysOpen)
+TEST_F(BootpRelayAgent, AnAddressTheEncoderRefusesIsShownOverTheDialogAndTheDialogStaysOpen)
 {
     Open();
     const int lines = Form->Memo1->Lines()->Count();
     ScriptedBoxes boxes;
     EXPECT_TRUE(Add("alpha", "10.1"));
     ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }));
-    EXPECT_TRUE(boxes.Texts().empty());
-    ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1) << Form->Memo1->Lines()->Text();
-    const std::string line = Form->Memo1->Lines()->Get(lines);
     // The dialog's own address check speaks before the encoder would.
-    EXPECT_EQ(line, "Please input a valid ip");
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Please input a valid ip"});
+    EXPECT_EQ(Form->Memo1->Lines()->Count(), lines) << Form->Memo1->Lines()->Text();
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(Form->ListView1->Items()->Count(), 4);
 }

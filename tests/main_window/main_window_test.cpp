@@ -198,10 +198,14 @@ TEST_F(MainWindowTest, LaunchWithoutHostReportsNoPath)
     UseRegistry("");
     TMainForm *w = Open({"/I192.0.2.1"});
     w->LaunchModule("/TNoSuchModule_Info");
-    EXPECT_EQ(w->StatusBar->Panels()->Items(0)->Text(), "No Path!");
+    // Its own panel: the LED polls and the binders write panel 0 every few seconds.
+    w->SetStatusText("Get: (VtSNMP++) Ok! Request: Led Status.");
+    EXPECT_EQ(w->NoticeText(), "No Path!");
+    EXPECT_EQ(w->StatusBar->ShownTexts(),
+              (std::vector<std::string>{"Get: (VtSNMP++) Ok! Request: Led Status.", "No Path!"}));
     UseRegistry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Hewlett-Packard\\OpenView]\nOther=1\n");
     w->LaunchModule("/TNoSuchModule_Info");
-    EXPECT_EQ(w->StatusBar->Panels()->Items(0)->Text(), "OpenView : File Path Error!");
+    EXPECT_EQ(w->NoticeText(), "OpenView : File Path Error!");
 }
 
 TEST_F(MainWindowTest, HelpWithoutTheFileSaysItIsMissing)

@@ -1,6 +1,7 @@
 // Start-up against a device that never ends its tables: the unit and port walks stop at
-// their limits and say so, and a close of the waiting dialog or of the window during
-// start-up stops the reads.
+// their limits and say so where the LED polls do not write, and a close of the waiting dialog
+// or of the window during start-up, as the window system delivers it, stops the reads and ends
+// the program.
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
+#include <QWindow>
 
 #include "main_window/MainUnit.h"
 #include "main_window/WaitingFormUnit.h"
@@ -19,9 +23,26 @@
 #include "support/CraftedAgent.h"
 #include "support/MainWindowTestSupport.h"
 
+// The window system's entry for a close it delivers (a close box, Alt+F4, a window manager's
+// close): the path on which Qt drops the close of a window a modal dialog blocks.
+class QWindowSystemInterface {
+public:
+    struct SynchronousDelivery {};
+    template <typename Delivery>
+    static bool handleCloseEvent(QWindow *window);
+};
+
 namespace {
 
 using vt_test::CraftedAgent;
+
+// Closes the form's window as the window manager does.
+void WindowManagerClose(TForm *Form)
+{
+    QWindow *window = Form->Widget()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window);
+}
 
 const std::string UnitEntry = "1.3.6.1.4.1.32473.12.11.1.9.4.1";
 const std::string PortEntry = "1.3.6.1.4.1.32473.11.70.9.2.3.1.1";
@@ -125,50 +146,56 @@ protected:
 
 }  // namespace
 
-TEST_F(StartupWalkTest, EndlessTablesAreCutAndTheStatusBarSaysSo)
+TEST_F(StartupWalkTest, EndlessTablesAreCutAndTheStatusBarSaysSoPastTheLedPolls)
 {
     Activate();
     EXPECT_EQ(Window->UnitListView->Items()->Count(), 12);
     EXPECT_EQ(Window->PortInfoListView->Items()->Count(), 12 * 64);
-    EXPECT_EQ(Status(), "Unit table walk cut after 12 rows; Port table walk cut after 768 rows");
     EXPECT_LT(Answered.load(), 4000);
-}
-
-TEST_F(StartupWalkTest, ClosingTheWaitingDialogStopsTheReads)
-{
-    Activate([this] {
-        if (!WaitingForm || !Window->UnitListView || Window->UnitListView->Items()->Count() < 3)
-            return false;
-        WaitingForm->Close();
-        return true;
-    });
-    // The walk in flight ended with its step; the port walk never began.
-    EXPECT_LT(Window->UnitListView->Items()->Count(), 12);
-    EXPECT_EQ(Window->PortInfoListView->Items()->Count(), 0);
-    EXPECT_LT(Answered.load(), 100);
-    EXPECT_EQ(WaitingForm, nullptr);
-}
-
-TEST_F(StartupWalkTest, ClosingTheWindowStopsTheReadsThenCloses)
-{
-    Activate([this] {
-        if (!Window->UnitListView || Window->UnitListView->Items()->Count() < 3)
-            return false;
-        Window->Close();
-        return true;
-    });
-    EXPECT_LT(Answered.load(), 100);
-    // The window closed once start-up had unwound: its binders are gone and it frees itself.
-    EXPECT_EQ(Window->UnitTableRequest, nullptr);
-    EXPECT_EQ(Window->PortTableRequest, nullptr);
-    EXPECT_EQ(Window->PortInfoListView->Items()->Count(), 0);
-    Window = nullptr;
+    // The LED polls (every 3 s) write panel 0; the cut stays where the user sees it.
     const auto start = std::chrono::steady_clock::now();
-    while (MainForm && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
         Application->ProcessMessages();
-    EXPECT_EQ(MainForm, nullptr);
-    const int answered = Answered.load();
-    for (int i = 0; i < 50; ++i)
-        Application->ProcessMessages();
-    EXPECT_EQ(Answered.load(), answered);
+    EXPECT_NE(Status().find("Led Status"), std::string::npos) << Status();
+    EXPECT_EQ(Window->NoticeText(), "Unit table walk cut after 12 rows; Port table walk cut after 768 rows");
+}
+
+// Start-up ends the program, with no panel built from what was not read, whichever window the
+// user closes while the unit walk runs: the waiting dialog (the window in front) or the main
+// window behind it, each closed through the window system.
+TEST_F(StartupWalkTest, ACloseDuringStartUpEndsTheProgramWithoutAPanel)
+{
+    for (const bool dialog : {true, false}) {
+        SCOPED_TRACE(dialog ? "waiting dialog" : "main window");
+        if (!Window) {
+            Answered = 0;
+            Window = new TMainForm(Application);
+        }
+        Window->Show();
+        size_t panelsAtClose = 0;
+        Activate([this, dialog, &panelsAtClose] {
+            if (!WaitingForm || !Window->UnitListView || Window->UnitListView->Items()->Count() < 3)
+                return false;
+            panelsAtClose = Window->PanelForms ? Window->PanelForms->size() : 0;
+            WindowManagerClose(dialog ? static_cast<TForm *>(WaitingForm) : Window);
+            return true;
+        });
+        EXPECT_EQ(panelsAtClose, 0u);
+        EXPECT_LT(Answered.load(), 100);
+        EXPECT_LT(Window->UnitListView->Items()->Count(), 12);
+        EXPECT_EQ(Window->PortInfoListView->Items()->Count(), 0);
+        // The window closed once start-up had unwound: no panel, no binder, and it frees itself.
+        EXPECT_TRUE(!Window->PanelForms || Window->PanelForms->empty());
+        EXPECT_EQ(Window->UnitTableRequest, nullptr);
+        EXPECT_EQ(WaitingForm, nullptr);
+        Window = nullptr;
+        const auto start = std::chrono::steady_clock::now();
+        while (MainForm && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+            Application->ProcessMessages();
+        EXPECT_EQ(MainForm, nullptr);
+        const int answered = Answered.load();
+        for (int i = 0; i < 50; ++i)
+            Application->ProcessMessages();
+        EXPECT_EQ(Answered.load(), answered);
+    }
 }

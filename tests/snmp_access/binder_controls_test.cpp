@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <cctype>
 #include <string>
@@ -153,6 +154,79 @@ TEST_F(ControlsBinder, ABarWithPanelsShowsFailuresOnPanelZeroUntilALaterSuccessR
     bar->SetSimplePanel(true);
     Binder->ShowResult("hidden");
     EXPECT_EQ(panel->Text(), "form's message");
+}
+
+// The same rule on every kind of target, with two binders sharing it as the forms' binders do.
+TEST_F(ControlsBinder, AFailureStaysOnEveryTargetUntilAWriteOrTheSameReadSucceeds)
+{
+    const std::string ok = VtMessageText(0);
+    Probe other(Form.get());
+    other.Request->VarList = VtSNMPVarList(kScalars, SVT_SV, 0);
+    other.Request->VarList.Name = "System";
+    const std::string refusedSet = "Set: refused Request:System. Receive at TIME.";
+    const std::string timedOut = "Get: timed out Request:System. Receive at TIME.";
+    struct Step {
+        bool other;  // the second binder speaks
+        int operation;
+        std::string message;
+        std::string shown;  // what the target shows after the step, time taken out
+        bool added;         // a memo got a line
+    } steps[] = {
+        {false, 1, "refused", refusedSet, true},
+        {false, 0, ok, refusedSet, false},  // the read that follows the refused write
+        {true, 0, ok, refusedSet, false},   // another binder's read
+        {false, 0, "timed out", timedOut, true},
+        {true, 0, ok, timedOut, false},  // another binder's read does not stand for this one
+        {false, 0, ok, "Get: (VtSNMP++) Ok! Request:System. Receive at TIME.", true},
+        {true, 1, "refused", refusedSet, true},
+        {false, 1, ok, "Set: (VtSNMP++) Ok! Request:System. Receive at TIME.", true},  // a write's Ok
+    };
+    auto *memo = new TMemo(Form.get());
+    auto *panelBar = new TStatusBar(Form.get());
+    TStatusPanel *panel = panelBar->Panels()->Add();
+    auto *simpleBar = new TStatusBar(Form.get());
+    struct Target {
+        const char *name;
+        std::function<void(Probe &)> use;
+        std::function<std::string()> shown;
+    } targets[] = {
+        {"memo", [&](Probe &b) { b.SetMessageTarget(memo); },
+         [&] { return memo->Lines()->Get(memo->Lines()->Count() - 1); }},
+        {"panel", [&](Probe &b) { b.SetMessageTarget(panel); }, [&] { return panel->Text(); }},
+        {"simple bar", [&](Probe &b) { b.SetMessageTarget(simpleBar); }, [&] { return simpleBar->SimpleText(); }},
+    };
+    for (const Target &t : targets) {
+        t.use(*Binder);
+        t.use(other);
+        for (const Step &s : steps) {
+            SCOPED_TRACE(std::string(t.name) + (s.other ? " other " : " ") + std::to_string(s.operation) + " " +
+                         s.message);
+            Probe &b = s.other ? other : *Binder;
+            const int lines = memo->Lines()->Count();
+            b.Operation = s.operation;
+            b.ShowResult(s.message);
+            EXPECT_EQ(WithoutTime(t.shown()), s.shown);
+            if (std::string(t.name) == "memo") {
+                EXPECT_EQ(memo->Lines()->Count(), lines + (s.added ? 1 : 0));
+            }
+        }
+    }
+    // A failure whose binder is gone stays for any later read.
+    Binder->SetMessageTarget(panel);
+    other.SetMessageTarget(panel);
+    other.Operation = 0;
+    other.ShowResult("lost");
+    Binder->Operation = 1;
+    Binder->ShowResult(ok);
+    other.ShowResult("gone");
+    {
+        Probe gone(Form.get());
+        gone.SetMessageTarget(panel);
+        gone.Operation = 0;
+        gone.ShowResult("its own");
+    }
+    other.ShowResult(ok);
+    EXPECT_EQ(WithoutTime(panel->Text()), "Get: its own. Receive at TIME.");
 }
 
 TEST_F(ControlsBinder, WithoutTargetNothingIsShownButErrorsGetAMessageBox)
