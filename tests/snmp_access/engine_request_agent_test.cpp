@@ -1064,7 +1064,7 @@ std::vector<MibEndTable> MibEndTables()
                       {kEndEntry + ".2", kEndEntry + ".3", kEndEntry + ".4"},
                       {}};
         for (int r = 1; r <= 8; ++r)
-            t.Expected.push_back({std::to_string(r), "a" + std::to_string(r), "(NOTDONE)", r == 8 ? "c8" : ""});
+            t.Expected.push_back({std::to_string(r), "a" + std::to_string(r), "(NOTDONE)", r == 8 ? "c8" : "(NOTDONE)"});
         tables.push_back(t);
     }
     // The last column of the last table ends before the others.
