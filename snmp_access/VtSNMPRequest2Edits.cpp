@@ -440,7 +440,10 @@ void VtSNMPRequest2Edits::OnValues()
 {
     if (ListView) {
         AddRow();
-        Application->ProcessMessages();
+        // A synchronous walk lets the window live between rows; an asynchronous one
+        // is called from the message loop, which runs on as soon as this returns.
+        if (Mode == 0)
+            Application->ProcessMessages();
     } else {
         ValuesToControls(-1);
     }

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -740,6 +742,52 @@ TEST_F(BinderAgent, OverlappingRequestsKeepBusyUntilTheLastEnds)
     EXPECT_EQ(log.BusyAtCall[1], 0);
     EXPECT_EQ(Binder->Busy, 0);
     EXPECT_EQ(List->Items()->Count(), 3);
+}
+
+// A walk that blocks lets the window live between its rows; one answered from the message
+// loop leaves it to the loop, so that nothing (another reply, a close) runs in the middle of a
+// row and the next row's request goes out as soon as the row is in.
+TEST_F(BinderAgent, MessagesRunInsideARowOnlyWhenTheWalkBlocks)
+{
+    struct Watched : VtSNMPRequest2Edits {
+        using VtSNMPRequest2Edits::VtSNMPRequest2Edits;
+        bool InRow = false;
+
+    protected:
+        void OnValues() override
+        {
+            InRow = true;
+            VtSNMPRequest2Edits::OnValues();
+            InRow = false;
+        }
+    };
+    Switch->setDelay(20);
+    for (uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(mode == 0 ? "synchronous" : "asynchronous");
+        auto watched = std::make_unique<Watched>(Form.get());
+        Watched *binder = watched.get();
+        Binder = std::move(watched);
+        Binder->Request->VarList = VtSNMPVarList(kVlanTable, MVT_FMV, 1);
+        Binder->Request->VarList.Name = "VLANs";
+        Binder->Mode = mode;
+        Binder->BindListView(List, 1);
+        Binder->SetMessageTarget(Memo);
+        int insideRow = 0, outsideRow = 0;
+        QTimer ticks;
+        ticks.setInterval(0);
+        QObject::connect(&ticks, &QTimer::timeout, [&] { ++(binder->InRow ? insideRow : outsideRow); });
+        ticks.start();
+        Binder->Get();
+        ASSERT_TRUE(PumpUntil([&] { return Binder->Busy == 0; }));
+        ticks.stop();
+        EXPECT_EQ(List->Items()->Count(), 3);
+        if (mode == 0)
+            EXPECT_GT(insideRow, 0);
+        else
+            EXPECT_EQ(insideRow, 0);
+        EXPECT_GT(insideRow + outsideRow, 0);
+        Binder.reset();
+    }
 }
 
 // A Get while the binder's own walk runs would walk into the same list a second time: it

@@ -12,7 +12,7 @@
 // median of the per-round ratios fill / walk, peak memory and, as its last line,
 // the ratio at 10 000 rows and the platform it drew on.
 //
-// Usage: list_fill_bench [rounds]   (default 5)
+// Usage: list_fill_bench [rounds [rows ...]]   (default 5 rounds of 1000, 10 000 and 50 000 rows)
 #include "BenchPlatform.h"
 #include "dialog_kit/GUIConfigForm.h"
 #include "dialog_kit/GUIGenerator.h"
@@ -290,8 +290,13 @@ int main(int argc, char **argv)
     }
     VtSNMPStartSession(folder);
 
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::max(1, std::atoi(argv[i])));
+    if (sizes.empty())
+        sizes = {1000, 10000, 50000};
     double ratio10k = -1;
-    for (int rows : {1000, 10000, 50000}) {
+    for (int rows : sizes) {
         const double ratio = RunSize(folder, rows, rounds);
         if (ratio < 0)
             return 1;
@@ -300,6 +305,7 @@ int main(int argc, char **argv)
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    std::printf("fill/walk ratio %.2f at 10000 rows (%s)\n", ratio10k, bench::PlatformName().c_str());
+    if (ratio10k >= 0)
+        std::printf("fill/walk ratio %.2f at 10000 rows (%s)\n", ratio10k, bench::PlatformName().c_str());
     return 0;
 }
