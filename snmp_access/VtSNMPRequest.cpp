@@ -396,20 +396,10 @@ bool VtSNMPRequest::GetSync(bool first)
     if (first)
         StartWalk();
     for (;;) {
-        std::unique_ptr<SnmpTarget> target = BuildTarget();
         Pdu pdu;
-        BuildPdu(pdu, first ? 0 : 1);
-        LeaveOutEndedColumns(pdu);
-        if (!VtSNMPSession)
-            VtRaise(-506);
-        int status = 0;
-        switch (VarList.ItemType) {
-        case SVT_SV: status = VtSNMPSession->get(pdu, *target); break;
-        case MVT_SV: status = GetNext ? VtSNMPSession->get_next(pdu, *target) : VtSNMPSession->get(pdu, *target); break;
-        case MVT_FMV:
-        case MVT_UMV: status = VtSNMPSession->get_next(pdu, *target); break;
-        default: VtRaise(-515);
-        }
+        bool next = false;
+        std::unique_ptr<SnmpTarget> target = PrepareReadStep(pdu, first, next);
+        const int status = next ? VtSNMPSession->get_next(pdu, *target) : VtSNMPSession->get(pdu, *target);
         auto mapped = VtSNMPMapStatus(status);
         if (mapped.first != 0 && !(mapped.first == -102 && IsTable()))
             throw VtException(mapped.first, mapped.second);
@@ -450,26 +440,31 @@ void VtSNMPRequest::GetAsync(VtSNMPCompletion completion, void *data, bool first
     SendReadStep(completion, data, first);
 }
 
-void VtSNMPRequest::SendReadStep(VtSNMPCompletion completion, void *data, bool first)
+std::unique_ptr<SnmpTarget> VtSNMPRequest::PrepareReadStep(Pdu &pdu, bool first, bool &next)
 {
     std::unique_ptr<SnmpTarget> target = BuildTarget();
-    Pdu pdu;
     BuildPdu(pdu, first ? 0 : 1);
     LeaveOutEndedColumns(pdu);
     if (!VtSNMPSession)
         VtRaise(-506);
-    auto context = NewContext(1, completion, data);
-    int status = 0;
     switch (VarList.ItemType) {
-    case SVT_SV: status = VtSNMPSession->get(pdu, *target, SnmpCallbackAdapter, context.get()); break;
-    case MVT_SV:
-        status = GetNext ? VtSNMPSession->get_next(pdu, *target, SnmpCallbackAdapter, context.get())
-                         : VtSNMPSession->get(pdu, *target, SnmpCallbackAdapter, context.get());
-        break;
+    case SVT_SV: next = false; break;
+    case MVT_SV: next = GetNext != 0; break;
     case MVT_FMV:
-    case MVT_UMV: status = VtSNMPSession->get_next(pdu, *target, SnmpCallbackAdapter, context.get()); break;
+    case MVT_UMV: next = true; break;
     default: VtRaise(-515);
     }
+    return target;
+}
+
+void VtSNMPRequest::SendReadStep(VtSNMPCompletion completion, void *data, bool first)
+{
+    Pdu pdu;
+    bool next = false;
+    std::unique_ptr<SnmpTarget> target = PrepareReadStep(pdu, first, next);
+    auto context = NewContext(1, completion, data);
+    const int status = next ? VtSNMPSession->get_next(pdu, *target, SnmpCallbackAdapter, context.get())
+                            : VtSNMPSession->get(pdu, *target, SnmpCallbackAdapter, context.get());
     auto mapped = VtSNMPMapStatus(status);
     if (mapped.first != 0)
         throw VtException(mapped.first, mapped.second);

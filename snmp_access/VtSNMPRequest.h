@@ -119,6 +119,9 @@ private:
     void LeaveOutEndedColumns(Pdu &pdu) const;
     bool EndColumnNamedBy(const Pdu &reply);
     void StartWalk();
+    // The PDU and target of a read step, the first of a walk or a further one, for either
+    // sending; next tells whether it goes as a GET-NEXT.
+    std::unique_ptr<SnmpTarget> PrepareReadStep(Pdu &pdu, bool first, bool &next);
     // One read step sent asynchronously; the first of a walk (kind 0) or a further one.
     void SendReadStep(VtSNMPCompletion completion, void *data, bool first);
     std::vector<uint8_t> PastMibEnd;
