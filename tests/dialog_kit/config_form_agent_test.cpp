@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -609,6 +610,57 @@ TEST_F(ConfigFormBenchAgent, RowCounterFollowsTheListsDrawing)
     EXPECT_EQ(listPaints.Wrong, 0) << listPaints.Paints << " paints of the list";
     EXPECT_LE(counterPaintsInWalk, listPaintsInWalk + 2)
         << counterPaintsInWalk << " paints of the counter, " << listPaintsInWalk << " of the list";
+}
+
+
+// A Refresh pressed by the user walks the table from the message loop: nothing else (another
+// reply, a close, a timer) runs in the middle of adding a row, and every row is in at the end.
+TEST_F(ConfigFormBenchAgent, RefreshAddsEachRowWithoutRunningMessagesInsideIt)
+{
+    struct Watched : VtSNMPRequest2Edits {
+        using VtSNMPRequest2Edits::VtSNMPRequest2Edits;
+        bool InRow = false;
+
+    protected:
+        void OnValues() override
+        {
+            InRow = true;
+            VtSNMPRequest2Edits::OnValues();
+            InRow = false;
+        }
+    };
+    constexpr int kRows = 1000;
+    auto form = std::make_unique<TConfigForm>(nullptr);
+    auto *binder = new Watched(form.get());
+    binder->Request->VarList = VtSNMPVarList(BenchTable, MVT_FMV, 1);
+    binder->Request->VarList.Name = "Bench";
+    TSNMPListViewPanel *panel = form->AddListViewPanel(binder, -1, nullptr, -1, nullptr);
+    TListView *list = panel->ListViewPanel->ListView1;
+    auto filled = [&] { return binder->Busy == 0 && list->Items()->Count() == kRows; };
+
+    int insideRow = 0, outsideRow = 0, rowsAfterClick = -1;
+    std::string counter;
+    WhenModal script([&] {
+        ASSERT_TRUE(PumpUntil(filled, 120000));  // the read on opening
+        QTimer ticks;
+        ticks.setInterval(0);
+        QObject::connect(&ticks, &QTimer::timeout, [&] { ++(binder->InRow ? insideRow : outsideRow); });
+        ticks.start();
+        gui_test::MouseClickControl(panel->BtnPanel->btnRefresh);
+        rowsAfterClick = list->Items()->Count();
+        ASSERT_TRUE(PumpUntil(filled, 120000));
+        ticks.stop();
+        kit_test::PumpFor(300);
+        counter = panel->BtnPanel->stCounter->Caption();
+        panel->BtnPanel->btnClose->Click();
+    });
+    form->ShowModal();
+    ASSERT_TRUE(script.Ran());
+    EXPECT_LT(rowsAfterClick, kRows);  // the click started a new walk
+    EXPECT_EQ(insideRow, 0);
+    EXPECT_GT(outsideRow, 0);
+    EXPECT_EQ(list->Items()->Count(), kRows);
+    EXPECT_EQ(counter, "1000");
 }
 
 }  // namespace
