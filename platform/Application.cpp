@@ -17,12 +17,35 @@ TScreen *Screen = &TheScreen;
 
 namespace {
 
+uint64_t TheCurrentAct = 0;
+uint64_t LastAct = 0;
+
+// The act an event runs under: a press, release, key or close the window system delivers starts
+// a new one; a timer or a socket reply belongs to none; anything else stays in the act that sent it.
+uint64_t ActOf(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Close:
+        return event->spontaneous() ? ++LastAct : TheCurrentAct;
+    case QEvent::Timer:
+    case QEvent::SockAct:
+        return 0;
+    default:
+        return TheCurrentAct;
+    }
+}
+
 // Last guard: Qt must never see an exception, whatever path it took.
 class GuardedQApplication : public QApplication {
 public:
     using QApplication::QApplication;
     bool notify(QObject *receiver, QEvent *event) override
     {
+        TUserActScope act(ActOf(event));
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception &e) {
@@ -37,6 +60,11 @@ public:
 };
 
 } // namespace
+
+uint64_t CurrentUserAct() { return TheCurrentAct; }
+
+TUserActScope::TUserActScope(uint64_t Act) : FSaved(TheCurrentAct) { TheCurrentAct = Act; }
+TUserActScope::~TUserActScope() { TheCurrentAct = FSaved; }
 
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownApp;

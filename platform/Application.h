@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/Components.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -49,6 +50,21 @@ private:
 };
 
 extern TApplication *Application;
+
+// The user's act being handled: each press, release, key or close the window system delivers
+// starts one, numbered upwards; 0 while a timer or a reply runs outside any act.
+uint64_t CurrentUserAct();
+// Runs what follows as part of Act (a reply handled for the act that asked for it).
+class TUserActScope {
+public:
+    explicit TUserActScope(uint64_t Act);
+    ~TUserActScope();
+    TUserActScope(const TUserActScope &) = delete;
+    TUserActScope &operator=(const TUserActScope &) = delete;
+
+private:
+    uint64_t FSaved;
+};
 
 // The screen: its dots per inch, with an override for tests.
 class TScreen {

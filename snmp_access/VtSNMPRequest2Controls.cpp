@@ -32,13 +32,32 @@ std::string ExceptionText(const std::exception &e)
     return e.what();
 }
 
-// The failure line a message target shows, the binder that wrote it (null once that binder is
-// gone) and whether it was a write's. Kept by target: the binders of one form often share it.
+// The failure line a message target shows, the binder that wrote it (null for the form's own
+// words), whether it was a write's and the user's act it answered. Kept by target: the binders
+// of one form often share it.
 struct ShownFailure {
     std::string Line;
     const VtSNMPRequest2Controls *Binder = nullptr;
     int32_t Operation = 0;
+    uint64_t Act = 0;
+    bool BinderGone = false;
 };
+
+// Whether a new result takes the place of the failure shown.
+bool GivesWay(const ShownFailure &shown, const VtSNMPRequest2Controls *binder, int32_t operation, uint64_t act,
+              bool failed)
+{
+    if (act != 0 && act > shown.Act)
+        return true;  // the user acted again: this is that act's answer
+    const bool readOverWrite = shown.Operation == 1 && operation == 0;
+    if (failed)
+        return !readOverWrite;  // the re-read after a refused write must not hide the refusal
+    if (act != 0 || shown.Act != 0)
+        return false;  // within the act that failed, or a poll over the user's failure
+    // Neither asked by a user (polls, replies to them): a write's Ok, the same read's, or any once
+    // the binder that failed is gone (its panel was rebuilt).
+    return operation == 1 || shown.BinderGone || (shown.Binder == binder && shown.Operation == 0);
+}
 
 std::map<const TPersistent *, ShownFailure> &ShownFailures()
 {
@@ -75,10 +94,12 @@ VtSNMPRequest2Controls::VtSNMPRequest2Controls(TWinControl *ownerWindow)
 VtSNMPRequest2Controls::~VtSNMPRequest2Controls()
 {
     DetachCompletions();
-    // A failure this binder left on a target stays there; no later binder is taken for it.
+    // A failure this binder left on a target stays until a later result comes there.
     for (auto &entry : ShownFailures())
-        if (entry.second.Binder == this)
+        if (entry.second.Binder == this) {
             entry.second.Binder = nullptr;
+            entry.second.BinderGone = true;
+        }
     Busy = 0;
     PendingOperations = 0;
     // The request waits here for replies in flight; they find the link cleared.
@@ -129,9 +150,11 @@ void VtSNMPRequest2Controls::Get()
     // once it has ended.
     if (Mode == 1 && FWalking) {
         FReadAgain = true;
+        FReadAgainAct = CurrentUserAct();
         return;
     }
     FReadAgain = false;
+    FGetAct = CurrentUserAct();
     FSkippedRows.clear();
     Operation = 0;
     BeforeGet();
@@ -194,6 +217,7 @@ void VtSNMPRequest2Controls::Set(uint8_t refresh, uint8_t collect, const std::st
                                  const std::vector<std::string> *valueSource)
 {
     Operation = 1;
+    FSetAct = CurrentUserAct();
     RefreshAfterSet = refresh;
     BeforeSet();
     if (collect)
@@ -235,6 +259,7 @@ void VtSNMPRequest2Controls::GetCompletion(void *data, VtSNMPError &result, VtSN
     if (!link || !link->Binder)
         return;  // the binder is gone or going: the reply is dropped
     std::shared_ptr<Link> keep = link->shared_from_this();
+    TUserActScope act(link->Binder->FGetAct);
     link->Binder->OnGetComplete(result, keep);
 }
 
@@ -244,6 +269,7 @@ void VtSNMPRequest2Controls::SetCompletion(void *data, VtSNMPError &result, VtSN
     if (!link || !link->Binder)
         return;
     std::shared_ptr<Link> keep = link->shared_from_this();
+    TUserActScope act(link->Binder->FSetAct);
     link->Binder->OnSetComplete(result, keep);
 }
 
@@ -252,6 +278,7 @@ void VtSNMPRequest2Controls::ReadAgainIfAsked(const std::shared_ptr<Link> &keep)
     if (keep->Binder != this || !FReadAgain || FWalking)
         return;
     FReadAgain = false;
+    TUserActScope act(FReadAgainAct);
     try {
         Get();
     } catch (const std::exception &e) {
@@ -443,6 +470,7 @@ void VtSNMPRequest2Controls::ShowResult(const std::string &message)
         return;
     const std::string line = StatusLine(message);
     const bool failed = message != VtSNMPTexts.Text(0);
+    const uint64_t act = CurrentUserAct();
     auto &failures = ShownFailures();
     auto shown = failures.find(MessageTarget);
     if (shown != failures.end() && ShownLine(MessageTarget) != shown->second.Line) {
@@ -450,9 +478,7 @@ void VtSNMPRequest2Controls::ShowResult(const std::string &message)
         shown = failures.end();
     }
     const bool hadFailure = shown != failures.end();
-    // A write's Ok replaces any failure, a read's Ok only a failure of the same read.
-    const bool keep = !failed && hadFailure && Operation == 0 &&
-                      (shown->second.Operation == 1 || shown->second.Binder != this);
+    const bool keep = hadFailure && !GivesWay(shown->second, this, Operation, act, failed);
     if (hadFailure && !keep)
         failures.erase(shown);
 
@@ -465,12 +491,20 @@ void VtSNMPRequest2Controls::ShowResult(const std::string &message)
         const bool panels = !bar->SimplePanel() && bar->Panels()->Count() > 0;
         if (!keep || panels)
             bar->SetSimpleText(line);
-        if (panels && (failed || (hadFailure && !keep)))
+        if (panels && !keep && (failed || hadFailure))
             bar->Panels()->Items(0)->SetText(line);
     } else if (auto *panel = dynamic_cast<TStatusPanel *>(MessageTarget)) {
         if (!keep)
             panel->SetText(line);
     }
-    if (failed)
-        failures[MessageTarget] = ShownFailure{line, this, Operation};
+    if (failed && !keep)
+        failures[MessageTarget] = ShownFailure{line, this, Operation, act, false};
+}
+
+void VtSNMPRequest2Controls::ShowFormFailure(TPersistent *target, const std::string &shown)
+{
+    if (!target || shown == VtSNMPTexts.Text(0))
+        return;
+    // Counted as a write's: the form's own re-read in the same act leaves it in view.
+    ShownFailures()[target] = ShownFailure{shown, nullptr, 1, CurrentUserAct(), false};
 }

@@ -66,10 +66,14 @@ public:
 
     // Writes the status line for message to the message target (nothing without one). On a
     // status bar with panels a failure's line also goes into panel 0. A failure a target shows
-    // stays until a write succeeds, the same read succeeds again or the form writes there: the
-    // "Ok" of a read that follows a refused write, or of another binder's read, is not written
-    // over it (nor after it in a memo, where it would scroll the failure out of view).
+    // stays until the user acts again (a press or key: Refresh, a write, a new selection) and
+    // that act's result comes: within the act that failed, no Ok is written over it (nor after
+    // it in a memo) and a read's failure does not replace a write's. Results no act asked for
+    // (polls) replace a failure of the same binder, or of one that is gone, and any failure.
     void ShowResult(const std::string &message);
+    // A failure the form shows on target in its own words (panel 0 of a bar with panels): kept
+    // and replaced by the same rule as a binder's.
+    static void ShowFormFailure(TPersistent *target, const std::string &shown);
     // The status line ShowResult would write now, time included.
     std::string StatusLine(const std::string &message) const;
 
@@ -106,6 +110,10 @@ private:
     void EndOperation();
 
     int32_t PendingOperations = 0;
+    // The user's acts that asked for the running read and write, and for the read asked meanwhile.
+    uint64_t FGetAct = 0;
+    uint64_t FSetAct = 0;
+    uint64_t FReadAgainAct = 0;
     bool FWalking = false;  // an asynchronous table walk is under way
     bool FReadAgain = false;  // a Get was asked for while it ran
     std::vector<std::string> FSkippedRows;  // suffixes of the rows left out of this walk

@@ -203,8 +203,11 @@ TListView *PlaceListView(TForm *Form, TWinControl *Parent, const std::string &Na
 
 void SetPanelText(TStatusBar *Bar, const std::string &Text)
 {
-    if (Bar && Bar->Panels()->Count() > 0)
-        Bar->Panels()->Items(0)->SetText(Text);
+    if (!Bar || Bar->Panels()->Count() == 0)
+        return;
+    Bar->Panels()->Items(0)->SetText(Text);
+    // A failure in the form's words gives way by the binders' rule, as their own lines do.
+    VtSNMPRequest2Controls::ShowFormFailure(Bar, Text);
 }
 
 void ShowInPanel0(TStatusBar *Bar, const std::string &Text)
@@ -215,6 +218,7 @@ void ShowInPanel0(TStatusBar *Bar, const std::string &Text)
         Bar->Panels()->Items(0)->SetText(Text);
     else
         Bar->SetSimpleText(Text);
+    VtSNMPRequest2Controls::ShowFormFailure(Bar, Text);
 }
 
 void AddMemoLine(TMemo *Memo, const std::string &Text)

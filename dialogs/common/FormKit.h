@@ -65,7 +65,7 @@ TListView *PlaceListView(TForm *Form, TWinControl *Parent, const std::string &Na
 
 // ---- Messages ----------------------------------------------------------------------------------
 
-// The text of panel 0; nothing when the bar has no panel.
+// The text of panel 0 (nothing when the bar has no panel); a failure there gives way as a binder's does.
 void SetPanelText(TStatusBar *Bar, const std::string &Text);
 // The text of panel 0; a bar without panels keeps it as its simple text.
 void ShowInPanel0(TStatusBar *Bar, const std::string &Text);

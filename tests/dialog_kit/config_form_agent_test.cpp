@@ -474,6 +474,74 @@ TEST_F(ConfigFormAgent, ARefusedRowWriteStaysTheMemosLastLineAfterTheReRead)
     }
 }
 
+// Pressed by the user: a refused or unanswered Add stays the memo's last line over its own
+// re-read (its Ok or its time-out), and each Refresh the user presses afterwards adds its answer.
+TEST_F(ConfigFormAgent, AfterAFailedAddTheUsersRefreshIsAnsweredInTheMemo)
+{
+    struct Case {
+        const char *Name;
+        bool Silent;  // the table does not answer at all; else the switch refuses the SET
+    };
+    const Case cases[] = {{"refused", false}, {"silent", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Switch->clearFaults();
+        ScriptedBoxes boxes;
+        boxes.Answers = {IDOK};
+        auto form = std::make_unique<TConfigForm>(nullptr);
+        VtSNMPRequest2Edits *binder = NewBinder(form.get(), kit_test::VlanStatic, MVT_FMV, 1, "VLANs");
+        TSNMPListViewPanel *panel = form->AddListViewPanel(binder, kit_test::VlanStatusRow, "createAndGo",
+                                                           kit_test::VlanStatusRow, "destroy");
+        TListView *list = panel->ListViewPanel->ListView1;
+        TEditsPanel *rows = panel->EditsPanel;
+        std::vector<std::string> afterAdd, afterRefresh, afterSecondRefresh;
+        auto idle = [&] {
+            EXPECT_TRUE(PumpUntil([&] { return binder->Busy == 0; }, 120000));
+            kit_test::PumpFor(300);
+        };
+        WhenModal script([&] {
+            if (!PumpUntil([&] { return binder->Busy == 0 && list->Items()->Count() == 1; }, 60000)) {
+                ADD_FAILURE() << "the first read did not end";
+                panel->BtnPanel->btnClose->Click();
+                return;
+            }
+            if (c.Silent)
+                Switch->stallSubtree("1.3.6.1.2.1.17.7.1.4.3");
+            else
+                Switch->genErrSubtree("1.3.6.1.2.1.17.7.1.4.3.1");
+            WhenModal addDialog([&] {
+                rows->Rows[0].Editor->SetText("10");
+                rows->Rows[1].Editor->SetText("lab");
+                rows->Rows[1].CheckBox->Click();
+                gui_test::MouseClickControl(FrameOfRows(rows)->BtnPanel->btnSetChecked);
+            });
+            gui_test::MouseClickControl(panel->BtnPanel->btnAdd);
+            EXPECT_TRUE(addDialog.Ran());
+            idle();
+            afterAdd = Lines(panel);
+            gui_test::MouseClickControl(panel->BtnPanel->btnRefresh);
+            idle();
+            afterRefresh = Lines(panel);
+            gui_test::MouseClickControl(panel->BtnPanel->btnRefresh);
+            idle();
+            afterSecondRefresh = Lines(panel);
+            panel->BtnPanel->btnClose->Click();
+        });
+        form->ShowModal();
+        ASSERT_TRUE(script.Ran());
+        ASSERT_FALSE(afterAdd.empty());
+        EXPECT_EQ(afterAdd.back().rfind("Set: ", 0), 0u) << afterAdd.back();
+        EXPECT_EQ(afterAdd.back().find("Ok!"), std::string::npos) << afterAdd.back();
+        ASSERT_EQ(afterRefresh.size(), afterAdd.size() + 1);
+        EXPECT_EQ(afterRefresh.back().rfind("Get: ", 0), 0u) << afterRefresh.back();
+        EXPECT_EQ(afterRefresh.back().find("Ok!") != std::string::npos, !c.Silent) << afterRefresh.back();
+        ASSERT_EQ(afterSecondRefresh.size(), afterRefresh.size() + 1);
+        EXPECT_EQ(afterSecondRefresh.back().rfind("Get: ", 0), 0u) << afterSecondRefresh.back();
+        EXPECT_TRUE(Sets().empty());
+    }
+    Switch->clearFaults();
+}
+
 TEST_F(ConfigFormAgent, TabbedDialogReadsOnlyThePageInFront)
 {
     auto form = std::make_unique<TConfigForm>(nullptr);

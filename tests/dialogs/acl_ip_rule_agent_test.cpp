@@ -196,4 +196,46 @@ TEST_F(IpRuleForm, FailedWriteShowsTheMessageAndLeavesNoColumnOut)
     EXPECT_EQ(Sets(Root), (Strings{"6.3.5=1", "21.3.5=0000000000000000", "24.3.5=4"}));
 }
 
+// Pressed by the user: the refusal the form shows in its own words gives way to the answer of
+// the user's next act, a Refresh and then an Edit the switch accepts.
+TEST_F(IpRuleForm, ARefusalGivesWayToTheUsersRefreshAndToAnAcceptedEdit)
+{
+    Form->Show();
+    auto pressRow = [&] {
+        TListItem *row = gui_test::FindRow(Form->ListView1, "1", "2");
+        ASSERT_NE(row, nullptr);
+        gui_test::MouseClickRow(Form->ListView1, row->Index());
+        ASSERT_EQ(Form->IPRuleEdit->Text(), "1");
+    };
+    auto edit = [&](const std::string &Dscp) {
+        Form->DSCPEdit->SetText(Dscp);
+        Form->cbxDscp->SetChecked(true);
+        gui_test::MouseClickControl(Form->EditButton);
+        gui_test::PumpFor(300);
+    };
+    pressRow();
+    Switch->genErrSubtree(Root);
+    edit("9");
+    const std::string refused = Panel0(Form->StatusBar1);
+    EXPECT_NE(refused.find("General Error"), std::string::npos) << refused;
+    EXPECT_TRUE(Sets(Root).empty());
+
+    Switch->clearFaults();
+    gui_test::MouseClickControl(Form->GetButton);
+    gui_test::PumpFor(300);
+    EXPECT_EQ(Panel0(Form->StatusBar1).rfind("Get: (VtSNMP++) Ok!", 0), 0u) << Panel0(Form->StatusBar1);
+
+    Switch->genErrSubtree(Root);
+    pressRow();
+    edit("9");
+    EXPECT_NE(Panel0(Form->StatusBar1).find("General Error"), std::string::npos) << Panel0(Form->StatusBar1);
+    Switch->clearFaults();
+    pressRow();
+    edit("10");
+    EXPECT_EQ(Sets(Root), (Strings{"6.1.2=10", "21.1.2=F000000000000000"}));
+    const std::string after = Panel0(Form->StatusBar1);
+    EXPECT_EQ(after.find("General Error"), std::string::npos) << after;
+    EXPECT_NE(after.find("Ok!"), std::string::npos) << after;
+}
+
 }  // namespace

@@ -263,9 +263,17 @@ TEST_F(RavelinControl, ARefusedWriteStaysOnPanelZeroAfterTheReadThatFollows)
         const std::string panel = aaa_test::PanelText(Form->stbStatus);
         EXPECT_EQ(panel.rfind("Set: ", 0), 0u) << panel;
         EXPECT_EQ(panel.find("Ok!"), std::string::npos) << panel;
-        // A Refresh of the user's leaves it too; a write that goes through replaces it.
+        // The user's Refresh is answered in its place; so is a write that goes through.
         QTest::mouseClick(Form->btnGet->Widget(), Qt::LeftButton);
-        EXPECT_EQ(aaa_test::PanelText(Form->stbStatus), panel);
+        ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
+        gui_test::PumpFor(200);
+        EXPECT_EQ(aaa_test::PanelText(Form->stbStatus).rfind("Get: (VtSNMP++) Ok!", 0), 0u)
+            << aaa_test::PanelText(Form->stbStatus);
+        Switch->genErrSubtree(c.Refused);
+        QTest::mouseClick(Form->btnSet->Widget(), Qt::LeftButton);
+        ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }, 30000));
+        gui_test::PumpFor(200);
+        EXPECT_EQ(aaa_test::PanelText(Form->stbStatus).rfind("Set: ", 0), 0u) << aaa_test::PanelText(Form->stbStatus);
         Switch->clearFaults();
         Form->ckFalling->SetChecked(false);
         Form->edtRising->SetText("80");

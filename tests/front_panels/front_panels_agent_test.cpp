@@ -331,6 +331,76 @@ TEST_F(PanelWindowTest, SixUnitsScrollDownOnly)
     SavePicture("stack6");
 }
 
+// Chooses a menu command as a user does: a press on its top-level menu in the bar, then on the
+// command in the list that opens.
+void ChooseMenuCommand(TMainForm *w, TMenuItem *item)
+{
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->Widget()));
+    QAction *command = item->Action();
+    QMenu *list = nullptr;
+    for (QMenuBar *row : w->Widget()->findChildren<QMenuBar *>()) {
+        for (QAction *top : row->actions()) {
+            if (!top->menu() || !top->menu()->actions().contains(command))
+                continue;
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->actionGeometry(top).center());
+            list = top->menu();
+        }
+    }
+    ASSERT_NE(list, nullptr) << "the command is in no top-level menu";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->actionGeometry(command).center());
+}
+
+// A unit whose LED poll failed leaves the stack: after Refresh Panel the remaining panels'
+// polls write their lines to panel 0 again, in place of the failure of a panel that is gone.
+TEST_F(PanelWindowTest, AFailedLedPollGivesWayOnceRefreshPanelRebuildsThePanels)
+{
+    StartSwitch("stack2");
+    const std::string entry = fp_test::UnitTableEntry;
+    const std::string led = HexBytes(LedString({3, 3, 0}, std::vector<std::pair<int, int>>(28, {0, 3})));
+    Sim->setValue(entry + ".1.2", "integer", "2");
+    Sim->setValue(entry + ".2.2", "octet", "00 11 22 02 00 00");
+    Sim->setValue(entry + ".3.2", "integer", "65");
+    Sim->setValue(entry + ".4.2", "integer", "28");
+    Sim->setValue(entry + ".5.2", "octet", led);
+    Sim->setValue(entry + ".7.2", "integer", "5");
+    Sim->setValue(entry + ".8.2", "string", "1.00.010");
+    Sim->setValue(entry + ".9.2", "string", "NX-711");
+    TMainForm *w = OpenAndActivate("0");
+    ASSERT_EQ(w->PanelForms->size(), 3u);
+    TStatusPanel *panel0 = w->StatusBar->Panels()->Items(0);
+    auto failed = [&] {
+        const std::string text = panel0->Text();
+        return text.find("Led Status") != std::string::npos && text.find("Ok!") == std::string::npos;
+    };
+    // Unit 2's LED row stops answering.
+    // Unit 2's LED row is gone (over SNMPv1 a failed read); the other units answer as before.
+    Sim->removeSubtree(std::string(fp_test::StackLedColumn) + ".2");
+    ASSERT_TRUE(PumpUntil(failed, 60000)) << panel0->Text();
+    // The other units' polls do not stand for unit 2's.
+    for (int poll = 0; poll < 2; ++poll) {
+        ASSERT_TRUE(PumpUntil([&] { return Panel(0)->LedPoller->Busy != 0; }, 20000));
+        ASSERT_TRUE(WaitForLeds(Panel(0)));
+    }
+    EXPECT_TRUE(failed()) << panel0->Text();
+    // Unit 2 leaves the stack; the user refreshes the panels.
+    for (int column = 1; column <= 9; ++column)
+        Sim->removeSubtree(entry + "." + std::to_string(column) + ".2");
+    Answer = [](const TMessageBoxRequest &) { return IDOK; };
+    ChooseMenuCommand(w, w->MenuItem("RefreshPanel2"));
+    ASSERT_TRUE(PumpUntil([&] { return w->PanelForms->size() == 2u && WaitingForm == nullptr; }, 60000));
+    // Two LED polls of each remaining panel, then what the user reads.
+    for (int poll = 0; poll < 2; ++poll)
+        for (int i = 0; i < 2; ++i) {
+            TFrontPanelForm *p = Panel(i);
+            ASSERT_TRUE(PumpUntil([&] { return p->LedPoller->Busy != 0; }, 20000));
+            ASSERT_TRUE(WaitForLeds(p));
+        }
+    EXPECT_FALSE(failed()) << panel0->Text();
+    EXPECT_NE(panel0->Text().find("Get: (VtSNMP++) Ok! Request: Led Status."), std::string::npos) << panel0->Text();
+}
+
 TEST_F(PanelWindowTest, RmonAnd8021xDisabledOnTheDeviceDisableTheirCommands)
 {
     StartSwitch("standalone");

@@ -37,6 +37,14 @@ protected:
 };
 
 // The line with its "hh:nn:ss AM" (or PM) replaced by "TIME".
+// The form writes its own failure text in act, as the security forms do.
+void ShowInOwnWords(TStatusPanel *panel, const std::string &text, uint64_t act)
+{
+    TUserActScope scope(act);
+    panel->SetText(text);
+    VtSNMPRequest2Controls::ShowFormFailure(panel, text);
+}
+
 std::string WithoutTime(const std::string &line)
 {
     for (size_t i = 0; i + 11 <= line.size(); ++i) {
@@ -156,8 +164,10 @@ TEST_F(ControlsBinder, ABarWithPanelsShowsFailuresOnPanelZeroUntilALaterSuccessR
     EXPECT_EQ(panel->Text(), "form's message");
 }
 
-// The same rule on every kind of target, with two binders sharing it as the forms' binders do.
-TEST_F(ControlsBinder, AFailureStaysOnEveryTargetUntilAWriteOrTheSameReadSucceeds)
+// The same rule on every kind of target, with two binders sharing it as the forms' binders do:
+// a failure stays until the user acts again and that act's result comes; results no act asked
+// for (polls, act 0) replace only a failure of the same read, or any once a write succeeds.
+TEST_F(ControlsBinder, AFailureStaysOnEveryTargetUntilTheUsersNextActAnswers)
 {
     const std::string ok = VtMessageText(0);
     Probe other(Form.get());
@@ -165,21 +175,37 @@ TEST_F(ControlsBinder, AFailureStaysOnEveryTargetUntilAWriteOrTheSameReadSucceed
     other.Request->VarList.Name = "System";
     const std::string refusedSet = "Set: refused Request:System. Receive at TIME.";
     const std::string timedOut = "Get: timed out Request:System. Receive at TIME.";
+    const std::string getOk = "Get: (VtSNMP++) Ok! Request:System. Receive at TIME.";
+    const std::string setOk = "Set: (VtSNMP++) Ok! Request:System. Receive at TIME.";
     struct Step {
-        bool other;  // the second binder speaks
+        uint64_t act;  // the user's act the result answers, 0 for none
+        bool other;    // the second binder speaks
         int operation;
         std::string message;
         std::string shown;  // what the target shows after the step, time taken out
         bool added;         // a memo got a line
     } steps[] = {
-        {false, 1, "refused", refusedSet, true},
-        {false, 0, ok, refusedSet, false},  // the read that follows the refused write
-        {true, 0, ok, refusedSet, false},   // another binder's read
-        {false, 0, "timed out", timedOut, true},
-        {true, 0, ok, timedOut, false},  // another binder's read does not stand for this one
-        {false, 0, ok, "Get: (VtSNMP++) Ok! Request:System. Receive at TIME.", true},
-        {true, 1, "refused", refusedSet, true},
-        {false, 1, ok, "Set: (VtSNMP++) Ok! Request:System. Receive at TIME.", true},  // a write's Ok
+        // Results no act asked for.
+        {0, false, 1, "refused", refusedSet, true},
+        {0, false, 0, ok, refusedSet, false},           // the read that follows the refused write
+        {0, false, 0, "timed out", refusedSet, false},  // nor its failure
+        {0, true, 0, ok, refusedSet, false},            // another binder's read
+        {0, false, 1, ok, setOk, true},                 // a write's Ok
+        {0, false, 0, "timed out", timedOut, true},
+        {0, true, 0, ok, timedOut, false},  // another binder's read does not stand for this one
+        {0, false, 0, ok, getOk, true},
+        // The user's acts: a Set refused, its re-read, then the user's Refresh.
+        {1, false, 1, "refused", refusedSet, true},
+        {1, false, 0, ok, refusedSet, false},
+        {1, true, 0, "timed out", refusedSet, false},  // the re-read's own failure
+        {0, true, 0, ok, refusedSet, false},           // a poll meanwhile
+        {2, false, 0, ok, getOk, true},                // Refresh: its answer is written
+        {3, true, 0, "timed out", timedOut, true},
+        {0, true, 0, ok, timedOut, false},  // a poll does not answer the user's Refresh
+        {3, false, 1, ok, timedOut, false},
+        {4, false, 1, ok, setOk, true},  // the next write the user asks for
+        {5, false, 0, "timed out", timedOut, true},
+        {5, false, 1, "refused", refusedSet, true},  // a write's failure over a read's
     };
     auto *memo = new TMemo(Form.get());
     auto *panelBar = new TStatusBar(Form.get());
@@ -195,14 +221,16 @@ TEST_F(ControlsBinder, AFailureStaysOnEveryTargetUntilAWriteOrTheSameReadSucceed
         {"panel", [&](Probe &b) { b.SetMessageTarget(panel); }, [&] { return panel->Text(); }},
         {"simple bar", [&](Probe &b) { b.SetMessageTarget(simpleBar); }, [&] { return simpleBar->SimpleText(); }},
     };
+    uint64_t actBase = CurrentUserAct() + 1000;
     for (const Target &t : targets) {
         t.use(*Binder);
         t.use(other);
         for (const Step &s : steps) {
-            SCOPED_TRACE(std::string(t.name) + (s.other ? " other " : " ") + std::to_string(s.operation) + " " +
-                         s.message);
+            SCOPED_TRACE(std::string(t.name) + " act " + std::to_string(s.act) + (s.other ? " other " : " ") +
+                         std::to_string(s.operation) + " " + s.message);
             Probe &b = s.other ? other : *Binder;
             const int lines = memo->Lines()->Count();
+            TUserActScope act(s.act ? actBase + s.act : 0);
             b.Operation = s.operation;
             b.ShowResult(s.message);
             EXPECT_EQ(WithoutTime(t.shown()), s.shown);
@@ -210,23 +238,40 @@ TEST_F(ControlsBinder, AFailureStaysOnEveryTargetUntilAWriteOrTheSameReadSucceed
                 EXPECT_EQ(memo->Lines()->Count(), lines + (s.added ? 1 : 0));
             }
         }
+        actBase += 1000;
     }
-    // A failure whose binder is gone stays for any later read.
+    // A poll's failure whose binder is gone (its panel was rebuilt) gives way to the next result.
     Binder->SetMessageTarget(panel);
     other.SetMessageTarget(panel);
-    other.Operation = 0;
-    other.ShowResult("lost");
-    Binder->Operation = 1;
-    Binder->ShowResult(ok);
-    other.ShowResult("gone");
+    {
+        TUserActScope act(actBase + 1);
+        other.Operation = 1;
+        other.ShowResult(ok);
+    }
+    EXPECT_EQ(WithoutTime(panel->Text()), setOk);
     {
         Probe gone(Form.get());
         gone.SetMessageTarget(panel);
         gone.Operation = 0;
         gone.ShowResult("its own");
     }
-    other.ShowResult(ok);
     EXPECT_EQ(WithoutTime(panel->Text()), "Get: its own. Receive at TIME.");
+    other.Operation = 0;
+    other.ShowResult(ok);
+    EXPECT_EQ(WithoutTime(panel->Text()), getOk);
+    // A failure the form shows in its own words gives way to the next act's result only.
+    ShowInOwnWords(panel, "(SNMP) Cannot perform operation, General Error!", actBase + 2);
+    {
+        TUserActScope act(actBase + 2);
+        other.ShowResult(ok);  // the form's re-read after its refused write
+    }
+    EXPECT_EQ(panel->Text(), "(SNMP) Cannot perform operation, General Error!");
+    {
+        TUserActScope act(actBase + 3);
+        other.Operation = 1;
+        other.ShowResult(ok);
+    }
+    EXPECT_EQ(WithoutTime(panel->Text()), setOk);
 }
 
 TEST_F(ControlsBinder, WithoutTargetNothingIsShownButErrorsGetAMessageBox)
