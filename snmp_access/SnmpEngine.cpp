@@ -1520,6 +1520,9 @@ int saveBootCounter(const std::string &path, const OctetStr &engineId, unsigned 
         }
     }
     out += key + " " + std::to_string(boots) + "\n";
+    // Never written past what the next start reads: the file stays as it was.
+    if (out.size() > BootsFileLimit)
+        return SnmpStatus::BootsFileRefused;
     // Written to a new file of a name no one else can have chosen, beside the file,
     // and renamed over it: a failed write loses nothing, and no link or file already
     // there is ever opened for writing.
