@@ -343,10 +343,11 @@ Vb BindingOf(const netsnmp_variable_list *var)
     return vb;
 }
 
-// ---- error-status as the reply carried it ----------------------------------------------------
+// ---- header fields as the reply carried them -------------------------------------------------
 
-// The library keeps the low 32 bits of an integer wider than that: an error-status of 2^32
-// would read as noError. What the reply carried is looked at in its own bytes.
+// The library keeps the low 32 bits of an INTEGER wider than that: a version of 2^32+1
+// would read as v2c, a request ID of 2^32+n as n, an error-status of 2^32 as noError.
+// What the reply carried is looked at in its own bytes.
 
 // One element at pos: its type and content; pos moves past it.
 bool ReadElement(const u_char *data, size_t size, size_t &pos, u_char &type, const u_char *&content, size_t &length)
@@ -383,8 +384,19 @@ bool IntegerValue(const u_char *content, size_t length, int64_t &value)
     return true;
 }
 
-// A PDU (from its tag on) whose error-status does not fit 32 bits; requestId its request ID.
-bool PduErrorStatusTooWide(const u_char *data, size_t size, long &requestId)
+bool Fits32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
+
+// What the library keeps of a value that does not fit 32 bits.
+long AsLibraryKeepsIt(int64_t value)
+{
+    const int64_t low = static_cast<int64_t>(static_cast<uint64_t>(value) & 0xFFFFFFFFu);
+    return static_cast<long>(value > INT32_MAX ? low : value < INT32_MIN ? -low : value);
+}
+
+// A PDU from its tag on: false when it cannot be read that far. requestId is its request
+// ID as the library keeps it; tooWide says whether the request ID or the error-status
+// does not fit 32 bits.
+bool ReadPduHeader(const u_char *data, size_t size, long &requestId, bool &tooWide)
 {
     size_t pos = 0, length = 0;
     u_char type = 0;
@@ -399,13 +411,14 @@ bool PduErrorStatusTooWide(const u_char *data, size_t size, long &requestId)
         return false;
     if (!ReadElement(pdu, length, at, type, field, fieldLength) || type != ASN_INTEGER)
         return false;
-    requestId = static_cast<long>(static_cast<int32_t>(id));
-    return !IntegerValue(field, fieldLength, status) || status < INT32_MIN || status > INT32_MAX;
+    requestId = AsLibraryKeepsIt(id);
+    tooWide = !Fits32(id) || !IntegerValue(field, fieldLength, status) || !Fits32(status);
+    return true;
 }
 
-// The same for a whole message: v1 and v2c, and v3 whose scoped PDU travels in clear (an
-// encrypted one is read by the library alone).
-bool MessageErrorStatusTooWide(const u_char *data, size_t size, long &requestId)
+// The same for a whole message, whose version may be too wide as well: v1 and v2c, and v3
+// whose scoped PDU travels in clear (an encrypted one is read by the library alone).
+bool MessageHeaderTooWide(const u_char *data, size_t size, long &requestId)
 {
     size_t pos = 0, length = 0, at = 0, fieldLength = 0;
     u_char type = 0;
@@ -416,13 +429,15 @@ bool MessageErrorStatusTooWide(const u_char *data, size_t size, long &requestId)
     if (!ReadElement(message, length, at, type, field, fieldLength) || type != ASN_INTEGER ||
         !IntegerValue(field, fieldLength, version))
         return false;
-    if (version == SNMP_VERSION_1 || version == SNMP_VERSION_2c) {
-        if (!ReadElement(message, length, at, type, field, fieldLength) || type != ASN_OCTET_STR)
+    bool tooWide = false;
+    // Read as the library reads it: a version it takes for v3 as v3, any other as v1/v2c
+    // (which it refuses unless it is the session's).
+    if (AsLibraryKeepsIt(version) != SNMP_VERSION_3) {
+        if (!ReadElement(message, length, at, type, field, fieldLength) || type != ASN_OCTET_STR ||
+            !ReadPduHeader(message + at, length - at, requestId, tooWide))
             return false;
-        return PduErrorStatusTooWide(message + at, length - at, requestId);
+        return tooWide || !Fits32(version);
     }
-    if (version != SNMP_VERSION_3)
-        return false;
     // Global data, security parameters, then the scoped PDU.
     if (!ReadElement(message, length, at, type, field, fieldLength) ||
         !ReadElement(message, length, at, type, field, fieldLength))
@@ -433,17 +448,19 @@ bool MessageErrorStatusTooWide(const u_char *data, size_t size, long &requestId)
         return false;
     size_t in = 0;
     if (!ReadElement(scoped, scopedLength, in, type, field, fieldLength) ||
-        !ReadElement(scoped, scopedLength, in, type, field, fieldLength))
+        !ReadElement(scoped, scopedLength, in, type, field, fieldLength) ||
+        !ReadPduHeader(scoped + in, scopedLength - in, requestId, tooWide))
         return false;
-    return PduErrorStatusTooWide(scoped + in, scopedLength - in, requestId);
+    return tooWide || !Fits32(version);
 }
 
-// errorStatusTooWide: the reply carried an error-status the library cut to 32 bits.
-void ReplyOf(const netsnmp_pdu *in, Pdu &out, bool errorStatusTooWide = false)
+// headerTooWide: the reply carried a header INTEGER the library cut to 32 bits; it is no
+// success, whatever its error-status now reads.
+void ReplyOf(const netsnmp_pdu *in, Pdu &out, bool headerTooWide = false)
 {
     out = Pdu();
     // A value too wide for the field stays outside the protocol's range.
-    out.set_error_status(!errorStatusTooWide && in->errstat >= INT32_MIN && in->errstat <= INT32_MAX
+    out.set_error_status(!headerTooWide && in->errstat >= INT32_MIN && in->errstat <= INT32_MAX
                              ? static_cast<int32_t>(in->errstat)
                              : INT32_MIN);
     out.set_error_index(static_cast<int32_t>(in->errindex));
@@ -547,7 +564,7 @@ struct Native {
     netsnmp_transport *Transport = nullptr;  // its send goes through SendThrough
     bool Sending = false;    // inside AsyncSend: a failed send is that send's own result
     int ResendFailure = 0;   // a retry the library could not send, until its request is named
-    std::vector<long> WideReplies;  // request IDs of replies just read whose error-status is too wide
+    std::vector<long> WideReplies;  // request IDs of replies just read with a header field too wide
 };
 
 // ---- retries that cannot be sent ----------------------------------------------------------------
@@ -587,9 +604,9 @@ int SendThrough(netsnmp_transport *transport, const void *buffer, int size, void
     return size;
 }
 
-// Every datagram read is looked at before the library reads it: a reply whose error-status
-// the library would cut to 32 bits is noted by its request ID, for the completion that
-// follows within the same read.
+// Every datagram read is looked at before the library reads it: a reply whose version,
+// request ID or error-status the library would cut to 32 bits is noted by its request ID
+// as the library keeps it, for the completion that follows within the same read.
 int ReceiveThrough(netsnmp_transport *transport, void *buffer, int size, void **opaque, int *opaqueLength)
 {
     auto it = WrappedTransports().find(transport);
@@ -598,7 +615,7 @@ int ReceiveThrough(netsnmp_transport *transport, void *buffer, int size, void **
     const int got = it->second.Receive(transport, buffer, size, opaque, opaqueLength);
     long requestId = 0;
     if (got > 0 && it->second.Owner &&
-        MessageErrorStatusTooWide(static_cast<const u_char *>(buffer), static_cast<size_t>(got), requestId))
+        MessageHeaderTooWide(static_cast<const u_char *>(buffer), static_cast<size_t>(got), requestId))
         it->second.Owner->WideReplies.push_back(requestId);
     return got;
 }
@@ -654,7 +671,7 @@ struct Snmp::Impl {
     int AsyncSend(Native *n, netsnmp_pdu *p, Ticket *t);
     void StartDiscovery(Native *n);
     void FinishDiscovery(Native *n);
-    void Complete(Ticket *t, int reason, const netsnmp_pdu *reply, bool errorStatusTooWide = false);
+    void Complete(Ticket *t, int reason, const netsnmp_pdu *reply, bool headerTooWide = false);
     void Collect(Ticket *t);
     void Service(int maxWaitMs);
     void Deliver();
@@ -1151,14 +1168,14 @@ void Snmp::Impl::FinishDiscovery(Native *n)
     }
 }
 
-void Snmp::Impl::Complete(Ticket *t, int reason, const netsnmp_pdu *reply, bool errorStatusTooWide)
+void Snmp::Impl::Complete(Ticket *t, int reason, const netsnmp_pdu *reply, bool headerTooWide)
 {
     if (t->Completed)
         return;
     t->Completed = true;
     t->Reason = reason;
     if (reply)
-        ReplyOf(reply, t->Reply, errorStatusTooWide);
+        ReplyOf(reply, t->Reply, headerTooWide);
     if (t->Probe) {
         Native *n = t->Session;
         n->DiscoveryFinished = true;
@@ -1503,6 +1520,9 @@ int saveBootCounter(const std::string &path, const OctetStr &engineId, unsigned 
         }
     }
     out += key + " " + std::to_string(boots) + "\n";
+    // Never written past what the next start reads: the file stays as it was.
+    if (out.size() > BootsFileLimit)
+        return SnmpStatus::BootsFileRefused;
     // Written to a new file of a name no one else can have chosen, beside the file,
     // and renamed over it: a failed write loses nothing, and no link or file already
     // there is ever opened for writing.
@@ -1541,8 +1561,11 @@ int ParseReplyPdu(const std::string &bytes, Pdu &reply)
     size_t length = data.size();
     const int parsed = data.empty() ? -1 : snmp_pdu_parse(p, data.data(), &length);
     long requestId = 0;
-    if (parsed == 0)
-        ReplyOf(p, reply, PduErrorStatusTooWide(data.data(), data.size(), requestId));
+    bool tooWide = false;
+    if (parsed == 0) {
+        ReadPduHeader(data.data(), data.size(), requestId, tooWide);
+        ReplyOf(p, reply, tooWide);
+    }
     snmp_free_pdu(p);
     return parsed == 0 ? SnmpStatus::Success : SnmpStatus::MpParseError;
 }

@@ -83,7 +83,9 @@ constexpr int BootsFileOpenError = -2;
 constexpr int BootsFileCorrupt = -3;
 constexpr int BootsFileCreateError = -4;
 constexpr int BootsFileRenameError = -5;
-constexpr int BootsFileRefused = -6;  // a link, not a regular file, or larger than 1 MiB: never read nor replaced
+// A link, not a regular file, or larger than 1 MiB as it is or with the new counter:
+// never read nor replaced.
+constexpr int BootsFileRefused = -6;
 }  // namespace SnmpStatus
 
 // The status a reply's error-status field stands for: 0..18 as it is, anything
@@ -238,7 +240,8 @@ int usmAddUserName(const OctetStr &securityName, int authProtocol, int privProto
 // opened, -3 the entry is unreadable, -6 the file is refused (a symbolic link, not a
 // regular file, or larger than 1 MiB). saveBootCounter keeps other engine IDs' lines,
 // writes a new file beside it and renames it over the old one; it returns 0 or a
-// negative status, and replaces nothing it refuses to read.
+// negative status; it replaces nothing it refuses to read, and writes nothing larger
+// than getBootCounter reads (-6).
 int getBootCounter(const std::string &path, const OctetStr &engineId, unsigned &boots);
 int saveBootCounter(const std::string &path, const OctetStr &engineId, unsigned boots);
 

@@ -89,4 +89,33 @@ TEST(ProgramStartConfigFile, FileThatIsNotAConfigurationEndsStartUpNamingIt)
     }
 }
 
+// A boots file the new counter would take past the 1 MiB the program reads at start is
+// left as it was, and the message names it; the next start says the same and still reads
+// it, never that the file cannot be loaded.
+TEST(ProgramStartBootsFile, AFileTheNewCounterWouldTakePastItsLimitIsKept)
+{
+    mw_test::TempFolder folder;
+    const std::string registryFile = folder.Write(
+        "registry.txt", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Veltra\\Tessel5.1\\MibFile]\nPath=" + folder.Path + "/conf/\n");
+    // Another device's counter and a long line of a third, 10 octets short of 1 MiB.
+    std::string boots = "4F74686572 7\n";
+    boots += std::string(1024 * 1024 - 10 - boots.size() - 3, 'A') + " 5\n";
+    folder.Write("VtSNMP_PP_BootCounter", boots);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        // Without parameters a start ends once the file is dealt with.
+        mw_test::ProgramRun run(folder.Path, {}, {{"VT_REGISTRY_FILE", registryFile}});
+        int status = -1;
+        ASSERT_TRUE(run.WaitForExit(30000, status)) << "still running; stderr: " << run.Stderr();
+        EXPECT_EQ(status, 0);
+        const std::string err = run.Stderr();
+        EXPECT_NE(err.find("] (VtSNMP++) Error when saving SNMP engine boots counter! ('VtSNMP_PP_BootCounter')\n"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find("Error when loading"), std::string::npos) << err;
+        // Compared whole, not printed: a megabyte says nothing in a failure.
+        EXPECT_TRUE(folder.Read("VtSNMP_PP_BootCounter") == boots);
+    }
+}
+
 }  // namespace

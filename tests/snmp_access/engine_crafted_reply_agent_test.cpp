@@ -105,16 +105,50 @@ Outcome Exchange(bool set, bool async, uint16_t port)
     return out;
 }
 
+// How a reply's header INTEGERs travel: the version and request ID as the request's plus
+// what is added, and every header INTEGER in at least width octets (zeros in front).
+struct Header {
+    long versionAdded = 0;
+    long requestIdAdded = 0;
+    size_t width = 0;
+};
+
+std::string HeaderInteger(long value, size_t width)
+{
+    std::string content = CraftedAgent::Integer(value).substr(2);
+    while (content.size() < width)
+        content.insert(content.begin(), value < 0 ? '\xFF' : '\0');
+    return CraftedAgent::Tlv(0x02, content);
+}
+
+// CraftedAgent::Echo with the header as given.
+std::string EchoWithHeader(const CraftedAgent::Request &r, const Header &h, long errorStatus, long errorIndex,
+                           const std::string &value)
+{
+    std::string list;
+    for (const std::string &oid : r.oids)
+        list += CraftedAgent::Tlv(0x30, CraftedAgent::ObjectId(oid) + value);
+    const std::string pdu =
+        CraftedAgent::Tlv(0xA2, HeaderInteger(r.requestId + h.requestIdAdded, h.width) +
+                                    HeaderInteger(errorStatus, h.width) + HeaderInteger(errorIndex, h.width) +
+                                    CraftedAgent::Tlv(0x30, list));
+    return CraftedAgent::Tlv(0x30, HeaderInteger(r.version + h.versionAdded, h.width) +
+                                       CraftedAgent::OctetString(r.community) + pdu);
+}
+
 }  // namespace
 
-// An error-status outside 0..18 is neither success nor an engine failure: it is the
-// unknown error, whether the request waits for it or completes from the timer.
+// An error-status outside 0..18, or a version or request ID wider than 32 bits, is
+// neither success nor an engine failure: it is the unknown error, whether the request
+// waits for it or completes from the timer. The library keeps only the low 32 bits of
+// such a field, which would read as the request's own version, ID or noError.
 TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
 {
     VtSNMPStartSession(TempFolder());
     struct Case {
         long errorStatus;
         int code;
+        Header header = {};
     } cases[] = {
         {1400, -528}, {-1401, -528}, {-1400, -528}, {-5, -528}, {-1, -528},
         {19, -528},   {25, -528},    {2147483647L, -528},
@@ -123,19 +157,31 @@ TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
         {(1L << 32) + 5, -528}, {INT64_MAX, -528}, {INT64_MIN, -528},
         // Inside the range the status keeps its meaning.
         {5, -105},
+        // A version whose low 32 bits are the request's (v2c).
+        {0, -528, {1L << 32}}, {1L << 32, -528, {1L << 32}}, {5, -528, {1L << 32}}, {0, -528, {1L << 33}},
+        // A request ID whose low 32 bits are the request's.
+        {0, -528, {0, 1L << 32}}, {0, -528, {0, 1L << 40}}, {1L << 32, -528, {0, 1L << 32}},
+        {0, -528, {1L << 32, 1L << 32}},
+        // Zero octets in front of a sound value change nothing.
+        {0, 0, {0, 0, 8}}, {5, -105, {0, 0, 8}}, {0, 0, {0, 0, 5}},
     };
     for (const Case &c : cases) {
         CraftedAgent agent([&c](const CraftedAgent::Request &r) {
-            return CraftedAgent::Echo(r, c.errorStatus, 1, CraftedAgent::OctetString("from the reply"));
+            return EchoWithHeader(r, c.header, c.errorStatus, c.errorStatus ? 1 : 0,
+                                  CraftedAgent::OctetString("from the reply"));
         });
         for (bool set : {false, true}) {
             for (bool async : {false, true}) {
-                SCOPED_TRACE(std::to_string(c.errorStatus) + (set ? " SET" : " GET") + (async ? " async" : " sync"));
+                SCOPED_TRACE(std::to_string(c.errorStatus) + " version+" + std::to_string(c.header.versionAdded) +
+                             " id+" + std::to_string(c.header.requestIdAdded) + " width " +
+                             std::to_string(c.header.width) + (set ? " SET" : " GET") + (async ? " async" : " sync"));
                 const Outcome out = Exchange(set, async, static_cast<uint16_t>(agent.port()));
                 EXPECT_EQ(out.Code, c.code);
-                EXPECT_EQ(out.Message, VtMessageText(c.code));
-                // A failed read takes nothing from the reply; a failed SET keeps the list.
-                EXPECT_EQ(out.Value, set ? "written" : "");
+                if (c.code != 0) {
+                    EXPECT_EQ(out.Message, VtMessageText(c.code));
+                }
+                // A failed read takes nothing from the reply; a SET keeps the list.
+                EXPECT_EQ(out.Value, set ? "written" : c.code == 0 ? "from the reply" : "");
             }
         }
         EXPECT_GE(agent.requests(), 4);
@@ -161,9 +207,9 @@ TEST(EngineCraftedReply, SoundReplyIsRead)
     EXPECT_EQ(received[0].oids, (std::vector<std::string>{"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"}));
 }
 
-// The LED poll takes a reply whose error-status is wider than 32 bits for the failure it
-// is: the LEDs go back to their default colour and the status says so, whatever the
-// reply's value would paint.
+// The LED poll takes a reply whose error-status, version or request ID is wider than 32
+// bits for the failure it is: the LEDs go back to their default colour and the status
+// says so, whatever the reply's value would paint.
 TEST(EngineCraftedReply, LedPollWithAWideErrorStatusIsTheUnknownError)
 {
     VtSNMPStartSession(TempFolder());
@@ -172,11 +218,21 @@ TEST(EngineCraftedReply, LedPollWithAWideErrorStatusIsTheUnknownError)
         End,
     };
     VtSNMPLedColorMapList systemMap{SystemLedMapDesc};
-    for (long errorStatus : {0L, 1L << 32, -(1L << 32), 1L << 40, (1L << 32) + 1}) {
-        SCOPED_TRACE(errorStatus);
+    const struct {
+        long errorStatus;
+        Header header;
+    } cases[] = {
+        {0, {}}, {1L << 32, {}}, {-(1L << 32), {}}, {1L << 40, {}}, {(1L << 32) + 1, {}},
+        {1L << 32, {1L << 32}}, {0, {1L << 32}}, {0, {0, 1L << 32}},
+    };
+    for (const auto &c : cases) {
+        const bool sound = c.errorStatus == 0 && c.header.versionAdded == 0 && c.header.requestIdAdded == 0;
+        SCOPED_TRACE(std::to_string(c.errorStatus) + " version+" + std::to_string(c.header.versionAdded) + " id+" +
+                     std::to_string(c.header.requestIdAdded));
         // Power white, console green, RPS red.
-        CraftedAgent agent([errorStatus](const CraftedAgent::Request &r) {
-            return CraftedAgent::Echo(r, errorStatus, errorStatus ? 1 : 0, CraftedAgent::OctetString("\x01\x02\x05"));
+        CraftedAgent agent([&c](const CraftedAgent::Request &r) {
+            return EchoWithHeader(r, c.header, c.errorStatus, c.errorStatus ? 1 : 0,
+                                  CraftedAgent::OctetString("\x01\x02\x05"));
         });
         TForm form(nullptr);
         auto *memo = new TMemo(&form);
@@ -194,7 +250,7 @@ TEST(EngineCraftedReply, LedPollWithAWideErrorStatusIsTheUnknownError)
         ASSERT_TRUE(PumpUntil([&] { return leds->Busy == 0; }));
         ASSERT_GT(memo->Lines()->Count(), 0);
         const std::string line = memo->Lines()->Get(memo->Lines()->Count() - 1);
-        if (errorStatus == 0) {
+        if (sound) {
             EXPECT_EQ(line.find("Get: (VtSNMP++) Ok!"), 0u) << line;
             EXPECT_EQ(leds->Leds[0]->Color, LedRgb(255, 255, 255));
             continue;

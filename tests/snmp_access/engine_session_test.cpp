@@ -333,6 +333,81 @@ TEST(EngineBootCounter, LinksFifosDevicesAndHugeFilesAreRefused)
     }
 }
 
+// What a start writes, the next start reads. A new counter that would take the file past
+// the 1 MiB its reader keeps is refused with -508 naming the file, which stays as it was
+// and still loads; one that keeps within is written. Other engines' counters survive.
+TEST(EngineBootCounter, TheNextStartReadsWhatAStartWrote)
+{
+    constexpr size_t limit = 1024 * 1024;
+    // size octets: another engine's line, ours if given, and one long line of a third.
+    const auto fill = [](size_t size, const std::string &ours) {
+        std::string text = "4F74686572 7\n" + ours;
+        return text + std::string(size - text.size() - 3, 'A') + " 5\n";
+    };
+    const struct Case {
+        const char *name;
+        std::function<void(const std::string &path)> make;
+        bool written;
+        bool others;   // the file holds another engine's counter
+        unsigned boots;  // ours once written
+    } cases[] = {
+        {"just under 1 MiB without our entry",
+         [&](const std::string &path) { std::ofstream(path) << fill(limit - 10, ""); }, false, true, 0},
+        {"our entry grows from 99 to 100 across the limit",
+         [&](const std::string &path) { std::ofstream(path) << fill(limit, EngineKey() + " 99\n"); }, false, true,
+         0},
+        {"sparse, just under 1 MiB",
+         [](const std::string &path) {
+             std::ofstream(path).close();
+             ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(limit - 1)), 0);
+         },
+         false, false, 0},
+        {"our entry grows from 99 to 100 up to the limit",
+         [&](const std::string &path) { std::ofstream(path) << fill(limit - 1, EngineKey() + " 99\n"); }, true,
+         true, 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = TempFolder();
+        const std::string path = folder + "/" + VtSNMPBootCounterFile;
+        c.make(path);
+        const std::string before = ReadFile(path);
+        const std::vector<std::string> names = Names(folder);
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            int code = 0;
+            std::string message;
+            try {
+                VtSNMPStartSession(folder);
+            } catch (const VtException &e) {
+                code = e.HelpContext;
+                message = e.Message;
+            }
+            unsigned boots = 0;
+            if (c.written) {
+                EXPECT_EQ(code, 0) << message;
+                EXPECT_EQ(getBootCounter(path, OctetStr(VtSNMPEngineID), boots), SnmpStatus::BootsOk);
+                EXPECT_EQ(boots, c.boots + static_cast<unsigned>(start) - 1);
+            } else {
+                EXPECT_EQ(code, -508);
+                EXPECT_EQ(message.rfind(VtMessageText(-508), 0), 0u) << message;
+                EXPECT_NE(message.find(path), std::string::npos) << message;
+                // Compared whole, not printed: a megabyte says nothing in a failure.
+                EXPECT_TRUE(ReadFile(path) == before);
+                EXPECT_EQ(getBootCounter(path, OctetStr(VtSNMPEngineID), boots),
+                          before.find(EngineKey()) == std::string::npos ? SnmpStatus::BootsNoEntry
+                                                                        : SnmpStatus::BootsOk);
+            }
+            EXPECT_LE(ReadFile(path).size(), limit);
+            if (c.others) {
+                EXPECT_EQ(getBootCounter(path, OctetStr("Other"), boots), SnmpStatus::BootsOk);
+                EXPECT_EQ(boots, 7u);
+            }
+            EXPECT_EQ(Names(folder), names);
+        }
+    }
+}
+
 // Whatever lies at the name the old temporary file had, or could have, is left alone:
 // the new counter is written to a fresh file and renamed into place.
 TEST(EngineBootCounter, ALinkBesideTheFileIsNeverWrittenThrough)
