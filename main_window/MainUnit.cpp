@@ -85,6 +85,18 @@ VtSNMPRequest2Edits *NewStateBinder(TMainForm *Form, const char *Table, TStaticT
     return binder;
 }
 
+// A notice stands in panel 1, as wide as its text, beside the poll and result lines of panel 0,
+// which keeps the rest of the bar (again after every change of the window's width).
+void FitNoticePanel(TStatusBar *Bar)
+{
+    TStatusPanels *panels = Bar->Panels();
+    if (panels->Count() < 2)
+        return;
+    const int notice = Bar->PanelWidthFor(panels->Items(1)->Text());
+    panels->Items(1)->SetWidth(notice);
+    panels->Items(0)->SetWidth(std::max(50, Bar->Width() - notice));
+}
+
 }  // namespace
 
 std::string ModuleHelpFileName(const std::string &folder)
@@ -191,6 +203,10 @@ void TMainForm::BuildLayout()
     StatusBar->SetParent(this);
     StatusBar->SetAlign(alBottom);
     StatusBar->Panels()->Add()->SetWidth(50);
+    StatusBar->OnResize = [](TObject *Sender) {
+        if (auto *bar = dynamic_cast<TStatusBar *>(Sender))
+            FitNoticePanel(bar);
+    };
 
     ScrollBox1 = new TScrollBox(this);
     ScrollBox1->Name = "ScrollBox1";
@@ -332,14 +348,16 @@ void TMainForm::ShowNotice(const std::string &Text)
     if (!StatusBar)
         return;
     TStatusPanels *panels = StatusBar->Panels();
-    if (panels->Count() < 2) {
-        if (Text.empty())
-            return;
-        panels->Add();
+    if (Text.empty()) {
+        // Nothing to tell any more: panel 0 has the whole bar again.
+        if (panels->Count() > 1)
+            panels->Delete(1);
+        return;
     }
-    // Panel 0 keeps half the bar for the poll and result lines; the notice takes the rest.
-    panels->Items(0)->SetWidth(std::max(50, StatusBar->Width() / 2));
+    if (panels->Count() < 2)
+        panels->Add();
     panels->Items(1)->SetText(Text);
+    FitNoticePanel(StatusBar);
 }
 
 std::string TMainForm::NoticeText() const

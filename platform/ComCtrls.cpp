@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 using vt_qt::Q;
 using vt_qt::S;
@@ -64,6 +65,11 @@ int TStatusPanels::IndexOf(const TStatusPanel *P) const
 
 namespace {
 
+// A panel's frame stands 2 px below the bar's top edge, 1 px above its bottom and 2 px short of
+// the next panel; its text keeps TextInset px inside the frame on either side.
+constexpr int TextInset = 3;
+constexpr int PanelGap = 2;
+
 class StatusWidget : public QWidget {
 public:
     explicit StatusWidget(TStatusBar *B) : Bar(B) { setAutoFillBackground(true); }
@@ -73,19 +79,14 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
         const std::vector<std::string> texts = Bar->ShownTexts();
-        const bool simple = Bar->SimplePanel() || Bar->Panels()->Count() == 0;
-        int x = 0;
         for (size_t i = 0; i < texts.size(); ++i) {
-            const bool last = i + 1 == texts.size();
-            const int w = simple || last ? width() - x : Bar->Panels()->Items(static_cast<int>(i))->Width();
-            const QRect r(x, 2, w - 2, height() - 3);
+            const TRect t = Bar->TextRect(static_cast<int>(i));
+            const QRect text(t.Left, t.Top, t.Width(), t.Height());
             p.setPen(QColor(0xA0, 0xA0, 0xA0));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.drawRect(text.adjusted(-TextInset, 0, TextInset - 1, -1));
             p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(texts[i]));
-            x += w;
+            p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, Q(texts[i]));
         }
     }
 };
@@ -126,6 +127,25 @@ std::vector<std::string> TStatusBar::ShownTexts() const
     for (int i = 0; i < FPanels.Count(); ++i)
         v.push_back(FPanels.Items(i)->Text());
     return v;
+}
+
+TRect TStatusBar::TextRect(int Index) const
+{
+    const int barWidth = Widget() ? Widget()->width() : FWidth;
+    const int barHeight = Widget() ? Widget()->height() : FHeight;
+    const bool simple = FSimplePanel || FPanels.Count() == 0;
+    int x = 0;
+    for (int i = 0; !simple && i < Index; ++i)
+        x += FPanels.Items(i)->Width();
+    const bool last = simple || Index + 1 >= FPanels.Count();
+    const int w = last ? barWidth - x : FPanels.Items(Index)->Width();
+    return {x + TextInset, 2, x + w - PanelGap - TextInset, barHeight - 1};
+}
+
+int TStatusBar::PanelWidthFor(const std::string &Text) const
+{
+    const QFontMetricsF fm(Widget() ? Widget()->font() : QFont());
+    return static_cast<int>(std::ceil(fm.horizontalAdvance(Q(Text)))) + 2 * TextInset + PanelGap;
 }
 
 void TStatusBar::Invalidate()

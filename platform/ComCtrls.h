@@ -55,6 +55,11 @@ public:
     void SetSimplePanel(bool Value);
     // What the bar shows now: the simple text, or the panels' texts.
     std::vector<std::string> ShownTexts() const;
+    // Where the bar draws the Index'th of ShownTexts, in its own coordinates: the last panel
+    // takes what the others leave.
+    TRect TextRect(int Index) const;
+    // The width a panel needs to show Text whole in the bar's font.
+    int PanelWidthFor(const std::string &Text) const;
     void Invalidate();
 
 private:

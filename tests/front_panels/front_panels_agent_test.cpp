@@ -1,10 +1,12 @@
 // The start-up sequence and the live front panels against the simulated switch: what the
 // device reports must be what the panels show, and what the port dialogs write must reach it.
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -527,6 +529,131 @@ TEST_F(PanelWindowTest, RightClickOnAPortButtonOpensThePortMenuForThatPort)
     driver.SetEnabled(false);
     EXPECT_EQ(caption, "Port Configuration : 127.0.0.1 / Port 9");
     EXPECT_TRUE(copper9->Down());
+}
+
+// A notice (a module started without its host, a start-up walk cut short) stands beside the
+// LED poll lines of panel 0 while it is current and leaves it room for them: after the polls,
+// each line is shown whole, and so is the notice. A Refresh Panel that has nothing to tell
+// takes the notice away and panel 0 shows its lines whole again. Over SNMPv1 a missing LED
+// string is an error reply at once: each poll then writes an error line, the longest a poll
+// writes.
+class NoticeTest : public PanelWindowTest {
+protected:
+    // Opens the menus of Path one after the other with the mouse, as a user does, and clicks
+    // its last item; returns once that item's command has run.
+    void ClickMenuPath(const std::vector<const char *> &Path)
+    {
+        QAction *top = Window->MenuItem(Path[0])->Action();
+        QMenuBar *row = nullptr;
+        for (QMenuBar *r : Window->Widget()->findChildren<QMenuBar *>())
+            if (r->isVisible() && r->actions().contains(top))
+                row = r;
+        ASSERT_NE(row, nullptr) << Path[0];
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->actionGeometry(top).center());
+        for (size_t i = 1; i < Path.size(); ++i) {
+            QMenu *menu = Window->MenuItem(Path[i - 1])->SubMenu();
+            ASSERT_TRUE(PumpUntil([menu] { return menu->isVisible(); }, 5000)) << Path[i - 1];
+            QAction *item = Window->MenuItem(Path[i])->Action();
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+        }
+    }
+    std::string Line() const { return Window->StatusBar->Panels()->Items(0)->Text(); }
+    // Lets the LED polls write Count fresh lines to panel 0 (each names the time it came).
+    bool WaitForPollLines(int Count)
+    {
+        std::set<std::string> seen{Line()};
+        int fresh = 0;
+        return PumpUntil([&] {
+            const std::string line = Line();
+            if (line.find("Request: Led Status.") != std::string::npos && seen.insert(line).second)
+                ++fresh;
+            return fresh >= Count;
+        });
+    }
+    // Each text the status bar shows fits the place where the bar draws it, in the bar's font.
+    void ExpectEachTextShownWhole() const
+    {
+        TStatusBar *bar = Window->StatusBar;
+        const QFontMetrics font(bar->Widget()->font());
+        const std::vector<std::string> texts = bar->ShownTexts();
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_GE(bar->TextRect(static_cast<int>(i)).Width(),
+                      font.horizontalAdvance(QString::fromStdString(texts[i])))
+                << "panel " << i << ": " << texts[i];
+    }
+};
+
+struct NoticeCase {
+    const char *Name;
+    int UnitRows;                     // rows of the unit table (the walk stops after 12)
+    std::vector<const char *> Menu;   // what the user clicks for the notice (none: start-up)
+    const char *Notice;
+};
+
+const NoticeCase NoticeCases[] = {
+    {"module without its host", 1, {"Configuration1", "Layer2Management1", "Information3"}, "No Path!"},
+    {"unit walk cut", 13, {}, "Unit table walk cut after 12 rows"},
+};
+
+TEST_F(NoticeTest, ANoticeLeavesThePollLinesTheirWidth)
+{
+    const std::string entry = fp_test::UnitTableEntry;
+    const std::string led = "03 03 00 00 03 80 03 00 00 00 00 00 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+    const int columns[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13};
+    const char *const ErrorLine = "Get: (SNMP) Variable does not exist! Request: Led Status. Receive at ";
+    for (const NoticeCase &c : NoticeCases) {
+        SCOPED_TRACE(c.Name);
+        StartSwitch("standalone");
+        // Further units like the first, up to the rows asked for.
+        for (int unit = 2; unit <= c.UnitRows; ++unit) {
+            const std::string id = std::to_string(unit);
+            for (int column : columns) {
+                const std::string oid = entry + "." + std::to_string(column) + "." + id;
+                if (column == 2 || column == 5)
+                    Sim->setValue(oid, "octet", column == 2 ? "00 11 22 0" + std::to_string(unit % 10) + " 00 00" : led);
+                else if (column >= 8 && column <= 12)
+                    Sim->setValue(oid, "string", column == 9 ? "NX-812G" : "1.00.010");
+                else
+                    Sim->setValue(oid, "integer", column == 1 ? id : column == 3 ? std::to_string(unit * 64 - 63) : "12");
+            }
+        }
+        TMainForm *w = OpenAndActivate("0");
+        ASSERT_NE(Panel(0), nullptr);
+        w->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->Widget()));
+        Sim->removeSubtree(fp_test::StandaloneLedOid);
+        if (!c.Menu.empty())
+            ClickMenuPath(c.Menu);
+        EXPECT_EQ(w->NoticeText(), c.Notice);
+        ASSERT_TRUE(WaitForPollLines(2));
+        EXPECT_EQ(Line().rfind(ErrorLine, 0), 0u) << Line();
+        EXPECT_EQ(w->StatusBar->ShownTexts(), (std::vector<std::string>{Line(), c.Notice}));
+        ExpectEachTextShownWhole();
+
+        // The device has nothing more to tell: the notice goes with the refresh. (The LED
+        // string comes back first: the poller the refresh replaces ends on a good read.)
+        Sim->setValue(fp_test::StandaloneLedOid, "octet", led);
+        ASSERT_TRUE(WaitForPollLines(1));
+        for (int unit = 2; unit <= c.UnitRows; ++unit)
+            for (int column : columns)
+                Sim->removeSubtree(entry + "." + std::to_string(column) + "." + std::to_string(unit));
+        Answer = [](const TMessageBoxRequest &) { return IDOK; };
+        ClickMenuPath({"Configuration1", "RefreshPanel2"});
+        Answer = nullptr;
+        Sim->removeSubtree(fp_test::StandaloneLedOid);
+        ASSERT_TRUE(WaitForPollLines(2));
+        EXPECT_EQ(w->NoticeText(), "");
+        const std::vector<std::string> shown = w->StatusBar->ShownTexts();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0].rfind(ErrorLine, 0), 0u) << shown[0];
+        for (size_t i = 1; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i], "") << "panel " << i;
+        ExpectEachTextShownWhole();
+
+        delete Window;
+        Window = nullptr;
+        Sim.reset();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -206,6 +207,11 @@ TEST_F(MainWindowTest, LaunchWithoutHostReportsNoPath)
     UseRegistry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Hewlett-Packard\\OpenView]\nOther=1\n");
     w->LaunchModule("/TNoSuchModule_Info");
     EXPECT_EQ(w->NoticeText(), "OpenView : File Path Error!");
+    // A narrower window still shows the notice whole.
+    w->SetWidth(w->Width() - 300);
+    EXPECT_EQ(w->StatusBar->Width(), w->ClientWidth());
+    EXPECT_GE(w->StatusBar->TextRect(1).Width(),
+              QFontMetrics(w->StatusBar->Widget()->font()).horizontalAdvance("OpenView : File Path Error!"));
 }
 
 TEST_F(MainWindowTest, HelpWithoutTheFileSaysItIsMissing)

@@ -7,9 +7,12 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -384,6 +387,36 @@ TEST(StatusBar, SimpleTextShowsOnlyWithoutPanels)
     EXPECT_EQ(bar->SimpleText(), "Get: (VtSNMP++) Ok!");
     EXPECT_EQ(bar->Panels()->Items(1)->Index(), 1);
     EXPECT_EQ(bar->Align(), alBottom);
+}
+
+// A panel given the width the bar asks for its text shows that text as a panel with the whole
+// bar does, pixel for pixel, and nothing of it beyond the place the bar names for it.
+TEST(StatusBar, APanelAsWideAsItsTextShowsItWhole)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 800, 60);
+    auto *bar = new TStatusBar(&form);
+    bar->SetParent(&form);
+    const std::string line = "Get: (SNMPClass) SNMP request timed out! Request: Led Status. Receive at 10:00:00 AM.";
+    bar->Panels()->Add()->SetText(line);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+    QWidget *w = bar->Widget();
+    const auto grab = [w] { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage alone = grab();
+
+    bar->Panels()->Items(0)->SetWidth(bar->PanelWidthFor(line));
+    bar->Panels()->Add()->SetText("notice");
+    const QImage beside = grab();
+    const TRect text = bar->TextRect(0);
+    EXPECT_GE(text.Width(), QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(line)));
+    EXPECT_EQ(beside.copy(text.Left, text.Top, text.Width(), text.Height()),
+              alone.copy(text.Left, text.Top, text.Width(), text.Height()));
+    // The whole bar's drawing has no ink of the line past that place.
+    const QRgb background = alone.pixel(alone.width() - 10, text.Top + text.Height() / 2);
+    for (int x = text.Right; x < text.Right + 40; ++x)
+        for (int y = text.Top + 1; y < text.Bottom - 1; ++y)
+            ASSERT_EQ(alone.pixel(x, y), background) << x << "," << y;
 }
 
 TEST(PageControl, ChangeEventOnlyForTheUsersPick)
