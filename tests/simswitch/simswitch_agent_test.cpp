@@ -258,29 +258,44 @@ struct RefusalCase {
     std::vector<std::string> auth;
     std::vector<std::string> varbind;
     const char* error;
+    const char* recorded;   // the refusal in the SET record; nullptr: snmpd refuses it alone
 };
 
 TEST_F(SimSwitchTest, RefusesBadSetsLikeARealAgent)
 {
     const std::string longAlias(65, 'a');
     const RefusalCase cases[] = {
-        {"integer into a string", v2("private"), {kSysName, "i", "5"}, "wrongType"},
-        {"gauge into an integer", v2("private"), {kIfAdminStatus3, "u", "1"}, "wrongType"},
-        {"read-only object", v2("private"), {kSysDescr, "s", "x"}, "notWritable"},
-        {"value outside its enumeration", v2("private"), {kIfAdminStatus3, "i", "9"}, "wrongValue"},
-        {"string too long", v2("private"), {kIfAlias3, "s", longAlias}, "wrongLength"},
-        {"absent row of a fixed table", v2("private"), {"1.3.6.1.2.1.2.2.1.7.99", "i", "1"}, "notWritable"},
-        {"read community", v2("public"), {kSysName, "s", "x"}, "noAccess"},
-        {"v1 wrong type", {"-v1", "-c", "private"}, {kSysName, "i", "5"}, "badValue"},
+        {"integer into a string", v2("private"), {kSysName, "i", "5"}, "wrongType", "wrong-type"},
+        {"gauge into an integer", v2("private"), {kIfAdminStatus3, "u", "1"}, "wrongType", "wrong-type"},
+        {"read-only object", v2("private"), {kSysDescr, "s", "x"}, "notWritable", "not-writable"},
+        {"value outside its enumeration", v2("private"), {kIfAdminStatus3, "i", "9"}, "wrongValue",
+         "wrong-value"},
+        {"string too long", v2("private"), {kIfAlias3, "s", longAlias}, "wrongLength", "wrong-length"},
+        {"absent row of a fixed table", v2("private"), {"1.3.6.1.2.1.2.2.1.7.99", "i", "1"}, "notWritable",
+         nullptr},
+        {"read community", v2("public"), {kSysName, "s", "x"}, "noAccess", nullptr},
+        {"v1 wrong type", {"-v1", "-c", "private"}, {kSysName, "i", "5"}, "badValue", "wrong-type"},
         {"createAndGo on an existing row", v2("private"),
-         {std::string(kVlanEntry) + ".5.1", "i", "4"}, "inconsistentValue"},
+         {std::string(kVlanEntry) + ".5.1", "i", "4"}, "inconsistentValue", "inconsistent-value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const size_t before = sw.fullSetRecord().size();
         Result r = set(sw, c.auth, c.varbind);
         EXPECT_NE(r.status, 0) << r.out;
         EXPECT_NE(r.out.find(c.error), std::string::npos) << r.out;
+        // A varbind the switch refused is in its record with the refusal; one snmpd refused
+        // never reached it.
+        const auto record = sw.fullSetRecord();
+        ASSERT_EQ(record.size(), before + (c.recorded ? 1 : 0));
+        if (c.recorded) {
+            EXPECT_EQ(record.back().oid, c.varbind[0]);
+            EXPECT_EQ(record.back().refusal, c.recorded);
+        }
     }
+    EXPECT_EQ(sw.fullSetRecord().at(4).value, hex(longAlias));
+    EXPECT_EQ(sw.fullSetRecord().at(4).bytes(), longAlias);
+    // Nothing the switch took.
     EXPECT_TRUE(sw.setRecord().empty());
     Result r = get(sw, v2("public"), {kSysName, kIfAdminStatus3});
     EXPECT_NE(r.out.find("\"switch-lab-1\""), std::string::npos) << r.out;
@@ -436,8 +451,15 @@ TEST_F(SimSwitchTest, SetRequestsAreKeptWholeAndInOrder)
     ASSERT_EQ(requests[2].varbinds.size(), 1u);
     EXPECT_EQ(requests[2].varbinds[0].bytes(), "refused");   // received, though refused
     EXPECT_NE(requests[0].requestId, requests[1].requestId);
-    // The varbind record holds what the agent accepted, v3 included.
+    // The varbind record holds what the agent accepted, v3 included; the full one the refused
+    // varbind too, in its place.
     EXPECT_EQ(sw.setRecord().size(), 4u);
+    const auto full = sw.fullSetRecord();
+    ASSERT_EQ(full.size(), 5u);
+    EXPECT_EQ(full[3].oid, kSysName);
+    EXPECT_EQ(full[3].bytes(), "refused");
+    EXPECT_EQ(full[3].refusal, "gen-error");
+    EXPECT_EQ(full[4].refusal, "");
 
     sw.clearSetRecord();
     EXPECT_TRUE(sw.setRequests().empty());
