@@ -571,6 +571,62 @@ TEST(SimSwitchStart, PortInUseIsAClearErrorNotAHang)
     std::filesystem::remove_all(dir);
 }
 
+// Objects whose syntax leaves their size or form open hold what the device gives them, so that
+// a form shows them as it would the device's: a bit string of flags is one octet where other bit
+// strings are port lists, some octet strings are port lists, others have their own size, and a
+// number or text has the range or form the device takes.
+TEST(SimSwitchStart, ObjectsHoldTheSizeAndFormOfTheDevice)
+{
+    struct Case {
+        const char* what;
+        const char* oid;
+        int octets;          // an octet string of that many octets; -1 a port list; 0 see value
+        const char* value;   // the value as snmpget prints it
+    };
+    const Case cases[] = {
+        {"cipher suites", "1.3.6.1.4.1.32473.12.7.1.2.0", 1, nullptr},
+        {"LACP actor admin state", "1.3.6.1.4.1.32473.12.4.1.2.1.1.20.1", 1, nullptr},
+        {"time range days", "1.3.6.1.4.1.32473.12.50.3.1.1.2.4.98.101.116.97", 1, nullptr},
+        {"bridge device capabilities", "1.3.6.1.2.1.17.6.1.1.1.0", 1, nullptr},
+        {"current egress ports", "1.3.6.1.2.1.17.7.1.4.2.1.4.100.1", -1, nullptr},
+        {"ACL user mask", "1.3.6.1.4.1.32473.12.9.3.2.1.14.1.1", 4, nullptr},
+        {"ACL offset group", "1.3.6.1.4.1.32473.11.5.1.3.1.3.1", 16, nullptr},
+        {"repeating summer time", "1.3.6.1.4.1.32473.12.10.12.3.0", 6, nullptr},
+        {"annual summer time", "1.3.6.1.4.1.32473.12.10.12.5.0", 4, nullptr},
+        {"summer time offset", "1.3.6.1.4.1.32473.12.10.12.2.0", 0, "60"},
+        {"spanning tree max age", "1.3.6.1.4.1.32473.12.15.1.3.0", 0, "2000"},
+        {"time range start", "1.3.6.1.4.1.32473.12.50.3.1.1.3.4.98.101.116.97", 0, "08:00:00"},
+    };
+    const struct {
+        const char* name;
+        int portListOctets;
+    } profiles[] = {{"standalone", 8}, {"stack2", 96}};
+    for (const auto& p : profiles) {
+        SimSwitch sw(p.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(p.name) + ": " + c.what);
+            auto args = tool("snmpget", sw, v2("public"));
+            args.insert(args.end(), {c.octets ? "-Oqvx" : "-Oqv", c.oid});
+            Result r = run(args);
+            ASSERT_EQ(r.status, 0) << r.out;
+            // One value, quoted when it is a string: "F0 00 ", "08:00:00", 2000.
+            std::string value = r.out.substr(0, r.out.find_last_not_of(" \n") + 1);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            if (c.octets) {
+                std::istringstream in(value);
+                std::string octet;
+                int count = 0;
+                while (in >> octet)
+                    ++count;
+                EXPECT_EQ(count, c.octets < 0 ? p.portListOctets : c.octets) << value;
+            } else {
+                EXPECT_EQ(value, c.value);
+            }
+        }
+    }
+}
+
 TEST(SimSwitchStart, AgentsRunSideBySideAndStopCompletely)
 {
     SimSwitch a;
