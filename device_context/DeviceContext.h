@@ -2,9 +2,10 @@
 // The device context: what the kit, the dialogs and the front panels know about the device
 // they serve, as plain data, and the few notifications they give the window that serves it.
 // main_window/ fills it at start-up and wherever the values change (its hidden stacking-mode
-// and spanning-tree texts copy every caption they get into it); a dialog changes it where the
-// Parts did (the spanning-tree version after a confirmed write). With no main window, nothing
-// fills it: a test sets the fields it needs and leaves the notifications empty.
+// and spanning-tree texts copy every caption they get into it); a dialog changes it where its
+// own write changed the device (the spanning-tree version after a confirmed write). With no
+// main window, nothing fills it: a test sets the fields it needs and leaves the notifications
+// empty.
 
 #include <cstdint>
 #include <functional>
@@ -35,9 +36,9 @@ struct TDeviceContext {
     // The screen is not at 96 pixels per inch: the dedicated forms grow by a quarter.
     uint8_t HighDpi = 0;
 
-    // The idle flags of the hidden flag form (Form1 of the Parts): the layer-2 counted-table
-    // dialogs share them, each clearing the read flag while its read runs, and read again
-    // only while no read (or, for some, no write either) is under way.
+    // Idle flags shared by the layer-2 counted-table dialogs (one set for the program, not one
+    // per dialog): each clears the read flag while its read runs, and reads again only while
+    // no read (or, for some, no write either) is under way.
     uint8_t GetIdleFlag = 0;
     uint8_t SetIdleFlag = 0;
 

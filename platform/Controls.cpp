@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 
@@ -442,9 +441,17 @@ namespace {
 QString HintToolTip(const std::string &Hint)
 {
     const QString text = vt_qt::Q(Hint);
-    if (!text.contains(QLatin1Char('\t')))
+    const qsizetype firstTab = text.indexOf(QLatin1Char('\t'));
+    if (firstTab < 0)
         return text;
-    static const QRegularExpression gap(QStringLiteral("\t*  "));
+    // Every caption with its tabs is as wide as the longest caption: the first padded line gives
+    // that width, and each line splits there, before the two blanks. Blanks before that point
+    // belong to the caption (some catalogue captions end in blanks), blanks after it to the value.
+    const qsizetype lineStart = text.lastIndexOf(QLatin1Char('\n'), firstTab) + 1;
+    qsizetype width = firstTab;
+    while (width < text.size() && text[width] == QLatin1Char('\t'))
+        ++width;
+    width -= lineStart;
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
@@ -453,11 +460,15 @@ QString HintToolTip(const std::string &Hint)
     };
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
     for (const QString &line : lines) {
-        const QRegularExpressionMatch m = gap.match(line);
+        QString caption = line.left(width);
+        qsizetype padding = caption.size();
+        while (padding > 0 && caption[padding - 1] == QLatin1Char('\t'))
+            --padding;
+        caption.truncate(padding);
         html += QStringLiteral("<tr>");
-        if (m.hasMatch()) {
-            html += cell(QStringLiteral("style=\"white-space:pre\""), line.left(m.capturedStart()));
-            html += cell(QStringLiteral("style=\"white-space:pre; padding-left:8px\""), line.mid(m.capturedEnd()));
+        if (line.mid(width, 2) == QStringLiteral("  ") && !caption.contains(QLatin1Char('\t'))) {
+            html += cell(QStringLiteral("style=\"white-space:pre\""), caption);
+            html += cell(QStringLiteral("style=\"white-space:pre; padding-left:8px\""), line.mid(width + 2));
         } else {
             html += cell(QStringLiteral("colspan=\"2\" style=\"white-space:pre\""), line);
         }

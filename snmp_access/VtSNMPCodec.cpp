@@ -661,7 +661,8 @@ void VtCheckNumericKeys(const VtSNMPVarList &list) {
         if (!VtIsNumericKeySyntax(syntax))
             continue;
         const std::string text = Trimmed(RawValue(list, i));
-        const std::string &caption = list.Item(i)->Caption;
+        const VtSNMPVarItem *item = list.Item(i);
+        const std::string &caption = item->FieldLabel.empty() ? item->Caption : item->FieldLabel;
         if (text.empty())
             throw VtException(kBadValue, caption + " must be set");
         const uint64_t limit = syntax == 70 ? UINT64_MAX : UINT32_MAX;

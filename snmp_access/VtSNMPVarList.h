@@ -81,6 +81,9 @@ constexpr int32_t implied = 64;   // the last index column is IMPLIED
 struct VtSNMPVarItem {
     std::string OID;
     std::string Caption;
+    // The label a form shows beside the item's field where it is not the caption: a refusal
+    // names the field as the user sees it.
+    std::string FieldLabel;
     int32_t Syntax = 0;
     int32_t Access = 0;
     VtOptionList *Options = nullptr;  // shared with the descriptor

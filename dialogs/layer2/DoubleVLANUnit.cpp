@@ -15,6 +15,7 @@ TDoubleVLANForm *DoubleVLANForm = nullptr;
 
 namespace {
 constexpr int StatusDestroy = 5;
+const char *const VlanIdLabel = "VLAN ID";
 }
 
 TDoubleVLANForm::TDoubleVLANForm(TComponent *AOwner) : TForm(AOwner)
@@ -44,7 +45,7 @@ void TDoubleVLANForm::BuildLayout()
     SetPosition(poMainFormCenter);
 
     lvDoubleVLAN = PlaceListView(this, this, "lvDoubleVLAN", 8, 8, 532, 170);
-    PlaceLabel(this, this, "VLAN ID", 8, 190);
+    PlaceLabel(this, this, VlanIdLabel, 8, 190);
     edtID = Place<TEdit>(this, this, "edtID", 80, 186, 90, 21);
     PlaceLabel(this, this, "VLAN TPID", 190, 190);
     edtTPID = Place<TEdit>(this, this, "edtTPID", 262, 186, 90, 21);
@@ -133,6 +134,7 @@ void TDoubleVLANForm::FormCreate(TObject *)
         TableRequest->Request->VarList = VtSNMPVarList(MibDoubleVlan_2, MVT_UMV, 1);
         TableRequest->BindListView(lvDoubleVLAN, 1);
         TableRequest->BindEdits(0, "%i", edtID);
+        TableRequest->Request->VarList.Item(0)->FieldLabel = VlanIdLabel;
         TableRequest->BindEdits(1, "%s", edtName);
         TableRequest->BindEdits(2, "%s{l4}", edtTPID);
         if (StateEnabled()) {

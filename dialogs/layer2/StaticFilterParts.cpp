@@ -9,11 +9,15 @@
 
 const char *const FilterStatusPermanent = "permanent";
 
+namespace {
+const char *const VidLabel = "VID";
+}  // namespace
+
 void PlaceStaticFilterEntry(TForm *Form, TEdit *&Vid, const char *VidName, TEdit *&Address, const char *AddressName,
                             TComboBox *&Status, const char *StatusName)
 {
     using namespace FormKit;
-    PlaceLabel(Form, Form, "VID", 8, 172);
+    PlaceLabel(Form, Form, VidLabel, 8, 172);
     Vid = Place<TEdit>(Form, Form, VidName, 60, 168, 70, 21);
     PlaceLabel(Form, Form, "MAC Address", 150, 172);
     Address = Place<TEdit>(Form, Form, AddressName, 240, 168, 120, 21);
@@ -46,6 +50,7 @@ void OpenStaticFilterTable(TForm *Form, VtSNMPRequest2Edits *&Request, const VtS
         Form, Request, Table, MVT_UMV, 3, List, Memo,
         [&] {
             Request->BindEdits(FilterItemVid, "%i{n1x4094}", Vid);
+            Request->Request->VarList.Item(FilterItemVid)->FieldLabel = VidLabel;
             Request->BindEdits(FilterItemAddress, "%h", Address);
             BindPortGrids(Request, {FilterItemPorts}, Grids, bits);
             Request->BindComboBox(FilterItemStatus, Status);

@@ -160,7 +160,9 @@ bool TVlanStaticForm::VlanIdGiven()
     // An empty VLAN ID is an empty row key: the write would go to VLAN 0.
     if (!ED_VLANID->Text().empty())
         return true;
-    FormKit::AddMemoLine(Memo1, "VLAN ID must be set");
+    // In the words of the refusal Add gets for the same key, from the write's own check.
+    VlanStaticRequest->Operation = 1;
+    VlanStaticRequest->ShowResult("VLAN ID must be set");
     return false;
 }
 

@@ -64,7 +64,7 @@ TEST_F(AggregatorPortAgent, EditWritesTheSelectedPortsAdminValues)
     form.btnEdit->Click();
     ASSERT_TRUE(PumpUntil([&] { return form.Ready && form.Binder->Busy == 0 && Sets().size() == 5; }));
     EXPECT_EQ(Sets(), (std::vector<std::string>{Lacp + "4.1=7", Lacp + "8.1=00A0C9FFEE01", Lacp + "10.1=65535",
-                                                Lacp + "20.1=41", Lacp + "22.1=8000000000000000"}));
+                                                Lacp + "20.1=41", Lacp + "22.1=80"}));
     EXPECT_EQ(form.ListView1->Items()->Count(), rows);  // read again
     EXPECT_FALSE(form.btnEdit->Enabled());
 }

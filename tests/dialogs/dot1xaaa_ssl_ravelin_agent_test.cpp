@@ -50,8 +50,26 @@ TEST_F(SslManagement, TheSuiteOctetShowsAsFourCombos)
 
 TEST_F(SslManagement, AValueOfAnotherLengthLeavesTheCombosAlone)
 {
-    auto form = Open();  // the device holds eight octets
+    Switch->setValue(CipherSuites, "octet", "F000000000000000");
+    auto form = Open();
     EXPECT_THAT(Suites(form.get()), ElementsAre(-1, -1, -1, -1));
+}
+
+// The switch as its profile gives it: the device's one octet shows in the four combos, and Set
+// writes it back as it is, with no complaint about an empty item.
+TEST_F(SslManagement, TheSwitchsOwnSuitesShowAndSetAsTheyAre)
+{
+    auto form = Open();
+    const std::vector<int> shown = Suites(form.get());
+    EXPECT_THAT(shown, ::testing::Each(::testing::AnyOf(0, 1)));
+    gui_test::MouseClickControl(form->btnSet);
+    ASSERT_TRUE(PumpUntil([&] { return !form->Binder->Busy; }));
+    EXPECT_TRUE(Boxes.Shown.empty());
+    const std::vector<vt_test::SimSetRecord> record = Switch->setRecord();
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[1].oid, "1.3.6.1.4.1.32473.12.7.1.2.0");
+    EXPECT_EQ(record[1].value.size(), 2u) << record[1].value;  // one octet, as hex
+    EXPECT_EQ(Suites(form.get()), shown);
 }
 
 TEST_F(SslManagement, SetWritesTheEncodedSuitesWithTheOtherTwoItems)

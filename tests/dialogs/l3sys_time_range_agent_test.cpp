@@ -75,7 +75,7 @@ TEST_F(TimeRangeAgent, OpensAndShowsASelectedRangeForEditing)
     EXPECT_FALSE(Form->edtName->Enabled());
     EXPECT_FALSE(Form->cbxStatus->Enabled());
     EXPECT_EQ(Form->edtName->Text(), "beta");
-    EXPECT_EQ(Form->edtStart->Text(), "TimeRangeSta2");
+    EXPECT_EQ(Form->edtStart->Text(), "08:00:00");
     // F0: Monday to Thursday.
     std::vector<bool> checked;
     for (TCheckBox *box : Days())
@@ -152,8 +152,8 @@ TEST_F(TimeRangeAgent, EditRewritesTheSelectedRangeAndReturnsToAdding)
     EXPECT_EQ(Form->edtEnd->Text(), "");
     EXPECT_EQ(Form->cbxStatus->ItemIndex(), -1);
     ASSERT_TRUE(PumpUntil([&] { return Sets().size() >= 4 && Form->Ready && !Form->Binder->Busy; }));
-    // The days byte as the boxes say; the device's further bytes stay as they were.
-    EXPECT_EQ(Sets(), (std::vector<std::string>{Col + "2." + Beta + "=" + std::string("\xE0\0\0\0\0\0\0\0", 8), Col + "3." + Beta + "=TimeRangeSta2",
+    // The days byte as the boxes say.
+    EXPECT_EQ(Sets(), (std::vector<std::string>{Col + "2." + Beta + "=\xE0", Col + "3." + Beta + "=08:00:00",
                                                 Col + "4." + Beta + "=20:00:00", Col + "5." + Beta + "=1"}));
 }
 

@@ -1,6 +1,7 @@
 // A row key the user left empty or typed as no number: the dialogs that write a row under
 // a typed or selected key refuse it with a message in their memo and send nothing, instead of
-// writing to the row of the key's leading number (row 0 for an empty text, 7 for "7x").
+// writing to the row of the key's leading number (row 0 for an empty text, 7 for "7x"). The
+// message names the field by the label the form shows beside it.
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/layer2/DoubleVLANUnit.h"
 #include "dialogs/layer2/MulticastFilterInformationFormUnit.h"
@@ -86,9 +87,9 @@ TEST_F(RowKeys, AnEmptyOrNonNumericKeyIsRefusedWithAMessageAndNothingIsSent)
         {"static VLAN Add, no VLAN ID", staticVlanAdd, "", "VLAN ID must be set"},
         {"static VLAN Add, VLAN ID 7x", staticVlanAdd, "7x", "VLAN ID must be a number"},
         {"static VLAN Add, VLAN ID -7", staticVlanAdd, "-7", "VLAN ID must be a number"},
-        {"multicast filter Add, no VID", multicastFilterAdd, "", "Index must be set"},
+        {"multicast filter Add, no VID", multicastFilterAdd, "", "VID must be set"},
         {"forwarding viewer Set, no row", forwardAllSetWithoutRow, "", "VLAN ID must be set"},
-        {"double VLAN Add, no ID", doubleVlanAdd, "", "Double VLAN SP VID Index must be set"},
+        {"double VLAN Add, no ID", doubleVlanAdd, "", "VLAN ID must be set"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -165,7 +165,8 @@ TEST_F(VlanStatic, SetAndDeleteWithAnEmptyVlanIdSendNothingAndSaySo)
         ASSERT_TRUE(WaitIdle());
         EXPECT_TRUE(Sets().empty());
         ASSERT_EQ(MemoLines().size(), before + 1);
-        EXPECT_EQ(MemoLines().back(), "VLAN ID must be set");
+        // In the words Add's refusal of the same empty key uses.
+        EXPECT_EQ(MemoLines().back().rfind("Set: VLAN ID must be set.", 0), 0u) << MemoLines().back();
     }
     EXPECT_EQ(Form->LV_dot1qVlanStaticEntry->Items()->Count(), 1);
 }

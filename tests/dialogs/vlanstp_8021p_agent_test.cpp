@@ -77,7 +77,7 @@ TEST_F(Dot1pAgent, BridgeConfigShowsCapabilitiesAndTrafficClassState)
     auto form = std::make_unique<TPBridgeConfigForm>(nullptr);
     ASSERT_TRUE(PumpUntil(
         [&] { return form->CapabilitiesRequest->Busy == 0 && form->TrafficClassRequest->Busy == 0; }));
-    EXPECT_EQ(form->Edit_DeviceCapabilities->Caption(), "F000000000000000");
+    EXPECT_EQ(form->Edit_DeviceCapabilities->Caption(), "F0");
     EXPECT_EQ(form->TrafficClassesState->Text(), "true");
     EXPECT_FALSE(form->TrafficClassesState->Enabled());
     EXPECT_FALSE(form->BT_Set->Visible());

@@ -231,40 +231,51 @@ TextSpot FindInLayout(QTextDocument &Doc, const QString &Text)
 TEST(Hint, LinesPaddedWithTabsShowEveryValueBesideItsCaption)
 {
     // The row hint of a list: each caption padded with one tab per character it is shorter than
-    // the longest, two blanks, the value.
-    const std::vector<std::pair<std::string, std::string>> rows = {
-        {"Md5 Key Index", "7"}, {"Md5 Key", "secret-2"}, {"Md5 Authentication Key Status", "active"}, {"A<B", "x&y"}};
-    size_t longest = 0;
-    for (const auto &r : rows)
-        longest = std::max(longest, r.first.size());
-    std::string hint;
-    for (const auto &r : rows)
-        hint += r.first + std::string(longest - r.first.size(), '\t') + "  " + r.second + "\n";
-
+    // the longest, two blanks, the value. A caption's own blanks (the multicast filter table's
+    // "Mode            ") and a value's are part of their texts, not a gap between them.
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<Rows> hints = {
+        {{"Md5 Key Index", "7"}, {"Md5 Key", "secret-2"}, {"Md5 Authentication Key Status", "active"}, {"A<B", "x&y"}},
+        {{"VLAN ID", "1"}, {"Mode            ", "forward-all-groups"}},
+        {{"Port  List", "1-4"}, {"Name", "a  b"}, {"Trailing  ", "9"}, {"Longest caption", "c"}},
+    };
     TForm form(nullptr);
     auto *list = new TPanel(&form);
     list->SetParent(&form);
-    list->SetHint(hint);
-    list->SetShowHint(true);
-    EXPECT_EQ(list->Hint(), hint);
+    for (const Rows &rows : hints) {
+        size_t longest = 0;
+        for (const auto &r : rows)
+            longest = std::max(longest, r.first.size());
+        std::string hint;
+        for (const auto &r : rows)
+            hint += r.first + std::string(longest - r.first.size(), '\t') + "  " + r.second + "\n";
+        SCOPED_TRACE(hint);
+        list->SetHint(hint);
+        list->SetShowHint(true);
+        EXPECT_EQ(list->Hint(), hint);
 
-    // The tip laid out as the tip window lays it out.
-    const QString tip = list->Widget()->toolTip();
-    QTextDocument doc;
-    doc.setDefaultFont(QToolTip::font());
-    if (Qt::mightBeRichText(tip))
-        doc.setHtml(tip);
-    else
-        doc.setPlainText(tip);
-    for (const auto &r : rows) {
-        SCOPED_TRACE(r.first);
-        const TextSpot caption = FindInLayout(doc, QString::fromStdString(r.first));
-        const TextSpot value = FindInLayout(doc, QString::fromStdString(r.second));
-        ASSERT_TRUE(caption.Found);
-        ASSERT_TRUE(value.Found);
-        EXPECT_NEAR(value.Top, caption.Top, 3);  // on the caption's line
-        EXPECT_GT(value.Left, caption.Right);
-        EXPECT_LT(value.Right, 500) << "the value lies far off to the right, out of the tip";
+        // The tip laid out as the tip window lays it out.
+        const QString tip = list->Widget()->toolTip();
+        QTextDocument doc;
+        doc.setDefaultFont(QToolTip::font());
+        if (Qt::mightBeRichText(tip))
+            doc.setHtml(tip);
+        else
+            doc.setPlainText(tip);
+        std::vector<qreal> valueLefts;
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.first);
+            const TextSpot caption = FindInLayout(doc, QString::fromStdString(r.first));
+            const TextSpot value = FindInLayout(doc, QString::fromStdString(r.second));
+            ASSERT_TRUE(caption.Found);
+            ASSERT_TRUE(value.Found);
+            EXPECT_NEAR(value.Top, caption.Top, 3);  // on the caption's line
+            EXPECT_GT(value.Left, caption.Right);
+            EXPECT_LT(value.Right, 500) << "the value lies far off to the right, out of the tip";
+            valueLefts.push_back(value.Left);
+        }
+        for (qreal left : valueLefts)
+            EXPECT_NEAR(left, valueLefts.front(), 1) << "the values do not line up";
     }
 
     // A hint without tabs is shown as it stands.

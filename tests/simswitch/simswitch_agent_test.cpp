@@ -258,29 +258,44 @@ struct RefusalCase {
     std::vector<std::string> auth;
     std::vector<std::string> varbind;
     const char* error;
+    const char* recorded;   // the refusal in the SET record; nullptr: snmpd refuses it alone
 };
 
 TEST_F(SimSwitchTest, RefusesBadSetsLikeARealAgent)
 {
     const std::string longAlias(65, 'a');
     const RefusalCase cases[] = {
-        {"integer into a string", v2("private"), {kSysName, "i", "5"}, "wrongType"},
-        {"gauge into an integer", v2("private"), {kIfAdminStatus3, "u", "1"}, "wrongType"},
-        {"read-only object", v2("private"), {kSysDescr, "s", "x"}, "notWritable"},
-        {"value outside its enumeration", v2("private"), {kIfAdminStatus3, "i", "9"}, "wrongValue"},
-        {"string too long", v2("private"), {kIfAlias3, "s", longAlias}, "wrongLength"},
-        {"absent row of a fixed table", v2("private"), {"1.3.6.1.2.1.2.2.1.7.99", "i", "1"}, "notWritable"},
-        {"read community", v2("public"), {kSysName, "s", "x"}, "noAccess"},
-        {"v1 wrong type", {"-v1", "-c", "private"}, {kSysName, "i", "5"}, "badValue"},
+        {"integer into a string", v2("private"), {kSysName, "i", "5"}, "wrongType", "wrong-type"},
+        {"gauge into an integer", v2("private"), {kIfAdminStatus3, "u", "1"}, "wrongType", "wrong-type"},
+        {"read-only object", v2("private"), {kSysDescr, "s", "x"}, "notWritable", "not-writable"},
+        {"value outside its enumeration", v2("private"), {kIfAdminStatus3, "i", "9"}, "wrongValue",
+         "wrong-value"},
+        {"string too long", v2("private"), {kIfAlias3, "s", longAlias}, "wrongLength", "wrong-length"},
+        {"absent row of a fixed table", v2("private"), {"1.3.6.1.2.1.2.2.1.7.99", "i", "1"}, "notWritable",
+         nullptr},
+        {"read community", v2("public"), {kSysName, "s", "x"}, "noAccess", nullptr},
+        {"v1 wrong type", {"-v1", "-c", "private"}, {kSysName, "i", "5"}, "badValue", "wrong-type"},
         {"createAndGo on an existing row", v2("private"),
-         {std::string(kVlanEntry) + ".5.1", "i", "4"}, "inconsistentValue"},
+         {std::string(kVlanEntry) + ".5.1", "i", "4"}, "inconsistentValue", "inconsistent-value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const size_t before = sw.fullSetRecord().size();
         Result r = set(sw, c.auth, c.varbind);
         EXPECT_NE(r.status, 0) << r.out;
         EXPECT_NE(r.out.find(c.error), std::string::npos) << r.out;
+        // A varbind the switch refused is in its record with the refusal; one snmpd refused
+        // never reached it.
+        const auto record = sw.fullSetRecord();
+        ASSERT_EQ(record.size(), before + (c.recorded ? 1 : 0));
+        if (c.recorded) {
+            EXPECT_EQ(record.back().oid, c.varbind[0]);
+            EXPECT_EQ(record.back().refusal, c.recorded);
+        }
     }
+    EXPECT_EQ(sw.fullSetRecord().at(4).value, hex(longAlias));
+    EXPECT_EQ(sw.fullSetRecord().at(4).bytes(), longAlias);
+    // Nothing the switch took.
     EXPECT_TRUE(sw.setRecord().empty());
     Result r = get(sw, v2("public"), {kSysName, kIfAdminStatus3});
     EXPECT_NE(r.out.find("\"switch-lab-1\""), std::string::npos) << r.out;
@@ -436,8 +451,15 @@ TEST_F(SimSwitchTest, SetRequestsAreKeptWholeAndInOrder)
     ASSERT_EQ(requests[2].varbinds.size(), 1u);
     EXPECT_EQ(requests[2].varbinds[0].bytes(), "refused");   // received, though refused
     EXPECT_NE(requests[0].requestId, requests[1].requestId);
-    // The varbind record holds what the agent accepted, v3 included.
+    // The varbind record holds what the agent accepted, v3 included; the full one the refused
+    // varbind too, in its place.
     EXPECT_EQ(sw.setRecord().size(), 4u);
+    const auto full = sw.fullSetRecord();
+    ASSERT_EQ(full.size(), 5u);
+    EXPECT_EQ(full[3].oid, kSysName);
+    EXPECT_EQ(full[3].bytes(), "refused");
+    EXPECT_EQ(full[3].refusal, "gen-error");
+    EXPECT_EQ(full[4].refusal, "");
 
     sw.clearSetRecord();
     EXPECT_TRUE(sw.setRequests().empty());
@@ -547,6 +569,62 @@ TEST(SimSwitchStart, PortInUseIsAClearErrorNotAHang)
     EXPECT_EQ(r.status, 3) << r.out;
     EXPECT_NE(r.out.find("is in use"), std::string::npos) << r.out;
     std::filesystem::remove_all(dir);
+}
+
+// Objects whose syntax leaves their size or form open hold what the device gives them, so that
+// a form shows them as it would the device's: a bit string of flags is one octet where other bit
+// strings are port lists, some octet strings are port lists, others have their own size, and a
+// number or text has the range or form the device takes.
+TEST(SimSwitchStart, ObjectsHoldTheSizeAndFormOfTheDevice)
+{
+    struct Case {
+        const char* what;
+        const char* oid;
+        int octets;          // an octet string of that many octets; -1 a port list; 0 see value
+        const char* value;   // the value as snmpget prints it
+    };
+    const Case cases[] = {
+        {"cipher suites", "1.3.6.1.4.1.32473.12.7.1.2.0", 1, nullptr},
+        {"LACP actor admin state", "1.3.6.1.4.1.32473.12.4.1.2.1.1.20.1", 1, nullptr},
+        {"time range days", "1.3.6.1.4.1.32473.12.50.3.1.1.2.4.98.101.116.97", 1, nullptr},
+        {"bridge device capabilities", "1.3.6.1.2.1.17.6.1.1.1.0", 1, nullptr},
+        {"current egress ports", "1.3.6.1.2.1.17.7.1.4.2.1.4.100.1", -1, nullptr},
+        {"ACL user mask", "1.3.6.1.4.1.32473.12.9.3.2.1.14.1.1", 4, nullptr},
+        {"ACL offset group", "1.3.6.1.4.1.32473.11.5.1.3.1.3.1", 16, nullptr},
+        {"repeating summer time", "1.3.6.1.4.1.32473.12.10.12.3.0", 6, nullptr},
+        {"annual summer time", "1.3.6.1.4.1.32473.12.10.12.5.0", 4, nullptr},
+        {"summer time offset", "1.3.6.1.4.1.32473.12.10.12.2.0", 0, "60"},
+        {"spanning tree max age", "1.3.6.1.4.1.32473.12.15.1.3.0", 0, "2000"},
+        {"time range start", "1.3.6.1.4.1.32473.12.50.3.1.1.3.4.98.101.116.97", 0, "08:00:00"},
+    };
+    const struct {
+        const char* name;
+        int portListOctets;
+    } profiles[] = {{"standalone", 8}, {"stack2", 96}};
+    for (const auto& p : profiles) {
+        SimSwitch sw(p.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(p.name) + ": " + c.what);
+            auto args = tool("snmpget", sw, v2("public"));
+            args.insert(args.end(), {c.octets ? "-Oqvx" : "-Oqv", c.oid});
+            Result r = run(args);
+            ASSERT_EQ(r.status, 0) << r.out;
+            // One value, quoted when it is a string: "F0 00 ", "08:00:00", 2000.
+            std::string value = r.out.substr(0, r.out.find_last_not_of(" \n") + 1);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            if (c.octets) {
+                std::istringstream in(value);
+                std::string octet;
+                int count = 0;
+                while (in >> octet)
+                    ++count;
+                EXPECT_EQ(count, c.octets < 0 ? p.portListOctets : c.octets) << value;
+            } else {
+                EXPECT_EQ(value, c.value);
+            }
+        }
+    }
 }
 
 TEST(SimSwitchStart, AgentsRunSideBySideAndStopCompletely)

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <chrono>
@@ -353,6 +354,17 @@ std::string SimSwitch::endpoint() const
 
 std::vector<SimSetRecord> SimSwitch::setRecord() const
 {
+    std::vector<SimSetRecord> records = fullSetRecord();
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [](const SimSetRecord& r) { return !r.refusal.empty(); }),
+                  records.end());
+    return records;
+}
+
+std::vector<SimSetRecord> SimSwitch::fullSetRecord() const
+{
+    // "<oid> <type> <value>", a refused one with " refused <error>" after it; no value holds a
+    // blank (octets are hex).
     std::vector<SimSetRecord> records;
     std::istringstream in(readFile(dir_ + "/sets.log"));
     std::string line;
@@ -361,7 +373,13 @@ std::vector<SimSetRecord> SimSwitch::setRecord() const
         size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
         if (b == std::string::npos)
             continue;
-        records.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+        SimSetRecord record{line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)};
+        const size_t mark = record.value.find(" refused ");
+        if (mark != std::string::npos) {
+            record.refusal = record.value.substr(mark + 9);
+            record.value.resize(mark);
+        }
+        records.push_back(record);
     }
     return records;
 }

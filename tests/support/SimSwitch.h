@@ -35,11 +35,12 @@ inline constexpr SimSwitchV3User kSimUserShaDes{"shades", "SHA", "shadesAuthPass
 inline constexpr SimSwitchV3User kSimUserMd5Auth{"md5auth", "MD5", "md5authAuthPass", nullptr,
                                                  nullptr};
 
-// One accepted SET varbind, as the device received it.
+// One SET varbind, as the device received it.
 struct SimSetRecord {
     std::string oid;    // dotted, without a leading dot: "1.3.6.1.2.1.1.5.0"
     std::string type;   // integer, gauge, counter, timeticks, ipaddress, objectid, octet
     std::string value;  // decimal; dotted for ipaddress/objectid; upper-case hex for octet
+    std::string refusal;  // the switch's error word ("wrong-length", ...); empty when it took it
     // The octets of an octet-string value (the hex decoded); the value itself otherwise.
     std::string bytes() const;
 };
@@ -76,6 +77,9 @@ public:
     // Every SET varbind accepted so far, in order. A SET refused in another varbind changes no
     // value (the switch undoes the varbinds it had applied), but those varbinds stay here.
     std::vector<SimSetRecord> setRecord() const;
+    // Every SET varbind that reached the switch so far, in order: those of setRecord() and the
+    // ones the switch refused, each with its refusal.
+    std::vector<SimSetRecord> fullSetRecord() const;
     // Every SNMPv1/v2c SET request received so far, in order of arrival; a client's retry of
     // a request (the same request id) is not counted again. SNMPv3 requests are not in it.
     std::vector<SimSetRequest> setRequests() const;

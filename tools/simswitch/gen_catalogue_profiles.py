@@ -53,6 +53,63 @@ FIXED_ROWS = {
     (1, 3, 6, 1, 2, 1, 16, 19, 11, 1): [(1,)],
 }
 
+# What a syntax leaves open: the size or form the device gives these objects (a column, or a
+# scalar without ".0"). A pair is the profile type and value (a list: the rows' values in
+# turn); PORT_LIST is a port list of the device; a number is an octet string of that many
+# octets, numbered by row as other octet strings are.
+PORT_LIST = 'port list'
+DEVICE_VALUES = {
+    # Bit strings of a few flags, one octet each, where other bit strings are port lists.
+    '1.0.8802.1.1.1.1.1.2.1.3': ('octet', 'C0'),            # PAE: authenticator, supplicant
+    '1.3.6.1.2.1.10.7.9.1.1': ('octet', '80'),              # MAC control: pause
+    '1.3.6.1.2.1.17.6.1.1.1': ('octet', 'F0'),              # bridge device capabilities
+    '1.3.6.1.2.1.17.6.1.1.4.1.1': ('octet', 'E0'),          # bridge port capabilities
+    '1.3.6.1.4.1.32473.12.4.1.2.1.1.20': ('octet', 'F0'),   # LACP actor admin state
+    '1.3.6.1.4.1.32473.12.4.1.2.1.1.21': ('octet', 'F0'),   # LACP actor oper state
+    '1.3.6.1.4.1.32473.12.4.1.2.1.1.22': ('octet', 'F0'),   # LACP partner admin state
+    '1.3.6.1.4.1.32473.12.4.1.2.1.1.23': ('octet', 'F0'),   # LACP partner oper state
+    '1.3.6.1.4.1.32473.12.7.1.2': ('octet', 'F0'),          # cipher suites: four in the first digit
+    '1.3.6.1.4.1.32473.12.50.3.1.1.2': ('octet', 'F0'),     # time range: Monday to Thursday
+    # Port lists held as octet strings.
+    '1.3.6.1.2.1.17.7.1.2.3.1.2': PORT_LIST,                # group egress ports
+    '1.3.6.1.2.1.17.7.1.2.3.1.3': PORT_LIST,                # GMRP learnt ports
+    '1.3.6.1.2.1.17.7.1.2.5.1.1': PORT_LIST,                # forward-unregistered ports
+    '1.3.6.1.2.1.17.7.1.2.5.1.2': PORT_LIST,
+    '1.3.6.1.2.1.17.7.1.2.5.1.3': PORT_LIST,
+    '1.3.6.1.2.1.17.7.1.4.2.1.4': PORT_LIST,                # current egress ports
+    '1.3.6.1.2.1.17.7.1.4.2.1.5': PORT_LIST,                # current untagged ports
+    # Octet strings of a fixed size: 8-digit masks and flow label, 32-digit offset groups.
+    '1.3.6.1.4.1.32473.12.9.2.2.1.18': 4,                   # protocol ID mask
+    '1.3.6.1.4.1.32473.12.9.3.2.1.14': 4,                   # user mask
+    '1.3.6.1.4.1.32473.12.9.3.4.1.4': 4,                    # flow label
+    '1.3.6.1.4.1.32473.11.5.1.3.1.3': 16,                   # filtered port(s) groups
+    '1.3.6.1.4.1.32473.11.5.1.3.1.4': 16,
+    '1.3.6.1.4.1.32473.11.5.1.3.1.5': 16,
+    '1.3.6.1.4.1.32473.11.5.1.3.1.6': 16,
+    '1.3.6.1.4.1.32473.11.5.1.3.1.7': 16,
+    '1.3.6.1.4.1.32473.11.5.2.3.1.4': 16,                   # packet offset groups
+    '1.3.6.1.4.1.32473.11.5.2.3.1.5': 16,
+    '1.3.6.1.4.1.32473.11.5.2.3.1.6': 16,
+    '1.3.6.1.4.1.32473.11.5.2.3.1.7': 16,
+    '1.3.6.1.4.1.32473.11.5.2.3.1.8': 16,
+    # Summer time: week, weekday (two octets), month, hour, minute for a repeating date;
+    # day, month, hour, minute for an annual one. The offset is 30 to 120 minutes.
+    '1.3.6.1.4.1.32473.12.10.12.2': ('integer', '60'),
+    '1.3.6.1.4.1.32473.12.10.12.3': ('octet', 'FF 00 01 03 02 00'),   # last Sunday of March
+    '1.3.6.1.4.1.32473.12.10.12.4': ('octet', 'FF 00 01 0A 03 00'),   # last Sunday of October
+    '1.3.6.1.4.1.32473.12.10.12.5': ('octet', '1F 03 02 00'),
+    '1.3.6.1.4.1.32473.12.10.12.6': ('octet', '1F 0A 03 00'),
+    # Values in the ranges the device takes.
+    '1.3.6.1.4.1.32473.12.15.1.3': ('integer', '2000'),     # max age, 600 to 4000
+    '1.3.6.1.4.1.32473.12.15.1.4': ('integer', '200'),      # hello time, 100 to 1000
+    '1.3.6.1.4.1.32473.12.15.1.5': ('integer', '1500'),     # forward delay, 400 to 3000
+    '1.3.6.1.4.1.32473.12.19.2.1': ('integer', '80'),       # ravelin rising threshold, 20 to 100
+    '1.3.6.1.4.1.32473.12.19.2.2': ('integer', '60'),       # ravelin falling threshold
+    '1.3.6.1.4.1.32473.12.50.3.1.1.3': ('string', '08:00:00'),   # time range start, hh:mm:ss
+    '1.3.6.1.4.1.32473.12.50.3.1.1.4': ('string', '18:00:00'),   # time range end
+    '1.3.6.1.4.1.32473.11.70.9.3.2.1.1.1.3': ('string', ['System', 'Interface2']),  # 12 at most
+}
+
 SYNTAX_TYPE = {
     2: 'integer', 3: 'octet', 4: 'octet', 6: 'objectid', 64: 'ipaddress',
     65: 'counter', 66: 'gauge', 67: 'timeticks', 70: 'counter64', 73: 'octet',
@@ -265,6 +322,14 @@ def plain_value(row, r, device, unit=None):
     cap = words(row.caption)
     s = row.syntax
     vtype = SYNTAX_TYPE[s]
+    fixed = DEVICE_VALUES.get(dotted(row.oid))
+    if fixed == PORT_LIST:
+        return vtype, device.portlist().hex().upper()
+    if isinstance(fixed, int):
+        return vtype, hexs((0,) * (fixed - 1) + (r + 1,))
+    if fixed is not None:
+        ftype, text = fixed
+        return ftype, text[r % len(text)] if isinstance(text, list) else text
     if s == 2:
         if row.options:
             return vtype, option_value(row)

@@ -16,8 +16,10 @@ Run-time control (a test changes the switch while it runs): commands appended to
   clear <timeout|delay|generr|all>
   set <oid> <type> <value>   create or change one object
   remove <oid>            remove every object at or under <oid>
-Every accepted SET varbind is appended to <state>/sets.log as "<oid> <type> <value>"
-(octet strings as upper-case hex, numbers in decimal, addresses and identifiers dotted).
+Every SET varbind that reaches a backend is appended to <state>/sets.log as
+"<oid> <type> <value>" (octet strings as upper-case hex, numbers in decimal, addresses and
+identifiers dotted); one the backend refuses has " refused <error word>" after it. A SET
+snmpd refuses itself (a read community, an object nobody serves) reaches no backend.
 
 A SET takes effect whole or not at all, as a device's does. snmpd hands the backends the
 varbinds one by one and tells none of them when another varbind of the request fails, so
@@ -468,6 +470,8 @@ class Agent:
             entries.append([str(time.monotonic_ns()), 'refused'])
         with open(self.journal_path, 'w', encoding='latin-1') as f:
             f.write(''.join(' '.join(e) + '\n' for e in entries))
+        if reply != 'DONE':
+            self.record_refused(oid, typed, reply)
         if undo:
             # Every backend reads the control file before it answers; one write keeps the
             # lines together.
@@ -645,8 +649,21 @@ class Agent:
             self.keys.remove(oid)
 
     def record(self, oid, vtype, value):
-        line = '%s %s %s\n' % (oid_text(oid)[1:], SET_WORD.get(vtype, vtype),
-                               record_text(vtype, value))
+        self.record_line('%s %s %s' % (oid_text(oid)[1:], SET_WORD.get(vtype, vtype),
+                                       record_text(vtype, value)))
+
+    def record_refused(self, oid, typed, refusal):
+        """A refused varbind, with the value as snmpd handed it over."""
+        word, _, text = typed.partition(' ')
+        vtype = 'octet' if word == 'string' else (word or 'null')
+        try:
+            text = record_text(vtype, self.incoming(vtype, word, text))
+        except ValueError:
+            text = text.replace(' ', '')   # a value no type here reads
+        self.record_line('%s %s %s refused %s' % (oid_text(oid)[1:], vtype, text, refusal))
+
+    def record_line(self, text):
+        line = text + '\n'
         fd = os.open(self.record_path, os.O_WRONLY | os.O_APPEND | os.O_CREAT, 0o644)
         try:
             os.write(fd, line.encode('latin-1'))
