@@ -64,77 +64,73 @@ struct Case {
 
 bool BinderIdle(const VtSNMPRequest2Controls *Binder) { return Binder && !Binder->Busy; }
 
+TVlanStaticForm *Vlan(TForm *F) { return As<TVlanStaticForm>(F); }
+TPortTrunkForm *Trunk(TForm *F) { return As<TPortTrunkForm>(F); }
+TServerInformationForm *Servers(TForm *F) { return As<TServerInformationForm>(F); }
+TEnableMethodForm *Methods(TForm *F) { return As<TEnableMethodForm>(F); }
+TIPRuleForm *Rules(TForm *F) { return As<TIPRuleForm>(F); }
+
+bool VlanIdle(TForm *F) { return BinderIdle(Vlan(F)->VlanStaticRequest) && BinderIdle(Vlan(F)->NextFreeIndexRequest); }
+TListView *VlanList(TForm *F) { return Vlan(F)->LV_dot1qVlanStaticEntry; }
+TControl *VlanSet(TForm *F) { return Vlan(F)->SetBtn; }
+TControl *VlanDelete(TForm *F) { return Vlan(F)->DeleteBtn; }
+std::string VlanFields(TForm *F) { return Vlan(F)->ED_VLANID->Text() + " " + Vlan(F)->ED_VLANName->Text(); }
+
+bool TrunkIdle(TForm *F) { return BinderIdle(Trunk(F)->Binder.get()); }
+TListView *TrunkList(TForm *F) { return Trunk(F)->LV_PortTrunk; }
+TControl *TrunkSet(TForm *F) { return Trunk(F)->SetBtn; }
+TControl *TrunkDelete(TForm *F) { return Trunk(F)->BT_Delete; }
+std::string TrunkMembers(TForm *F) { return CheckedPorts(Trunk(F)->MemberGrid); }
+
+bool ServersIdle(TForm *F) { return BinderIdle(Servers(F)->Binder); }
+TListView *ServersList(TForm *F) { return Servers(F)->ListView1; }
+TControl *ServersEdit(TForm *F) { return Servers(F)->EditButton; }
+TControl *ServersDelete(TForm *F) { return Servers(F)->DeleteButton; }
+std::string ServersIp(TForm *F) { return Servers(F)->IPEdit->Text(); }
+
+bool MethodsIdle(TForm *F) { return BinderIdle(Methods(F)->Lists->Binder); }
+TListView *MethodsList(TForm *F) { return Methods(F)->ListView1; }
+TControl *MethodsEdit(TForm *F) { return Methods(F)->EditButton; }
+std::string MethodsName(TForm *F) { return Methods(F)->NameEdit->Text(); }
+
+bool RulesIdle(TForm *F) { return BinderIdle(Rules(F)->SNMPRequest); }
+TListView *RulesList(TForm *F) { return Rules(F)->ListView1; }
+TControl *RulesEdit(TForm *F) { return Rules(F)->EditButton; }
+std::string RulesSource(TForm *F) { return Rules(F)->SourceIPEdit->Text(); }
+// The user checks the source address column, which the write then carries.
+void CheckRulesSource(TForm *F)
+{
+    if (!Rules(F)->cbxSourceIP->Checked())
+        MouseClickControl(Rules(F)->cbxSourceIP);
+}
+
+const char *const VlanTable = "1.3.6.1.2.1.17.7.1.4.3.1";
+const char *const TrunkTable = "1.3.6.1.4.1.32473.11.70.9.2.9.3.1";
+const char *const ServerTable = "1.3.6.1.4.1.32473.12.5.10.1";
+const char *const MethodTable = "1.3.6.1.4.1.32473.12.5.4";
+const char *const RuleTable = "1.3.6.1.4.1.32473.12.9.3.2.1";
+
 const std::vector<Case> &Cases()
 {
     static const std::vector<Case> cases = {
-        {"VLAN Static, Set unanswered", [] { return new TVlanStaticForm(nullptr); },
-         [](TForm *f) {
-             return BinderIdle(As<TVlanStaticForm>(f)->VlanStaticRequest) &&
-                    BinderIdle(As<TVlanStaticForm>(f)->NextFreeIndexRequest);
-         },
-         [](TForm *f) { return As<TVlanStaticForm>(f)->LV_dot1qVlanStaticEntry; }, 0,
-         [](TForm *f) -> TControl * { return As<TVlanStaticForm>(f)->SetBtn; },
-         [](TForm *f) -> TControl * { return As<TVlanStaticForm>(f)->SetBtn; }, nullptr,
-         [](TForm *f) { return As<TVlanStaticForm>(f)->ED_VLANID->Text() + " " + As<TVlanStaticForm>(f)->ED_VLANName->Text(); },
-         "1 default", "1.3.6.1.2.1.17.7.1.4.3.1", true},
-        {"VLAN Static, Delete refused", [] { return new TVlanStaticForm(nullptr); },
-         [](TForm *f) {
-             return BinderIdle(As<TVlanStaticForm>(f)->VlanStaticRequest) &&
-                    BinderIdle(As<TVlanStaticForm>(f)->NextFreeIndexRequest);
-         },
-         [](TForm *f) { return As<TVlanStaticForm>(f)->LV_dot1qVlanStaticEntry; }, 0,
-         [](TForm *f) -> TControl * { return As<TVlanStaticForm>(f)->DeleteBtn; },
-         [](TForm *f) -> TControl * { return As<TVlanStaticForm>(f)->SetBtn; }, nullptr,
-         [](TForm *f) { return As<TVlanStaticForm>(f)->ED_VLANID->Text() + " " + As<TVlanStaticForm>(f)->ED_VLANName->Text(); },
-         "1 default", "1.3.6.1.2.1.17.7.1.4.3.1", false},
-        {"Port Trunk, Set refused", [] { return new TPortTrunkForm(nullptr); },
-         [](TForm *f) { return BinderIdle(As<TPortTrunkForm>(f)->Binder.get()); },
-         [](TForm *f) { return As<TPortTrunkForm>(f)->LV_PortTrunk; }, 0,
-         [](TForm *f) -> TControl * { return As<TPortTrunkForm>(f)->SetBtn; },
-         [](TForm *f) -> TControl * { return As<TPortTrunkForm>(f)->SetBtn; }, nullptr,
-         [](TForm *f) { return CheckedPorts(As<TPortTrunkForm>(f)->MemberGrid); }, "1,2,3,4",
-         "1.3.6.1.4.1.32473.11.70.9.2.9.3.1", false},
-        {"Port Trunk, Delete refused", [] { return new TPortTrunkForm(nullptr); },
-         [](TForm *f) { return BinderIdle(As<TPortTrunkForm>(f)->Binder.get()); },
-         [](TForm *f) { return As<TPortTrunkForm>(f)->LV_PortTrunk; }, 0,
-         [](TForm *f) -> TControl * { return As<TPortTrunkForm>(f)->BT_Delete; },
-         [](TForm *f) -> TControl * { return As<TPortTrunkForm>(f)->SetBtn; }, nullptr,
-         [](TForm *f) { return CheckedPorts(As<TPortTrunkForm>(f)->MemberGrid); }, "1,2,3,4",
-         "1.3.6.1.4.1.32473.11.70.9.2.9.3.1", false},
-        {"Server Information, Edit unanswered", [] { return new TServerInformationForm(nullptr); },
-         [](TForm *f) { return BinderIdle(As<TServerInformationForm>(f)->Binder); },
-         [](TForm *f) { return As<TServerInformationForm>(f)->ListView1; }, 0,
-         [](TForm *f) -> TControl * { return As<TServerInformationForm>(f)->EditButton; },
-         [](TForm *f) -> TControl * { return As<TServerInformationForm>(f)->EditButton; }, nullptr,
-         [](TForm *f) { return As<TServerInformationForm>(f)->IPEdit->Text(); }, "10.90.90.1",
-         "1.3.6.1.4.1.32473.12.5.10.1", true},
-        {"Server Information, Delete refused", [] { return new TServerInformationForm(nullptr); },
-         [](TForm *f) { return BinderIdle(As<TServerInformationForm>(f)->Binder); },
-         [](TForm *f) { return As<TServerInformationForm>(f)->ListView1; }, 0,
-         [](TForm *f) -> TControl * { return As<TServerInformationForm>(f)->DeleteButton; },
-         [](TForm *f) -> TControl * { return As<TServerInformationForm>(f)->EditButton; }, nullptr,
-         [](TForm *f) { return As<TServerInformationForm>(f)->IPEdit->Text(); }, "10.90.90.1",
-         "1.3.6.1.4.1.32473.12.5.10.1", false},
-        {"Enable method lists, Edit refused", [] { return new TEnableMethodForm(nullptr); },
-         [](TForm *f) { return BinderIdle(As<TEnableMethodForm>(f)->Lists->Binder); },
-         [](TForm *f) { return As<TEnableMethodForm>(f)->ListView1; }, 0,
-         [](TForm *f) -> TControl * { return As<TEnableMethodForm>(f)->EditButton; },
-         [](TForm *f) -> TControl * { return As<TEnableMethodForm>(f)->EditButton; }, nullptr,
-         [](TForm *f) { return As<TEnableMethodForm>(f)->NameEdit->Text(); }, "beta", "1.3.6.1.4.1.32473.12.5.4",
-         false},
-        {"IP rules, Edit refused", [] { return new TIPRuleForm(nullptr); },
-         [](TForm *f) { return BinderIdle(As<TIPRuleForm>(f)->SNMPRequest); },
-         [](TForm *f) { return As<TIPRuleForm>(f)->ListView1; }, 0,
-         [](TForm *f) -> TControl * { return As<TIPRuleForm>(f)->EditButton; },
-         [](TForm *f) -> TControl * { return As<TIPRuleForm>(f)->EditButton; },
-         // The user checks the source address column, which the write then carries.
-         [](TForm *f) {
-             TCheckBox *box = As<TIPRuleForm>(f)->cbxSourceIP;
-             if (!box->Checked())
-                 MouseClickControl(box);
-         },
-         [](TForm *f) { return As<TIPRuleForm>(f)->SourceIPEdit->Text(); }, "10.90.90.10",
-         "1.3.6.1.4.1.32473.12.9.3.2.1", false},
+        {"VLAN Static, Set unanswered", [] { return static_cast<TForm *>(new TVlanStaticForm(nullptr)); }, VlanIdle,
+         VlanList, 0, VlanSet, VlanSet, nullptr, VlanFields, "1 default", VlanTable, true},
+        {"VLAN Static, Delete refused", [] { return static_cast<TForm *>(new TVlanStaticForm(nullptr)); }, VlanIdle,
+         VlanList, 0, VlanDelete, VlanSet, nullptr, VlanFields, "1 default", VlanTable, false},
+        {"Port Trunk, Set refused", [] { return static_cast<TForm *>(new TPortTrunkForm(nullptr)); }, TrunkIdle,
+         TrunkList, 0, TrunkSet, TrunkSet, nullptr, TrunkMembers, "1,2,3,4", TrunkTable, false},
+        {"Port Trunk, Delete refused", [] { return static_cast<TForm *>(new TPortTrunkForm(nullptr)); }, TrunkIdle,
+         TrunkList, 0, TrunkDelete, TrunkSet, nullptr, TrunkMembers, "1,2,3,4", TrunkTable, false},
+        {"Server Information, Edit unanswered",
+         [] { return static_cast<TForm *>(new TServerInformationForm(nullptr)); }, ServersIdle, ServersList, 0,
+         ServersEdit, ServersEdit, nullptr, ServersIp, "10.90.90.1", ServerTable, true},
+        {"Server Information, Delete refused",
+         [] { return static_cast<TForm *>(new TServerInformationForm(nullptr)); }, ServersIdle, ServersList, 0,
+         ServersDelete, ServersEdit, nullptr, ServersIp, "10.90.90.1", ServerTable, false},
+        {"Enable method lists, Edit refused", [] { return static_cast<TForm *>(new TEnableMethodForm(nullptr)); },
+         MethodsIdle, MethodsList, 0, MethodsEdit, MethodsEdit, nullptr, MethodsName, "beta", MethodTable, false},
+        {"IP rules, Edit refused", [] { return static_cast<TForm *>(new TIPRuleForm(nullptr)); }, RulesIdle,
+         RulesList, 0, RulesEdit, RulesEdit, CheckRulesSource, RulesSource, "10.90.90.10", RuleTable, false},
     };
     return cases;
 }
