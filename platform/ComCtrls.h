@@ -277,7 +277,8 @@ public:
     void Clear() { FItems.Clear(); }
 
     // Order of a user's click on a row: OnChange and OnSelectItem(old, false) for the row left,
-    // OnChange and OnSelectItem(new, true) for the row picked, then OnClick.
+    // OnChange and OnSelectItem(new, true) for the row picked, then OnClick. A click on the row
+    // already selected picks it again: OnSelectItem(row, true), then OnClick.
     TLVChangeEvent OnChange;
     TLVSelectItemEvent OnSelectItem;
     TLVDeletedEvent OnDeletion;
@@ -293,6 +294,7 @@ public:
     TNotifyEvent OnRowsShown;
 
     // Platform side.
+    void PressRow(TListItem *Item);  // a left press on a row (null: on no row)
     void ItemTextChanged(TListItem *Item);
     void ColumnsChanged();
     void SelectionChangedFromView();

@@ -157,17 +157,26 @@ TEST_F(BootpRelayAgent, DeleteWritesInvalidForTheSelectedPair)
     EXPECT_EQ(l3_test::Captions(Form->ListView1), (std::vector<std::string>{"beta", "beta", "alpha"}));
 }
 
-TEST_F(BootpRelayAgent, AnAddressTheEncoderRefusesIsShownOverTheDialogAndTheDialogStaysOpen)
+// The dialog and the encoder test a server text alike, so the refusal the encoder alone makes is
+// of the row's address: an interface name so long that the row's instance would make an object
+// identifier longer than any may be. It is refused before anything is sent.
+TEST_F(BootpRelayAgent, ARowAddressTheEncoderRefusesIsShownOverTheDialogAndTheDialogStaysOpen)
 {
     Open();
     const int lines = Form->Memo1->Lines()->Count();
     ScriptedBoxes boxes;
-    EXPECT_TRUE(Add("alpha", "10.1"));
+    EXPECT_TRUE(Add(std::string(120, 'a'), "10.1.1.1"));
     ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }));
-    // The dialog's own address check speaks before the encoder would.
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Please input a valid ip"});
-    EXPECT_EQ(Form->Memo1->Lines()->Count(), lines) << Form->Memo1->Lines()->Text();
-    EXPECT_TRUE(Sets().empty());
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Owner, static_cast<TWinControl *>(Dlg));
+    EXPECT_NE(boxes.Shown[0].Text, "Please input a valid ip");
+    EXPECT_FALSE(boxes.Shown[0].Text.empty());
+    // The memo behind the dialog keeps the failed write's line.
+    ASSERT_EQ(Form->Memo1->Lines()->Count(), lines + 1) << Form->Memo1->Lines()->Text();
+    const std::string line = Form->Memo1->Lines()->Get(lines);
+    EXPECT_EQ(line.rfind("Set: ", 0), 0u) << line;
+    EXPECT_NE(line.find(boxes.Shown[0].Text), std::string::npos) << line;
+    EXPECT_TRUE(Switch->setRequests().empty());
     EXPECT_EQ(Form->ListView1->Items()->Count(), 4);
 }
 

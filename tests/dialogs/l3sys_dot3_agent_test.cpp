@@ -141,8 +141,11 @@ TEST_F(Dot3Agent, RefreshAndSetWaitForTheTableRead)
 TEST_F(Dot3Agent, ClosingStopsWatchingAndFreesBothBinders)
 {
     auto form = Open<Tdot3PauseForm>();
-    SelectRow(form->ListView1, 0);
-    AfterActivate run(form.get(), [&] { form->Close(); });
+    // The user picks a row in the shown form, then closes it.
+    AfterActivate run(form.get(), [&] {
+        SelectRow(form->ListView1, 0);
+        form->Close();
+    });
     form->ShowModal();
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_EQ(form->TableBinder, nullptr);

@@ -70,17 +70,18 @@ TEST_F(SystemLogHostAgent, OpensListsTheHostsAndFollowsTheSelection)
     EXPECT_FALSE(Form->EditButton->Enabled());
     EXPECT_FALSE(Form->DeleteButton->Enabled());
 
-    SelectRow(Form->ListView1, 1);
-    EXPECT_TRUE(Form->EditButton->Enabled());
-    EXPECT_TRUE(Form->DeleteButton->Enabled());
-    EXPECT_EQ(Dlg->IPAddrEdit->Text(), "10.1.1.2");
-    EXPECT_EQ(Dlg->FacComboBox->Text(), "local5");
-    EXPECT_EQ(Dlg->PortEdit->Text(), "514");
-
-    // Each activation gives the form its own caption over the menu's.
+    // Each activation gives the form its own caption over the menu's; the user picks a row in it.
     Form->SetCaption("System Log Host Table: 127.0.0.1");
-    AfterActivate run(Form.get(), [] {});
+    AfterActivate run(Form.get(), [&] {
+        SelectRow(Form->ListView1, 1);
+        EXPECT_TRUE(Form->EditButton->Enabled());
+        EXPECT_TRUE(Form->DeleteButton->Enabled());
+        EXPECT_EQ(Dlg->IPAddrEdit->Text(), "10.1.1.2");
+        EXPECT_EQ(Dlg->FacComboBox->Text(), "local5");
+        EXPECT_EQ(Dlg->PortEdit->Text(), "514");
+    });
     Form->ShowModal();
+    EXPECT_TRUE(run.Ran());
     EXPECT_EQ(Form->Caption(), "System Log Host: 127.0.0.1");
 }
 

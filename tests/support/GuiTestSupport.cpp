@@ -170,19 +170,17 @@ TListItem *FindRow(TListView *List, const std::string &Caption, const std::strin
     return nullptr;
 }
 
-void SelectRow(TListView *List, int Index)
-{
-    const TPoint p = List->ItemPosition(List->Items()->Items(Index));
-    List->UserClick(p.X, p.Y);
-}
+void SelectRow(TListView *List, int Index) { MouseClickRow(List, Index); }
 
 void ClickItem(TListView *List, TListItem *Row)
 {
-    List->SetSelected(Row);
-    List->Click();
+    if (Row)
+        MouseClickRow(List, Row->Index());
+    else
+        MouseClickBelowRows(List);
 }
 
-void ClickRow(TListView *List, int Row) { ClickItem(List, List->Items()->Items(Row)); }
+void ClickRow(TListView *List, int Row) { MouseClickRow(List, Row); }
 
 TListItem *ClickRow(TListView *List, const std::string &Caption)
 {
@@ -192,7 +190,7 @@ TListItem *ClickRow(TListView *List, const std::string &Caption)
     return row;
 }
 
-void ClickEmpty(TListView *List) { ClickItem(List, nullptr); }
+void ClickEmpty(TListView *List) { MouseClickBelowRows(List); }
 
 namespace {
 
@@ -204,16 +202,37 @@ QAbstractItemView *ViewOf(TListView *List)
     return view;
 }
 
+// The user sees the form: a window system delivers presses only to a window it has shown.
+void ShowListForm(TListView *List, QAbstractItemView *View)
+{
+    if (!View->isVisible())
+        if (TForm *form = List->ParentForm())
+            form->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(View->window()));
+}
+
+// The first cell of the row that has a width: hidden columns come first with none.
+QModelIndex ShownCell(QAbstractItemView *View, int Index)
+{
+    const QAbstractItemModel *model = View->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QModelIndex cell = model->index(Index, c);
+        if (View->visualRect(cell).width() > 0)
+            return cell;
+    }
+    return model->index(Index, 0);
+}
+
 QPoint RowCentre(TListView *List, int Index)
 {
     QAbstractItemView *view = ViewOf(List);
-    // A window system delivers presses only to a window it has shown: the user sees the form.
-    if (!view->isVisible())
-        if (TForm *form = List->ParentForm())
-            form->Show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    ShowListForm(List, view);
     List->ItemPosition(List->Items()->Items(Index));  // brings the view's rows up to date
-    return view->visualRect(view->model()->index(Index, 0)).center();
+    // The user scrolls the row into view before pressing it.
+    view->scrollTo(ShownCell(view, Index));
+    const QPoint at = view->visualRect(ShownCell(view, Index)).center();
+    EXPECT_TRUE(view->viewport()->rect().contains(at)) << "row " << Index << " is not in view";
+    return at;
 }
 
 }  // namespace
@@ -234,14 +253,16 @@ void MouseDoubleClickRow(TListView *List, int Index)
 void MouseClickBelowRows(TListView *List, bool Double)
 {
     QAbstractItemView *view = ViewOf(List);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    ShowListForm(List, view);
     const int n = List->Items()->Count();
     int y = 4;
     if (n > 0) {
         List->ItemPosition(List->Items()->Items(n - 1));
-        y = view->visualRect(view->model()->index(n - 1, 0)).bottom() + 4;
+        view->scrollTo(ShownCell(view, n - 1));
+        y = view->visualRect(ShownCell(view, n - 1)).bottom() + 4;
     }
     const QPoint at(8, y);
+    EXPECT_TRUE(view->viewport()->rect().contains(at)) << "no empty space below the rows";
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     if (Double)
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);

@@ -97,22 +97,22 @@ std::vector<std::string> Captions(TListView *List);
 std::vector<std::vector<std::string>> Rows(TListView *List);
 // The first row with that caption (and, when Second is given, that first sub-item), or null.
 TListItem *FindRow(TListView *List, const std::string &Caption, const std::string &Second = "");
-// Selects row Index as a user's click at its place does.
-void SelectRow(TListView *List, int Index);
-// A click on a row as the list reports it: the selection first, then the click handler.
-void ClickItem(TListView *List, TListItem *Row);
-void ClickRow(TListView *List, int Row);
-// Clicks the first row with that caption; returns it, or null when there is none.
-TListItem *ClickRow(TListView *List, const std::string &Caption);
-// A click on empty space of the list, which leaves no row selected.
-void ClickEmpty(TListView *List);
 // A mouse press and release on row Index as the window system delivers them: Qt events sent to
-// the list's viewport at the row's place on screen (the list's form is shown first if it is
-// not). Use these for what a click hits.
+// the list's viewport at the row's place on screen, scrolled into view (the list's form is shown
+// first if it is not). Every row helper below clicks this way.
 void MouseClickRow(TListView *List, int Index, Qt::MouseButton Button = Qt::LeftButton);
 void MouseDoubleClickRow(TListView *List, int Index);
 // The same below the last row (or in an empty list), a double click when Double.
 void MouseClickBelowRows(TListView *List, bool Double = false);
+// Selects row Index as a user's click at its place does (MouseClickRow).
+void SelectRow(TListView *List, int Index);
+// A click on a row, or below the rows for none.
+void ClickItem(TListView *List, TListItem *Row);
+void ClickRow(TListView *List, int Row);
+// Clicks the first row with that caption; returns it, or null when there is none.
+TListItem *ClickRow(TListView *List, const std::string &Caption);
+// A click on empty space below the rows, which leaves no row selected.
+void ClickEmpty(TListView *List);
 // A left press and release at the middle of a control, sent to its widget as the window system
 // delivers them: a disabled button takes no click.
 void MouseClickControl(TControl *Control);

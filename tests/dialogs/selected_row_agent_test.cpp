@@ -1,0 +1,207 @@
+// The row a list shows selected and what its form holds, after a write the switch refused or
+// never answered: the forms empty their fields then and leave the row highlighted, so a press on
+// that row must fill them again, and the next write goes to that row with its values.
+#include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/layer2/PortTrunk.h"
+#include "dialogs/layer2/VlanStaticFormUnit.h"
+#include "dialogs/security/EnableMethodListUnit.h"
+#include "dialogs/security/IPRuleUnit.h"
+#include "dialogs/security/ServerInfoUnit.h"
+#include "snmp_access/VtSNMPRequest2Edits.h"
+#include "support/TestTimeouts.h"
+#include "support/VlanStpAgentSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gui_test::MouseClickControl;
+using gui_test::MouseClickRow;
+using gui_test::PumpUntil;
+
+template <class F> F *As(TForm *Form) { return static_cast<F *>(Form); }
+
+std::string Join(const std::vector<int> &Numbers)
+{
+    std::string out;
+    for (int n : Numbers)
+        out += (out.empty() ? "" : ",") + std::to_string(n);
+    return out;
+}
+
+std::string CheckedPorts(const TStackingPortUitForm *Grid)
+{
+    std::vector<int> ports;
+    for (size_t k = 0; k < Grid->PortCheckBoxes.size(); ++k)
+        if (Grid->PortCheckBoxes[k]->Checked())
+            ports.push_back(static_cast<int>(k) + 1);
+    return Join(ports);
+}
+
+// One form: how it opens and when it is idle, its list and the row pressed, the write that
+// fails and the write that follows it, what the user sets before each write, and a field the
+// row fills with the text it shows for that row.
+struct Case {
+    const char *Name;
+    std::function<TForm *()> Open;
+    std::function<bool(TForm *)> Idle;
+    std::function<TListView *(TForm *)> List;
+    int Row;
+    std::function<TControl *(TForm *)> Failing;
+    std::function<TControl *(TForm *)> Write;
+    std::function<void(TForm *)> BeforeWrite;
+    std::function<std::string(TForm *)> Field;
+    std::string FieldText;
+    std::string Subtree;  // where the switch refuses the write (genErr) or stays silent
+    bool Silent;
+};
+
+bool BinderIdle(const VtSNMPRequest2Controls *Binder) { return Binder && !Binder->Busy; }
+
+TVlanStaticForm *Vlan(TForm *F) { return As<TVlanStaticForm>(F); }
+TPortTrunkForm *Trunk(TForm *F) { return As<TPortTrunkForm>(F); }
+TServerInformationForm *Servers(TForm *F) { return As<TServerInformationForm>(F); }
+TEnableMethodForm *Methods(TForm *F) { return As<TEnableMethodForm>(F); }
+TIPRuleForm *Rules(TForm *F) { return As<TIPRuleForm>(F); }
+
+bool VlanIdle(TForm *F) { return BinderIdle(Vlan(F)->VlanStaticRequest) && BinderIdle(Vlan(F)->NextFreeIndexRequest); }
+TListView *VlanList(TForm *F) { return Vlan(F)->LV_dot1qVlanStaticEntry; }
+TControl *VlanSet(TForm *F) { return Vlan(F)->SetBtn; }
+TControl *VlanDelete(TForm *F) { return Vlan(F)->DeleteBtn; }
+std::string VlanFields(TForm *F) { return Vlan(F)->ED_VLANID->Text() + " " + Vlan(F)->ED_VLANName->Text(); }
+
+bool TrunkIdle(TForm *F) { return BinderIdle(Trunk(F)->Binder.get()); }
+TListView *TrunkList(TForm *F) { return Trunk(F)->LV_PortTrunk; }
+TControl *TrunkSet(TForm *F) { return Trunk(F)->SetBtn; }
+TControl *TrunkDelete(TForm *F) { return Trunk(F)->BT_Delete; }
+std::string TrunkMembers(TForm *F) { return CheckedPorts(Trunk(F)->MemberGrid); }
+
+bool ServersIdle(TForm *F) { return BinderIdle(Servers(F)->Binder); }
+TListView *ServersList(TForm *F) { return Servers(F)->ListView1; }
+TControl *ServersEdit(TForm *F) { return Servers(F)->EditButton; }
+TControl *ServersDelete(TForm *F) { return Servers(F)->DeleteButton; }
+std::string ServersIp(TForm *F) { return Servers(F)->IPEdit->Text(); }
+
+bool MethodsIdle(TForm *F) { return BinderIdle(Methods(F)->Lists->Binder); }
+TListView *MethodsList(TForm *F) { return Methods(F)->ListView1; }
+TControl *MethodsEdit(TForm *F) { return Methods(F)->EditButton; }
+std::string MethodsName(TForm *F) { return Methods(F)->NameEdit->Text(); }
+
+bool RulesIdle(TForm *F) { return BinderIdle(Rules(F)->SNMPRequest); }
+TListView *RulesList(TForm *F) { return Rules(F)->ListView1; }
+TControl *RulesEdit(TForm *F) { return Rules(F)->EditButton; }
+std::string RulesSource(TForm *F) { return Rules(F)->SourceIPEdit->Text(); }
+// The user checks the source address column, which the write then carries.
+void CheckRulesSource(TForm *F)
+{
+    if (!Rules(F)->cbxSourceIP->Checked())
+        MouseClickControl(Rules(F)->cbxSourceIP);
+}
+
+const char *const VlanTable = "1.3.6.1.2.1.17.7.1.4.3.1";
+const char *const TrunkTable = "1.3.6.1.4.1.32473.11.70.9.2.9.3.1";
+const char *const ServerTable = "1.3.6.1.4.1.32473.12.5.10.1";
+const char *const MethodTable = "1.3.6.1.4.1.32473.12.5.4";
+const char *const RuleTable = "1.3.6.1.4.1.32473.12.9.3.2.1";
+
+const std::vector<Case> &Cases()
+{
+    static const std::vector<Case> cases = {
+        {"VLAN Static, Set unanswered", [] { return static_cast<TForm *>(new TVlanStaticForm(nullptr)); }, VlanIdle,
+         VlanList, 0, VlanSet, VlanSet, nullptr, VlanFields, "1 default", VlanTable, true},
+        {"VLAN Static, Delete refused", [] { return static_cast<TForm *>(new TVlanStaticForm(nullptr)); }, VlanIdle,
+         VlanList, 0, VlanDelete, VlanSet, nullptr, VlanFields, "1 default", VlanTable, false},
+        {"Port Trunk, Set refused", [] { return static_cast<TForm *>(new TPortTrunkForm(nullptr)); }, TrunkIdle,
+         TrunkList, 0, TrunkSet, TrunkSet, nullptr, TrunkMembers, "1,2,3,4", TrunkTable, false},
+        {"Port Trunk, Delete refused", [] { return static_cast<TForm *>(new TPortTrunkForm(nullptr)); }, TrunkIdle,
+         TrunkList, 0, TrunkDelete, TrunkSet, nullptr, TrunkMembers, "1,2,3,4", TrunkTable, false},
+        {"Server Information, Edit unanswered",
+         [] { return static_cast<TForm *>(new TServerInformationForm(nullptr)); }, ServersIdle, ServersList, 0,
+         ServersEdit, ServersEdit, nullptr, ServersIp, "10.90.90.1", ServerTable, true},
+        {"Server Information, Delete refused",
+         [] { return static_cast<TForm *>(new TServerInformationForm(nullptr)); }, ServersIdle, ServersList, 0,
+         ServersDelete, ServersEdit, nullptr, ServersIp, "10.90.90.1", ServerTable, false},
+        {"Enable method lists, Edit refused", [] { return static_cast<TForm *>(new TEnableMethodForm(nullptr)); },
+         MethodsIdle, MethodsList, 0, MethodsEdit, MethodsEdit, nullptr, MethodsName, "beta", MethodTable, false},
+        {"IP rules, Edit refused", [] { return static_cast<TForm *>(new TIPRuleForm(nullptr)); }, RulesIdle,
+         RulesList, 0, RulesEdit, RulesEdit, CheckRulesSource, RulesSource, "10.90.90.10", RuleTable, false},
+    };
+    return cases;
+}
+
+class SelectedRow : public vsa_test::DeviceFixture {
+protected:
+    void SetUp() override
+    {
+        DeviceFixture::SetUp();
+        Main->ST_StackMode->SetCaption("disabled");
+    }
+
+    // Presses the row and the write, as the user does, and waits until the form is idle again.
+    void PressRowAndWrite(const Case &C, TForm *Form, const std::function<TControl *(TForm *)> &Button)
+    {
+        MouseClickRow(C.List(Form), C.Row);
+        if (C.BeforeWrite)
+            C.BeforeWrite(Form);
+        MouseClickControl(Button(Form));
+        ASSERT_TRUE(PumpUntil([&] { return C.Idle(Form); }, 60000));
+    }
+};
+
+TEST_F(SelectedRow, APressOnTheRowStillSelectedAfterAFailedWriteFillsTheFormWithThatRow)
+{
+    for (const Case &c : Cases()) {
+        SCOPED_TRACE(c.Name);
+        Switch->clearFaults();
+        std::unique_ptr<TForm> form(c.Open());
+        ASSERT_TRUE(PumpUntil([&] { return c.Idle(form.get()); }, 60000));
+        TListView *list = c.List(form.get());
+        ASSERT_GT(list->Items()->Count(), c.Row);
+
+        {
+            // A silent switch leaves the request to the program's own time-out.
+            std::optional<vt_test::ProductTimeouts> own;
+            if (c.Silent) {
+                own.emplace();
+                Switch->stallSubtree(c.Subtree);
+            } else {
+                Switch->genErrSubtree(c.Subtree);
+            }
+            PressRowAndWrite(c, form.get(), c.Failing);
+        }
+        Switch->clearFaults();
+        Switch->startBackends();  // what the silent switch held back is answered before the record is cleared
+        ASSERT_GT(list->Items()->Count(), c.Row);
+        TListItem *row = list->Items()->Items(c.Row);
+
+        // The user presses the row the list still shows selected: the form holds it again.
+        MouseClickRow(list, c.Row);
+        ASSERT_TRUE(PumpUntil([&] { return c.Idle(form.get()); }, 60000));
+        EXPECT_EQ(list->Selected(), row);
+        EXPECT_EQ(c.Field(form.get()), c.FieldText);
+
+        // The write that follows takes that row's values, as the same write after a fresh press.
+        Boxes.Shown.clear();
+        Switch->clearSetRecord();
+        if (c.BeforeWrite)
+            c.BeforeWrite(form.get());
+        MouseClickControl(c.Write(form.get()));
+        ASSERT_TRUE(PumpUntil([&] { return c.Idle(form.get()); }, 60000));
+        EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{});
+        const std::vector<std::vector<std::string>> written = SetRequests();
+
+        Switch->clearSetRecord();
+        PressRowAndWrite(c, form.get(), c.Write);
+        EXPECT_FALSE(SetRequests().empty());
+        EXPECT_EQ(written, SetRequests());
+        form.reset();
+    }
+}
+
+}  // namespace
