@@ -67,6 +67,9 @@ public:
     // and closes the window once they have ended.
     uint8_t ReadingDevice = 0;
     uint8_t CloseAfterReading = 0;
+    // Whether the running start-up or refresh is to stop now: this window or the waiting
+    // dialog was closed. Runs no messages.
+    bool DeviceReadStopped();
     uint8_t &HighDpi = DeviceContext.HighDpi;
     float ScaleFactor = 1.0f;
     std::unique_ptr<std::vector<TSpeedButton *>> PortButtons;

@@ -25,13 +25,15 @@ constexpr int PortWalkLimit = 12 * 64;
 
 // The binder of a start-up table walk: a row beyond its limit is not shown and ends the
 // walk, which then finishes as a walk does. RowsChanged, when set, is told when the list is
-// cleared and after each row it gets.
+// cleared and after each row it gets. Stopped, when set, is asked at each reply: once it
+// holds, the walk ends there.
 class StartupTableBinder : public VtSNMPRequest2Edits {
 public:
     StartupTableBinder(TWinControl *form, int limit) : VtSNMPRequest2Edits(form), Limit(limit) {}
     const int Limit;
     bool Cut = false;
     std::function<void()> RowsChanged;
+    std::function<bool()> Stopped;
 
 protected:
     void BeforeGet() override
@@ -44,6 +46,12 @@ protected:
     }
     void OnValues() override
     {
+        // A close taken since the last reply (it may have run just before this one was read):
+        // no further step goes out.
+        if (Stopped && Stopped()) {
+            Request->Alive = 0;
+            return;
+        }
         if (RowCount >= Limit) {
             Cut = true;
             Request->Alive = 0;
@@ -166,11 +174,10 @@ void TMainForm::LoadDeviceInformation()
     // A close of this window or of the waiting dialog stops the reads. The waiting dialog is
     // the only window a user reaches now: its close stands for this window's, so start-up is
     // stopped whole rather than going on without what was not read.
-    const auto closing = [this] {
-        if (WaitingForm && WaitingForm->ModalResult() != mrNone)
-            CloseAfterReading = 1;
-        return CloseAfterReading || (Application && Application->Terminated());
-    };
+    const auto closing = [this] { return DeviceReadStopped(); };
+    for (VtSNMPRequest2Edits *binder : {UnitTableRequest, PortTableRequest})
+        if (auto *table = dynamic_cast<StartupTableBinder *>(binder))
+            table->Stopped = closing;
     ReadingDevice = 1;
     try {
         for (VtSNMPRequest2Edits **binder : {&UnitTableRequest, &PortTableRequest, &StackModeRequest}) {
@@ -187,6 +194,13 @@ void TMainForm::LoadDeviceInformation()
     // The window's close waits for the reads to end; the rest of start-up is skipped.
     if (closing() || CloseAfterReading)
         throw std::runtime_error("Start-up closed");
+}
+
+bool TMainForm::DeviceReadStopped()
+{
+    if (WaitingForm && WaitingForm->ModalResult() != mrNone)
+        CloseAfterReading = 1;
+    return CloseAfterReading || (Application && Application->Terminated());
 }
 
 bool TMainForm::EndDeviceRead()
