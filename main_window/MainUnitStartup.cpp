@@ -120,6 +120,7 @@ void TMainForm::FormActivate(TObject *)
     std::unique_ptr<TWaitingForm> dialog(new TWaitingForm(this));
     WaitingForm = dialog.get();
     WaitingForm->SetCaption("Initializing Panel");
+    WaitingForm->CloseEndsProgram = 1;
     WaitingForm->ShowModal();
     dialog.reset();
     WaitingForm = nullptr;
@@ -171,9 +172,8 @@ void TMainForm::LoadDeviceInformation()
         }
     }
 
-    // A close of this window or of the waiting dialog stops the reads. The waiting dialog is
-    // the only window a user reaches now: its close stands for this window's, so start-up is
-    // stopped whole rather than going on without what was not read.
+    // A close of this window (or of the waiting dialog at the first start) stops the reads:
+    // start-up is stopped whole rather than going on without what was not read.
     const auto closing = [this] { return DeviceReadStopped(); };
     for (VtSNMPRequest2Edits *binder : {UnitTableRequest, PortTableRequest})
         if (auto *table = dynamic_cast<StartupTableBinder *>(binder))
@@ -191,14 +191,14 @@ void TMainForm::LoadDeviceInformation()
         SetStatusText("Get Unit Information Failed");
     }
     ReadingDevice = 0;
-    // The window's close waits for the reads to end; the rest of start-up is skipped.
-    if (closing() || CloseAfterReading)
+    // A close skips the rest of the sequence.
+    if (closing())
         throw std::runtime_error("Start-up closed");
 }
 
 bool TMainForm::DeviceReadStopped()
 {
-    if (WaitingForm && WaitingForm->ModalResult() != mrNone)
+    if (WaitingForm && WaitingForm->TakeClose())
         CloseAfterReading = 1;
     return CloseAfterReading || (Application && Application->Terminated());
 }
