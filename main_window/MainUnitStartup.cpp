@@ -86,13 +86,15 @@ bool WasCut(VtSNMPRequest2Edits *binder)
 
 // Waits for the next event while the binder has a read out: the read ends by its reply
 // or its time-out, both delivered from the session's timer and sockets. Once closing()
-// holds, the binder sends no further step and the wait lasts only until the step in
-// flight has ended.
+// holds, the read is let go rather than awaited: start-up writes nothing, and a silent
+// device would hold the close for the rest of its time-outs.
 void WaitForRead(VtSNMPRequest2Edits *const &binder, const std::function<bool()> &closing = nullptr)
 {
     while (binder && binder->Busy) {
-        if (closing && closing())
-            binder->Request->Alive = 0;
+        if (closing && closing()) {
+            binder->Abandon();
+            return;
+        }
         if (Application)
             Application->HandleMessage();
         else

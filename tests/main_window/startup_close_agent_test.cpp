@@ -163,8 +163,10 @@ struct StageCase {
 
 void PrintTo(const StageCase &c, std::ostream *os) { *os << c.Name; }
 
+// A read the program waits for in the message loop is let go at once, well before its time-out
+// and retry (2 s) could end it; a synchronous read holds the close back until they have.
 const StageCase Stages[] = {
-    {"unit walk", UnitTableEntry, 5000},
+    {"unit walk", UnitTableEntry, 1500},
     {"stacking-mode read", StackModeObject, 5000},
     {"RMON state read, panels built", RmonStateObject, 5000},
 };
