@@ -64,9 +64,12 @@ public:
     uint8_t PanelsReady = 0;
     uint8_t Activated = 0;
     // Set while start-up or a refresh reads the device: a close meanwhile stops the reads
-    // and closes the window once they have ended.
+    // and closes the window once the sequence has unwound.
     uint8_t ReadingDevice = 0;
     uint8_t CloseAfterReading = 0;
+    // Whether the running start-up or refresh is to stop now: this window was closed, or the
+    // waiting dialog was at the first start (TWaitingForm::TakeClose). Runs no messages.
+    bool DeviceReadStopped();
     uint8_t &HighDpi = DeviceContext.HighDpi;
     float ScaleFactor = 1.0f;
     std::unique_ptr<std::vector<TSpeedButton *>> PortButtons;

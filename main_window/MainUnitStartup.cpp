@@ -25,13 +25,15 @@ constexpr int PortWalkLimit = 12 * 64;
 
 // The binder of a start-up table walk: a row beyond its limit is not shown and ends the
 // walk, which then finishes as a walk does. RowsChanged, when set, is told when the list is
-// cleared and after each row it gets.
+// cleared and after each row it gets. Stopped, when set, is asked at each reply: once it
+// holds, the walk ends there.
 class StartupTableBinder : public VtSNMPRequest2Edits {
 public:
     StartupTableBinder(TWinControl *form, int limit) : VtSNMPRequest2Edits(form), Limit(limit) {}
     const int Limit;
     bool Cut = false;
     std::function<void()> RowsChanged;
+    std::function<bool()> Stopped;
 
 protected:
     void BeforeGet() override
@@ -44,6 +46,12 @@ protected:
     }
     void OnValues() override
     {
+        // A close taken since the last reply (it may have run just before this one was read):
+        // no further step goes out.
+        if (Stopped && Stopped()) {
+            Request->Alive = 0;
+            return;
+        }
         if (RowCount >= Limit) {
             Cut = true;
             Request->Alive = 0;
@@ -78,13 +86,15 @@ bool WasCut(VtSNMPRequest2Edits *binder)
 
 // Waits for the next event while the binder has a read out: the read ends by its reply
 // or its time-out, both delivered from the session's timer and sockets. Once closing()
-// holds, the binder sends no further step and the wait lasts only until the step in
-// flight has ended.
+// holds, the read is let go rather than awaited: start-up writes nothing, and a silent
+// device would hold the close for the rest of its time-outs.
 void WaitForRead(VtSNMPRequest2Edits *const &binder, const std::function<bool()> &closing = nullptr)
 {
     while (binder && binder->Busy) {
-        if (closing && closing())
-            binder->Request->Alive = 0;
+        if (closing && closing()) {
+            binder->Abandon();
+            return;
+        }
         if (Application)
             Application->HandleMessage();
         else
@@ -112,6 +122,7 @@ void TMainForm::FormActivate(TObject *)
     std::unique_ptr<TWaitingForm> dialog(new TWaitingForm(this));
     WaitingForm = dialog.get();
     WaitingForm->SetCaption("Initializing Panel");
+    WaitingForm->CloseEndsProgram = 1;
     WaitingForm->ShowModal();
     dialog.reset();
     WaitingForm = nullptr;
@@ -163,14 +174,12 @@ void TMainForm::LoadDeviceInformation()
         }
     }
 
-    // A close of this window or of the waiting dialog stops the reads. The waiting dialog is
-    // the only window a user reaches now: its close stands for this window's, so start-up is
-    // stopped whole rather than going on without what was not read.
-    const auto closing = [this] {
-        if (WaitingForm && WaitingForm->ModalResult() != mrNone)
-            CloseAfterReading = 1;
-        return CloseAfterReading || (Application && Application->Terminated());
-    };
+    // A close of this window (or of the waiting dialog at the first start) stops the reads:
+    // start-up is stopped whole rather than going on without what was not read.
+    const auto closing = [this] { return DeviceReadStopped(); };
+    for (VtSNMPRequest2Edits *binder : {UnitTableRequest, PortTableRequest})
+        if (auto *table = dynamic_cast<StartupTableBinder *>(binder))
+            table->Stopped = closing;
     ReadingDevice = 1;
     try {
         for (VtSNMPRequest2Edits **binder : {&UnitTableRequest, &PortTableRequest, &StackModeRequest}) {
@@ -184,9 +193,16 @@ void TMainForm::LoadDeviceInformation()
         SetStatusText("Get Unit Information Failed");
     }
     ReadingDevice = 0;
-    // The window's close waits for the reads to end; the rest of start-up is skipped.
-    if (closing() || CloseAfterReading)
+    // A close skips the rest of the sequence.
+    if (closing())
         throw std::runtime_error("Start-up closed");
+}
+
+bool TMainForm::DeviceReadStopped()
+{
+    if (WaitingForm && WaitingForm->TakeClose())
+        CloseAfterReading = 1;
+    return CloseAfterReading || (Application && Application->Terminated());
 }
 
 bool TMainForm::EndDeviceRead()

@@ -1,9 +1,10 @@
 #include "main_window/WaitingFormUnit.h"
 
 #include <exception>
-#include <stdexcept>
+#include <functional>
 
 #include "main_window/MainUnit.h"
+#include "platform/Application.h"
 
 TWaitingForm *WaitingForm = nullptr;
 
@@ -50,31 +51,52 @@ void TWaitingForm::FormActivate(TObject *)
         return;
     StartupSequenceDone = 1;
     TMainForm *m = MainForm;
-    // A close of this dialog or of the window meanwhile: nothing more is built.
-    const auto stopped = [this, m] { return ModalResult() != mrNone || m->CloseAfterReading; };
-    try {
-        m->LoadDeviceInformation();
-        if (stopped())
-            throw std::runtime_error("Start-up closed");
-        if (m->PanelsReady == 0) {
-            m->ClosePanelForms();
-            m->PortButtons->clear();
+    const std::function<void()> steps[] = {
+        [m] { m->LoadDeviceInformation(); },
+        [m] {
+            if (m->PanelsReady == 0) {
+                m->ClosePanelForms();
+                m->PortButtons->clear();
+            }
+        },
+        [m] { m->BuildFrontPanels(); },
+        [m] {
+            m->AttachPortPopupMenu();
+            m->BindPortButtonGroup();
+        },
+        [m] { m->UpdateRmonMenuState(); },
+        [m] { m->Update8021xMenuState(); },
+        [m] { m->UpdateUnitInfoMenuState(); },
+    };
+    for (const std::function<void()> &step : steps) {
+        bool failed = false;
+        try {
+            step();
+        } catch (const std::exception &) {
+            // The initialisation ends at the failing step; each step has written its own
+            // failure to the status bar, and the dialog closes all the same.
+            failed = true;
         }
-        m->BuildFrontPanels();
-        m->AttachPortPopupMenu();
-        m->BindPortButtonGroup();
-        m->UpdateRmonMenuState();
-        m->Update8021xMenuState();
-        m->UpdateUnitInfoMenuState();
-    } catch (const std::exception &) {
-        // The initialisation ends at the failing step; each step has written its own
-        // failure to the status bar, and the dialog closes all the same.
+        // What came during the step runs now, a close among them (a synchronous read holds
+        // it back until here): a close stops the sequence as a failure does, so that nothing
+        // more is built.
+        if (Application)
+            Application->ProcessMessages();
+        if (m->DeviceReadStopped() || failed)
+            break;
     }
-    // This dialog's close box (or Alt+F4) while the sequence ran ends the program as the
-    // window's close does: start-up is stopped whole, never shown half done.
-    if (ModalResult() != mrNone)
-        m->CloseAfterReading = 1;
     PostMessage(this, WM_CLOSE);
+}
+
+bool TWaitingForm::TakeClose()
+{
+    if (ModalResult() == mrNone)
+        return false;
+    if (CloseEndsProgram)
+        return true;
+    // Undone before the modal loop could act on it: the refresh goes on to its end.
+    SetModalResult(mrNone);
+    return false;
 }
 
 void TWaitingForm::Timer1Timer(TObject *)

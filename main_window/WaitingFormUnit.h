@@ -16,6 +16,14 @@ public:
     TTimer *Timer1;
 
     uint8_t StartupSequenceDone = 0;
+    // Set for the first start, where this dialog is the only window a user reaches: its close
+    // then stands for the main window's and ends the program. A refresh leaves it clear.
+    uint8_t CloseEndsProgram = 0;
+
+    // A close of this dialog from the window system while the sequence runs (it has no close
+    // box, and it closes itself only once the sequence has ended): true when it is to stop the
+    // sequence; a refresh takes no close and goes on.
+    bool TakeClose();
 
     void FormCreate(TObject *Sender);
     void FormActivate(TObject *Sender);

@@ -64,6 +64,15 @@ VtSNMPRequest::~VtSNMPRequest()
     AliveToken.reset();
 }
 
+void VtSNMPRequest::Abandon()
+{
+    Alive = 0;
+    // The steps in flight carry the old token: it expires here, so their replies are dropped
+    // before they reach this request. Later steps carry the new one.
+    AliveToken = std::make_shared<int>(0);
+    Outstanding = 0;
+}
+
 // ---- the virtual hooks -----------------------------------------------------------------------
 
 std::string VtSNMPRequest::SubstituteVars(const std::string &text, bool quote, char marker)

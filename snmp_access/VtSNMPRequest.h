@@ -46,6 +46,9 @@ public:
     // Clears Alive and lets window messages run while asynchronous steps are
     // outstanding, for at most 6000 ms.
     virtual ~VtSNMPRequest();
+    // Clears Alive and lets go of the asynchronous steps in flight: their replies are
+    // dropped when they come, and neither a caller nor the destructor waits for them.
+    void Abandon();
     VtSNMPRequest(const VtSNMPRequest &) = delete;
     VtSNMPRequest &operator=(const VtSNMPRequest &) = delete;
 

@@ -213,6 +213,16 @@ void VtSNMPRequest2Controls::Get()
     }
 }
 
+void VtSNMPRequest2Controls::Abandon()
+{
+    Request->Abandon();
+    FWalking = false;
+    FReadAgain = false;
+    FSkippedRows.clear();
+    PendingOperations = 0;
+    Busy = 0;
+}
+
 void VtSNMPRequest2Controls::Set(uint8_t refresh, uint8_t collect, const std::string &indexList,
                                  const std::vector<std::string> *valueSource)
 {

@@ -59,6 +59,9 @@ public:
     void SetMessageTarget(TStatusPanel *panel);
 
     void Get();
+    // Stops the binder's reads and writes and lets go of those in flight (VtSNMPRequest::Abandon):
+    // the binder is idle at once, and no reply in flight reaches it.
+    void Abandon();
     // indexList: empty (every writable item) or comma-separated item positions;
     // valueSource: optional values for those positions.
     void Set(uint8_t refresh, uint8_t collect, const std::string &indexList = std::string(),

@@ -11,38 +11,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
-#include <QWindow>
-
 #include "main_window/MainUnit.h"
 #include "main_window/WaitingFormUnit.h"
 #include "platform/Application.h"
 #include "platform/ComCtrls.h"
 #include "platform/Dialogs.h"
-#include "platform/Timer.h"
 #include "support/CraftedAgent.h"
 #include "support/MainWindowTestSupport.h"
-
-// The window system's entry for a close it delivers (a close box, Alt+F4, a window manager's
-// close): the path on which Qt drops the close of a window a modal dialog blocks.
-class QWindowSystemInterface {
-public:
-    struct SynchronousDelivery {};
-    template <typename Delivery>
-    static bool handleCloseEvent(QWindow *window);
-};
+#include "support/WindowSystemClose.h"
 
 namespace {
 
 using vt_test::CraftedAgent;
-
-// Closes the form's window as the window manager does.
-void WindowManagerClose(TForm *Form)
-{
-    QWindow *window = Form->Widget()->windowHandle();
-    ASSERT_NE(window, nullptr);
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window);
-}
 
 const std::string UnitEntry = "1.3.6.1.4.1.32473.12.11.1.9.4.1";
 const std::string PortEntry = "1.3.6.1.4.1.32473.11.70.9.2.3.1.1";
@@ -113,21 +93,16 @@ protected:
         Agent.reset();
     }
 
-    // Runs start-up; closer, when given, is asked on a 1 ms timer until it has acted.
+    // Runs start-up; closer, when given, is asked just before each reply is read until it
+    // has acted: what it does comes between two replies whatever the device's speed.
     void Activate(const std::function<bool()> &closer = nullptr)
     {
-        TTimer timer(nullptr);
         bool acted = false;
-        if (closer) {
-            timer.SetInterval(1);
-            timer.SetOnTimer([&](TObject *) {
-                if (!acted)
-                    acted = closer();
-            });
-            timer.SetEnabled(true);
-        }
+        mw_test::BeforeEachReply hook([&] {
+            if (closer && !acted)
+                acted = closer();
+        });
         Window->FormActivate(Window);
-        timer.SetEnabled(false);
         if (closer) {
             EXPECT_TRUE(acted);
         }
@@ -162,7 +137,9 @@ TEST_F(StartupWalkTest, EndlessTablesAreCutAndTheStatusBarSaysSoPastTheLedPolls)
 
 // Start-up ends the program, with no panel built from what was not read, whichever window the
 // user closes while the unit walk runs: the waiting dialog (the window in front) or the main
-// window behind it, each closed through the window system.
+// window behind it, each closed through the window system. The close comes once 3 unit rows
+// are in, just before the next reply is read: that reply may still show its row, but no
+// request follows it, however fast the device answers.
 TEST_F(StartupWalkTest, ACloseDuringStartUpEndsTheProgramWithoutAPanel)
 {
     for (const bool dialog : {true, false}) {
@@ -173,16 +150,19 @@ TEST_F(StartupWalkTest, ACloseDuringStartUpEndsTheProgramWithoutAPanel)
         }
         Window->Show();
         size_t panelsAtClose = 0;
-        Activate([this, dialog, &panelsAtClose] {
+        int rowsAtClose = 0;
+        int requestsAtClose = 0;
+        Activate([&] {
             if (!WaitingForm || !Window->UnitListView || Window->UnitListView->Items()->Count() < 3)
                 return false;
             panelsAtClose = Window->PanelForms ? Window->PanelForms->size() : 0;
-            WindowManagerClose(dialog ? static_cast<TForm *>(WaitingForm) : Window);
+            rowsAtClose = Window->UnitListView->Items()->Count();
+            requestsAtClose = Answered.load();
+            mw_test::WindowManagerClose(dialog ? static_cast<TForm *>(WaitingForm) : Window);
             return true;
         });
         EXPECT_EQ(panelsAtClose, 0u);
-        EXPECT_LT(Answered.load(), 100);
-        EXPECT_LT(Window->UnitListView->Items()->Count(), 12);
+        EXPECT_LE(Window->UnitListView->Items()->Count(), rowsAtClose + 1);
         EXPECT_EQ(Window->PortInfoListView->Items()->Count(), 0);
         // The window closed once start-up had unwound: no panel, no binder, and it frees itself.
         EXPECT_TRUE(!Window->PanelForms || Window->PanelForms->empty());
@@ -193,9 +173,8 @@ TEST_F(StartupWalkTest, ACloseDuringStartUpEndsTheProgramWithoutAPanel)
         while (MainForm && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
             Application->ProcessMessages();
         EXPECT_EQ(MainForm, nullptr);
-        const int answered = Answered.load();
         for (int i = 0; i < 50; ++i)
             Application->ProcessMessages();
-        EXPECT_EQ(Answered.load(), answered);
+        EXPECT_EQ(Answered.load(), requestsAtClose);
     }
 }

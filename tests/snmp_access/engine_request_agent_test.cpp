@@ -839,6 +839,34 @@ TEST_F(EngineAgent, DeletingWaitsForTheStepInFlight)
     EXPECT_EQ(done.Error.Code, 0);
 }
 
+// An abandoned step is not waited for, neither by the request kept nor by its destruction,
+// and its reply, when it comes, completes nothing.
+TEST_F(EngineAgent, AbandonedStepIsNeitherAwaitedNorCompleted)
+{
+    Switch->setDelay(300);
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "request deleted" : "request kept");
+        Completion done;
+        auto request = std::make_unique<VtSNMPRequest>();
+        request->VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
+        request->GetAsync(&Completion::Done, &done, true);
+        ASSERT_EQ(request->Outstanding, 1);
+        request->Abandon();
+        EXPECT_EQ(request->Outstanding, 0);
+        EXPECT_EQ(request->Alive, 0);
+        if (deleted)
+            request.reset();
+        EXPECT_EQ(done.Calls, 0);
+        // The reply arrives now, however long a loaded machine takes.
+        EXPECT_TRUE(PumpUntil([] { return VtSNMPSession->pending() == 0; }));
+        PumpFor(100);
+        EXPECT_EQ(done.Calls, 0);
+        if (!deleted) {
+            EXPECT_EQ(request->Outstanding, 0);
+        }
+    }
+}
+
 TEST_F(EngineAgent, ClosingTheSessionEndsPendingRequests)
 {
     // A socket that takes the requests and never answers.
