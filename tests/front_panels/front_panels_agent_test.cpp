@@ -333,25 +333,23 @@ TEST_F(PanelWindowTest, SixUnitsScrollDownOnly)
     SavePicture("stack6");
 }
 
-// Chooses a menu command as a user does: a press on its top-level menu in the bar, then on the
-// command in the list that opens.
-void ChooseMenuCommand(TMainForm *w, TMenuItem *item)
+// Opens the menus of Path one after the other with the mouse, as a user does, and clicks its
+// last item; returns once that item's command has run.
+void ClickMenuPath(TMainForm *w, const std::vector<const char *> &Path)
 {
-    w->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->Widget()));
-    QAction *command = item->Action();
-    QMenu *list = nullptr;
-    for (QMenuBar *row : w->Widget()->findChildren<QMenuBar *>()) {
-        for (QAction *top : row->actions()) {
-            if (!top->menu() || !top->menu()->actions().contains(command))
-                continue;
-            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->actionGeometry(top).center());
-            list = top->menu();
-        }
+    QAction *top = w->MenuItem(Path[0])->Action();
+    QMenuBar *row = nullptr;
+    for (QMenuBar *r : w->Widget()->findChildren<QMenuBar *>())
+        if (r->isVisible() && r->actions().contains(top))
+            row = r;
+    ASSERT_NE(row, nullptr) << Path[0];
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->actionGeometry(top).center());
+    for (size_t i = 1; i < Path.size(); ++i) {
+        QMenu *menu = w->MenuItem(Path[i - 1])->SubMenu();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000)) << Path[i - 1];
+        QAction *item = w->MenuItem(Path[i])->Action();
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
     }
-    ASSERT_NE(list, nullptr) << "the command is in no top-level menu";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
-    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->actionGeometry(command).center());
 }
 
 // A unit whose LED poll failed leaves the stack: after Refresh Panel the remaining panels'
@@ -390,7 +388,9 @@ TEST_F(PanelWindowTest, AFailedLedPollGivesWayOnceRefreshPanelRebuildsThePanels)
     for (int column = 1; column <= 9; ++column)
         Sim->removeSubtree(entry + "." + std::to_string(column) + ".2");
     Answer = [](const TMessageBoxRequest &) { return IDOK; };
-    ChooseMenuCommand(w, w->MenuItem("RefreshPanel2"));
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->Widget()));
+    ClickMenuPath(w, {"Configuration1", "RefreshPanel2"});
     ASSERT_TRUE(PumpUntil([&] { return w->PanelForms->size() == 2u && WaitingForm == nullptr; }, 60000));
     // Two LED polls of each remaining panel, then what the user reads.
     for (int poll = 0; poll < 2; ++poll)
@@ -541,22 +541,7 @@ class NoticeTest : public PanelWindowTest {
 protected:
     // Opens the menus of Path one after the other with the mouse, as a user does, and clicks
     // its last item; returns once that item's command has run.
-    void ClickMenuPath(const std::vector<const char *> &Path)
-    {
-        QAction *top = Window->MenuItem(Path[0])->Action();
-        QMenuBar *row = nullptr;
-        for (QMenuBar *r : Window->Widget()->findChildren<QMenuBar *>())
-            if (r->isVisible() && r->actions().contains(top))
-                row = r;
-        ASSERT_NE(row, nullptr) << Path[0];
-        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->actionGeometry(top).center());
-        for (size_t i = 1; i < Path.size(); ++i) {
-            QMenu *menu = Window->MenuItem(Path[i - 1])->SubMenu();
-            ASSERT_TRUE(PumpUntil([menu] { return menu->isVisible(); }, 5000)) << Path[i - 1];
-            QAction *item = Window->MenuItem(Path[i])->Action();
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-        }
-    }
+    void ClickMenuPath(const std::vector<const char *> &Path) { ::ClickMenuPath(Window, Path); }
     std::string Line() const { return Window->StatusBar->Panels()->Items(0)->Text(); }
     // Lets the LED polls write Count fresh lines to panel 0 (each names the time it came).
     bool WaitForPollLines(int Count)
