@@ -97,15 +97,16 @@ TFrontPanelForm::TFrontPanelForm(TComponent *AOwner, const PanelModelDesc &Model
 TFrontPanelForm::~TFrontPanelForm()
 {
     // A panel freed with its owner, without a close, still stops its binders first: their
-    // timers and shapes belong to this form.
+    // timers and shapes belong to this form. The program is ending then: a read in flight is
+    // let go, not awaited (a silent device would hold the exit for its time-outs).
     if (LedPoller) {
         LedPoller->StopPolling();
-        LedPoller->Request->Alive = 0;
+        LedPoller->Abandon();
         delete LedPoller;
         LedPoller = nullptr;
     }
     if (LinkProbe) {
-        LinkProbe->Request->Alive = 0;
+        LinkProbe->Abandon();
         delete LinkProbe;
         LinkProbe = nullptr;
     }
@@ -202,7 +203,12 @@ void TFrontPanelForm::ProbeComboLinks()
                 LinkProbe->Mode = 0;
                 LinkProbe->BindLabel(0, ST_ComboPortLinkStatus);
             }
-            LinkProbe->Get();
+            if (Host.Stopped) {
+                if (!LinkProbe->GetRunningMessages(Host.Stopped))
+                    break;  // the program ends: the ports not asked stay at no link
+            } else {
+                LinkProbe->Get();
+            }
             ComboFiberLink[k] = ST_ComboPortLinkStatus->Caption() == "link-pass" ? 1 : 0;
         }
     } catch (const std::exception &) {

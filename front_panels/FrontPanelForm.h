@@ -5,6 +5,7 @@
 // geometry (and the PoE model adds its extra components).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,13 @@ class TStatusBar;
 class VtSNMPRequest2Leds;
 class VtSNMPRequest2Edits;
 
-// What the window that creates a panel lends it: the list its port buttons join and the status
-// bar whose first panel shows the LED poller's result. Null: none.
+// What the window that creates a panel lends it: the list its port buttons join, the status
+// bar whose first panel shows the LED poller's result and, while a close may end the program
+// as the panel is built, the test of that close: the link probe is let go once it holds. Null: none.
 struct TFrontPanelHost {
     std::vector<TSpeedButton *> *PortButtons = nullptr;
     TStatusBar *StatusBar = nullptr;
+    std::function<bool()> Stopped;
 };
 
 class TFrontPanelForm : public TForm {

@@ -52,11 +52,18 @@ const char *const HelpFileName = "NX-812Gdr2.hlp";
 
 std::string MessageOf(const std::exception &e) { return e.what(); }
 
-// Synchronous read of a state binder into its hidden text; a failed read raises.
-void ReadStateBinder(VtSNMPRequest2Edits *Binder)
+// Synchronous read of a state binder into its hidden text; a failed read raises. Under the
+// waiting dialog (start-up, Refresh Panel) the window's messages run meanwhile, so that a close
+// of the program lets the read go: false then, and nothing was read.
+bool ReadStateBinder(TMainForm *Form, VtSNMPRequest2Edits *Binder)
 {
-    if (Binder)
+    if (!Binder)
+        return true;
+    if (!WaitingForm) {
         Binder->Get();
+        return true;
+    }
+    return Binder->GetRunningMessages([Form] { return Form->DeviceReadStopped(); });
 }
 
 // A hidden text of the main window that keeps the device context's field of its name: every
@@ -429,7 +436,8 @@ void TMainForm::SetFixedMenuVisibility()
 void TMainForm::UpdateRmonMenuState()
 {
     try {
-        ReadStateBinder(RmonStateRequest);
+        if (!ReadStateBinder(this, RmonStateRequest))
+            return;
         const std::string state = ST_RmonState->Caption();
         if (state == "disabled" || state == "enabled")
             for (const char *name : RmonStateItems)
@@ -442,7 +450,8 @@ void TMainForm::UpdateRmonMenuState()
 void TMainForm::Update8021xMenuState()
 {
     try {
-        ReadStateBinder(Dot1xStateRequest);
+        if (!ReadStateBinder(this, Dot1xStateRequest))
+            return;
         const std::string state = ST_8021xStatus->Caption();
         if (state == "disabled" || state == "enabled")
             MenuItem("Auth1")->SetEnabled(state == "enabled");
@@ -454,7 +463,8 @@ void TMainForm::Update8021xMenuState()
 void TMainForm::UpdateUnitInfoMenuState()
 {
     try {
-        ReadStateBinder(StackModeRequest);
+        if (!ReadStateBinder(this, StackModeRequest))
+            return;
         const std::string state = ST_StackMode->Caption();
         if (state == "disabled" || state == "enabled")
             MenuItem("Unitinformation1")->SetVisible(state == "enabled");

@@ -58,6 +58,16 @@ void RestartPolling(TFrontPanelForm *panel)
     }
 }
 
+// What a panel built now borrows from the window. Under the waiting dialog a close may end the
+// program while the panel's link probe waits: the probe then lets its read go.
+TFrontPanelHost PanelHost(TMainForm *Form)
+{
+    TFrontPanelHost host{Form->PortButtons.get(), Form->StatusBar, nullptr};
+    if (WaitingForm)
+        host.Stopped = [Form] { return Form->DeviceReadStopped(); };
+    return host;
+}
+
 }  // namespace
 
 void TMainForm::BindPanelMenuHandlers()
@@ -101,7 +111,7 @@ void TMainForm::CreateStandalonePanel()
     const int h = panel->ClientHeight();
     const int w = panel->ClientWidth();
     panel->UnitNumber = 1;
-    panel->Host = {PortButtons.get(), StatusBar};
+    panel->Host = PanelHost(this);
     panel->InitPanelLeds();
     panel->InitPortButtons();
     RestartPolling(panel);
@@ -128,7 +138,7 @@ void TMainForm::CreateUnitPanel(const std::string &Model, const std::string &Uni
         delete panel;
         throw;
     }
-    panel->Host = {PortButtons.get(), StatusBar};
+    panel->Host = PanelHost(this);
     panel->InitPanelLeds();
     panel->InitPortButtons();
     RestartPolling(panel);

@@ -106,6 +106,11 @@ void ReadAndWait(VtSNMPRequest2Edits *const &binder, const std::function<bool()>
 {
     if (!binder)
         throw std::runtime_error("Get Unit Information Failed");
+    if (binder->Mode == 0) {
+        // Read as before, its failure raised, but a close lets it go as it does the walks.
+        binder->GetRunningMessages(closing);
+        return;
+    }
     binder->Get();
     WaitForRead(binder, closing);
 }
@@ -188,8 +193,8 @@ void TMainForm::LoadDeviceInformation()
             ReadAndWait(*binder, closing);
         }
     } catch (const std::exception &) {
-        // A silent device: the asynchronous reads have shown their error already, the
-        // synchronous stacking-mode read raises and this text replaces the line.
+        // A silent device: the walks have shown their error already, the stacking-mode read
+        // raises and this text replaces the line.
         SetStatusText("Get Unit Information Failed");
     }
     ReadingDevice = 0;

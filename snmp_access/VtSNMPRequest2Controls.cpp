@@ -153,50 +153,9 @@ void VtSNMPRequest2Controls::Get()
         FReadAgainAct = CurrentUserAct();
         return;
     }
-    FReadAgain = false;
-    FGetAct = CurrentUserAct();
-    FSkippedRows.clear();
-    Operation = 0;
-    BeforeGet();
-    RowCount = 0;
+    StartGet();
     if (Mode == 0) {
-        std::shared_ptr<Link> keep = FLink;
-        BeginOperation();
-        try {
-            if (IsTableKind(Request->VarList.ItemType)) {
-                for (bool first = true, more = true; more; first = false) {
-                    try {
-                        more = Request->GetSync(first);
-                    } catch (const VtException &e) {
-                        if (e.HelpContext != BadKeyCount)
-                            throw;
-                        // The device may hold a row that no valid index names: leave
-                        // it out and go on past it.
-                        FSkippedRows.push_back(Request->RowSuffix);
-                        continue;
-                    }
-                    if (!more)
-                        break;
-                    Deliver();
-                    if (keep->Binder != this)
-                        return;  // the owner went away while rows were shown
-                }
-            } else {
-                Request->GetSync(true);
-                Deliver();
-                if (keep->Binder != this)
-                    return;
-            }
-            AfterGet();
-        } catch (...) {
-            if (keep->Binder == this)
-                EndOperation();
-            throw;
-        }
-        EndOperation();
-        if (MessageTarget)
-            ShowResult(VtSNMPTexts.Text(0));
-        ReportSkippedRows();
+        GetSynchronously(nullptr);
     } else if (Mode == 1) {
         BeginOperation();
         if (!Request->Alive) {
@@ -211,6 +170,100 @@ void VtSNMPRequest2Controls::Get()
         }
         FWalking = IsTableKind(Request->VarList.ItemType);
     }
+}
+
+bool VtSNMPRequest2Controls::GetRunningMessages(const std::function<bool()> &stop)
+{
+    if (Mode != 0 || IsTableKind(Request->VarList.ItemType) || !Request->Alive || !Application) {
+        Get();
+        return true;
+    }
+    if (stop && stop())
+        return false;
+    StartGet();
+    return GetSynchronously(&stop);
+}
+
+void VtSNMPRequest2Controls::StartGet()
+{
+    FReadAgain = false;
+    FGetAct = CurrentUserAct();
+    FSkippedRows.clear();
+    Operation = 0;
+    BeforeGet();
+    RowCount = 0;
+}
+
+bool VtSNMPRequest2Controls::GetSynchronously(const std::function<bool()> *stop)
+{
+    std::shared_ptr<Link> keep = FLink;
+    BeginOperation();
+    try {
+        if (IsTableKind(Request->VarList.ItemType)) {
+            for (bool first = true, more = true; more; first = false) {
+                try {
+                    more = Request->GetSync(first);
+                } catch (const VtException &e) {
+                    if (e.HelpContext != BadKeyCount)
+                        throw;
+                    // The device may hold a row that no valid index names: leave
+                    // it out and go on past it.
+                    FSkippedRows.push_back(Request->RowSuffix);
+                    continue;
+                }
+                if (!more)
+                    break;
+                Deliver();
+                if (keep->Binder != this)
+                    return false;  // the owner went away while rows were shown
+            }
+        } else {
+            if (!stop)
+                Request->GetSync(true);
+            else if (!AwaitReply(*stop, keep))
+                return false;
+            Deliver();
+            if (keep->Binder != this)
+                return false;
+        }
+        AfterGet();
+    } catch (...) {
+        if (keep->Binder == this)
+            EndOperation();
+        throw;
+    }
+    EndOperation();
+    if (MessageTarget)
+        ShowResult(VtSNMPTexts.Text(0));
+    ReportSkippedRows();
+    return true;
+}
+
+bool VtSNMPRequest2Controls::AwaitReply(const std::function<bool()> &stop, const std::shared_ptr<Link> &keep)
+{
+    FAwaited.reset();
+    Request->GetAsync(&AwaitedCompletion, FLink.get(), true);
+    while (!FAwaited) {
+        if (stop && stop()) {
+            Abandon();
+            return false;
+        }
+        Application->HandleMessage();
+        if (keep->Binder != this)
+            return false;  // the owner went away meanwhile
+    }
+    const VtSNMPError result = *FAwaited;
+    FAwaited.reset();
+    if (result.Code != 0)
+        throw VtException(result.Code, result.Message);
+    return true;
+}
+
+void VtSNMPRequest2Controls::AwaitedCompletion(void *data, VtSNMPError &result, VtSNMPVarList &)
+{
+    Link *link = static_cast<Link *>(data);
+    if (link && link->Binder)
+        link->Binder->FAwaited = std::make_unique<VtSNMPError>(result);
 }
 
 void VtSNMPRequest2Controls::Abandon()

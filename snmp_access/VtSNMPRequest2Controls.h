@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ public:
     void SetMessageTarget(TStatusPanel *panel);
 
     void Get();
+    // A synchronous Get (Mode 0) of a list of single values whose wait runs the window's messages
+    // instead of blocking: the same values, Ok line and raised failure, but stop is asked after
+    // each message, and once it holds the read is let go (Abandon) and false returned. A table
+    // list, or a request that sends nothing, reads as Get does.
+    bool GetRunningMessages(const std::function<bool()> &stop);
     // Stops the binder's reads and writes and lets go of those in flight (VtSNMPRequest::Abandon):
     // the binder is idle at once, and no reply in flight reaches it.
     void Abandon();
@@ -99,6 +105,7 @@ private:
     struct Link;
     static void GetCompletion(void *data, VtSNMPError &result, VtSNMPVarList &list);
     static void SetCompletion(void *data, VtSNMPError &result, VtSNMPVarList &list);
+    static void AwaitedCompletion(void *data, VtSNMPError &result, VtSNMPVarList &list);
     void OnGetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
     void OnSetComplete(VtSNMPError &result, const std::shared_ptr<Link> &keep);
     void FinishGet(VtSNMPError &result, const std::shared_ptr<Link> &keep);
@@ -109,6 +116,14 @@ private:
     // One line naming the rows of this walk whose index did not decode.
     void ReportSkippedRows();
     bool Deliver();  // true when the row reached OnValues
+    // What every Get does first.
+    void StartGet();
+    // The synchronous read; with stop, a single-value list's reply is awaited in the message loop
+    // (AwaitReply). False when the read was let go or the owner went away.
+    bool GetSynchronously(const std::function<bool()> *stop);
+    // Sends the read and runs the window's messages until its reply: a failure raises as a
+    // blocking read's does; false once stop held (the read let go) or the owner went away.
+    bool AwaitReply(const std::function<bool()> &stop, const std::shared_ptr<Link> &keep);
     void BeginOperation();
     void EndOperation();
 
@@ -121,4 +136,5 @@ private:
     bool FReadAgain = false;  // a Get was asked for while it ran
     std::vector<std::string> FSkippedRows;  // suffixes of the rows left out of this walk
     std::shared_ptr<Link> FLink;
+    std::unique_ptr<VtSNMPError> FAwaited;  // the reply GetRunningMessages waits for, once it came
 };

@@ -39,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 const char *const UnitTableEntry = "1.3.6.1.4.1.32473.12.11.1.9.4";
 const char *const StackModeObject = "1.3.6.1.4.1.32473.12.11.1.2";
 const char *const RmonStateObject = "1.3.6.1.4.1.32473.11.70.9.2.1.2.4";
+// The link state of the first combo port's fiber (port 9, medium 2), which the port walk does not read.
+const char *const ComboLinkObject = "1.3.6.1.4.1.32473.11.70.9.2.3.1.1.5.9.2";
 
 const char *const RefreshQuestion = "Refresh panel may take a long time. Are you sure?";
 
@@ -110,7 +112,7 @@ protected:
         const size_t seen = Sim->logs().size();
         Closer = std::thread([this, oid, dialog, answerAgain, seen] {
             const auto start = Clock::now();
-            while (Sim->logs().find(" ." + oid + ".", seen) == std::string::npos) {
+            while (!Asked(oid, seen)) {
                 if (Clock::now() - start > std::chrono::seconds(60))
                     return;
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -129,6 +131,18 @@ protected:
             if (answerAgain)
                 Sim->clearFaults();
         });
+    }
+
+    // Whether the switch's log names oid, or an object under it, after its first seen characters.
+    bool Asked(const std::string &oid, size_t seen)
+    {
+        const std::string log = Sim->logs();
+        for (size_t at = log.find(" ." + oid, seen); at != std::string::npos; at = log.find(" ." + oid, at + 1)) {
+            const size_t end = at + 2 + oid.size();
+            if (end == log.size() || log[end] == '.' || log[end] == '\n')
+                return true;
+        }
+        return false;
     }
 
     // Pumps until the main window has freed itself; how long that took from the close, in ms,
@@ -163,12 +177,12 @@ struct StageCase {
 
 void PrintTo(const StageCase &c, std::ostream *os) { *os << c.Name; }
 
-// A read the program waits for in the message loop is let go at once, well before its time-out
-// and retry (2 s) could end it; a synchronous read holds the close back until they have.
+// The read in flight is let go at once, well before its time-out and retry (2 s) could end it.
 const StageCase Stages[] = {
     {"unit walk", UnitTableEntry, 1500},
-    {"stacking-mode read", StackModeObject, 5000},
-    {"RMON state read, panels built", RmonStateObject, 5000},
+    {"stacking-mode read", StackModeObject, 1500},
+    {"combo link probe, panel being built", ComboLinkObject, 1500},
+    {"RMON state read, panels built", RmonStateObject, 1500},
 };
 
 class StartupStageCloseTest : public StartupCloseTest,

@@ -705,6 +705,109 @@ TEST_F(BinderAgent, FailedGetAndSetInBothModes)
     EXPECT_EQ(log.Results.size(), 2u);
 }
 
+// A synchronous read that runs the window's messages while it waits gives what the blocking
+// one gives, value, Ok line and raised failure alike; once its stop holds, it is let go: idle at
+// once, nothing shown, and the reply that comes later changes nothing.
+TEST_F(BinderAgent, AReadThatRunsMessagesEndsAsABlockingReadOrIsLetGo)
+{
+    const VtSNMPVarDesc name[] = {
+        {"1.3.6.1.2.1.17.7.1.4.3.1.1", "Name", displaystr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr,
+         nullptr},
+        End,
+    };
+    struct Outcome {
+        int Code = 0;
+        std::string Message, Shown, Line;
+        int Lines = 0, Busy = 0;
+        bool operator==(const Outcome &o) const
+        {
+            return Code == o.Code && Message == o.Message && Shown == o.Shown && Line == o.Line &&
+                   Lines == o.Lines && Busy == o.Busy;
+        }
+    };
+    const struct {
+        const char *What;
+        const char *Instance;
+        bool Silent;
+    } cases[] = {{"present", "1", false}, {"absent", "99", false}, {"unanswered", "1", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        Outcome outcome[2];
+        for (int way = 0; way < 2; ++way) {
+            Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+            Binder->Request->VarList = VtSNMPVarList(name, MVT_SV, 0);
+            Binder->Request->VarList.Instance = c.Instance;
+            Binder->Mode = 0;
+            auto *edit = Make<TEdit>();
+            edit->SetText("before");
+            Binder->BindEdits(0, "%s", edit);
+            Binder->SetMessageTarget(Memo);
+            std::optional<vt_test::ProductTimeouts> silent;
+            if (c.Silent) {
+                silent.emplace();
+                Binder->Request->Timeout = 20;
+                Binder->Request->ReadCommunity = "not-the-community";
+            }
+            const int lines = Memo->Lines()->Count();
+            Outcome &o = outcome[way];
+            try {
+                if (way == 0)
+                    Binder->Get();
+                else
+                    EXPECT_TRUE(Binder->GetRunningMessages(nullptr));
+            } catch (const VtException &e) {
+                o.Code = e.HelpContext;
+                o.Message = e.Message;
+            }
+            o.Shown = edit->Text();
+            o.Lines = Memo->Lines()->Count() - lines;
+            o.Line = o.Lines > 0 ? WithoutTime(Memo->Lines()->Get(Memo->Lines()->Count() - 1)) : "";
+            o.Busy = Binder->Busy;
+            Binder.reset();
+        }
+        EXPECT_TRUE(outcome[0] == outcome[1]) << outcome[0].Code << " " << outcome[0].Shown << " | "
+                                              << outcome[1].Code << " " << outcome[1].Shown << " "
+                                              << outcome[1].Message;
+        if (!c.Silent) {
+            EXPECT_EQ(outcome[1].Line, "Get: (VtSNMP++) Ok!. Receive at TIME.");
+            if (c.Instance == std::string("1")) {
+                EXPECT_EQ(outcome[1].Shown, "default");
+            }
+        } else {
+            EXPECT_EQ(outcome[1].Code, -405);
+            EXPECT_EQ(outcome[1].Lines, 0);
+        }
+    }
+
+    // The device takes its time; a timer runs meanwhile, and its stop lets the read go.
+    Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+    Binder->Request->VarList = VtSNMPVarList(name, MVT_SV, 0);
+    Binder->Request->VarList.Instance = "1";
+    Binder->Mode = 0;
+    auto *edit = Make<TEdit>();
+    edit->SetText("before");
+    Binder->BindEdits(0, "%s", edit);
+    Binder->SetMessageTarget(Memo);
+    const int lines = Memo->Lines()->Count();
+    Switch->setDelay(1500);
+    bool stopped = false;
+    QTimer::singleShot(100, [&] { stopped = true; });
+    EXPECT_FALSE(Binder->GetRunningMessages([&] { return stopped; }));
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(Binder->Busy, 0);
+    // The device answers in order: once a later read is answered, the first reply has come too.
+    VtSNMPRequest2Edits later(Form.get());
+    later.Request->VarList = VtSNMPVarList(name, MVT_SV, 0);
+    later.Request->VarList.Instance = "10";
+    later.Mode = 0;
+    later.Get();
+    Switch->clearFaults();
+    for (int i = 0; i < 20; ++i)
+        Application->ProcessMessages();
+    EXPECT_EQ(edit->Text(), "before");
+    EXPECT_EQ(Memo->Lines()->Count(), lines);
+}
+
 TEST_F(BinderAgent, AsynchronousFailureWithoutTargetShowsAMessageBox)
 {
     NewVlanBinder(1);
