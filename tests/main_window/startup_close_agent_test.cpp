@@ -41,6 +41,7 @@ const char *const StackModeObject = "1.3.6.1.4.1.32473.12.11.1.2";
 const char *const RmonStateObject = "1.3.6.1.4.1.32473.11.70.9.2.1.2.4";
 // The link state of the first combo port's fiber (port 9, medium 2), which the port walk does not read.
 const char *const ComboLinkObject = "1.3.6.1.4.1.32473.11.70.9.2.3.1.1.5.9.2";
+const char *const LedStatusObject = "1.3.6.1.4.1.32473.11.70.9.2.1.1.6";
 
 const char *const RefreshQuestion = "Refresh panel may take a long time. Are you sure?";
 
@@ -220,6 +221,21 @@ TEST_P(StartupStageCloseTest, ACloseWhileTheDeviceIsSilentEndsTheProgramSoon)
 
 INSTANTIATE_TEST_SUITE_P(Stages, StartupStageCloseTest,
                          ::testing::Combine(::testing::ValuesIn(Stages), ::testing::Bool()), StageName);
+
+// The panel is built and polls its LEDs; the device falls silent on a poll and the user closes
+// the window: the program ends without waiting out the poll's time-outs (3 s, twice).
+TEST_F(StartupCloseTest, ACloseWhileALedPollWaitsOnASilentDeviceEndsTheProgramSoon)
+{
+    const vt_test::ProductTimeouts product;
+    Sim->stallSubtree(LedStatusObject);
+    CloseWhenAsked(LedStatusObject, false);
+    Window->FormActivate(Window);
+    const long ms = WaitForTheWindowToGo();
+    ASSERT_TRUE(Queued) << "the switch was never asked under " << LedStatusObject;
+    EXPECT_EQ(MainForm, nullptr) << "the program goes on";
+    EXPECT_GE(ms, 0);
+    EXPECT_LT(ms, 1500);
+}
 
 struct RefreshCloseCase {
     const char *Name;
