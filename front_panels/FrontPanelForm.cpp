@@ -203,12 +203,8 @@ void TFrontPanelForm::ProbeComboLinks()
                 LinkProbe->Mode = 0;
                 LinkProbe->BindLabel(0, ST_ComboPortLinkStatus);
             }
-            if (Host.Stopped) {
-                if (!LinkProbe->GetRunningMessages(Host.Stopped))
-                    break;  // the program ends: the ports not asked stay at no link
-            } else {
-                LinkProbe->Get();
-            }
+            if (!LinkProbe->GetRunningMessages(Host.Stopped))
+                break;  // the program ends: the ports not asked stay at no link
             ComboFiberLink[k] = ST_ComboPortLinkStatus->Caption() == "link-pass" ? 1 : 0;
         }
     } catch (const std::exception &) {

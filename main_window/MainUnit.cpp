@@ -57,13 +57,7 @@ std::string MessageOf(const std::exception &e) { return e.what(); }
 // of the program lets the read go: false then, and nothing was read.
 bool ReadStateBinder(TMainForm *Form, VtSNMPRequest2Edits *Binder)
 {
-    if (!Binder)
-        return true;
-    if (!WaitingForm) {
-        Binder->Get();
-        return true;
-    }
-    return Binder->GetRunningMessages([Form] { return Form->DeviceReadStopped(); });
+    return !Binder || Binder->GetRunningMessages(Form->ReadStopTest());
 }
 
 // A hidden text of the main window that keeps the device context's field of its name: every

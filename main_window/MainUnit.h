@@ -3,6 +3,7 @@
 // its notifications.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ public:
     // Whether the running start-up or refresh is to stop now: this window was closed, or the
     // waiting dialog was at the first start (TWaitingForm::TakeClose). Runs no messages.
     bool DeviceReadStopped();
+    // Under the waiting dialog, DeviceReadStopped for a read to ask while it waits; else empty.
+    std::function<bool()> ReadStopTest();
     uint8_t &HighDpi = DeviceContext.HighDpi;
     float ScaleFactor = 1.0f;
     std::unique_ptr<std::vector<TSpeedButton *>> PortButtons;

@@ -58,14 +58,11 @@ void RestartPolling(TFrontPanelForm *panel)
     }
 }
 
-// What a panel built now borrows from the window. Under the waiting dialog a close may end the
-// program while the panel's link probe waits: the probe then lets its read go.
+// What a panel built now borrows from the window: under the waiting dialog a close may end the
+// program while the panel's link probe waits.
 TFrontPanelHost PanelHost(TMainForm *Form)
 {
-    TFrontPanelHost host{Form->PortButtons.get(), Form->StatusBar, nullptr};
-    if (WaitingForm)
-        host.Stopped = [Form] { return Form->DeviceReadStopped(); };
-    return host;
+    return {Form->PortButtons.get(), Form->StatusBar, Form->ReadStopTest()};
 }
 
 }  // namespace

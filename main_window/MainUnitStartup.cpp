@@ -210,6 +210,13 @@ bool TMainForm::DeviceReadStopped()
     return CloseAfterReading || (Application && Application->Terminated());
 }
 
+std::function<bool()> TMainForm::ReadStopTest()
+{
+    if (!WaitingForm)
+        return nullptr;
+    return [this] { return DeviceReadStopped(); };
+}
+
 bool TMainForm::EndDeviceRead()
 {
     if (CloseAfterReading) {

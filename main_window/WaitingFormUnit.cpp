@@ -77,9 +77,8 @@ void TWaitingForm::FormActivate(TObject *)
             // failure to the status bar, and the dialog closes all the same.
             failed = true;
         }
-        // What came during the step runs now, a close among them (a synchronous read holds
-        // it back until here): a close stops the sequence as a failure does, so that nothing
-        // more is built.
+        // What came during the step runs now, a close among them: a close stops the sequence
+        // as a failure does, so that nothing more is built.
         if (Application)
             Application->ProcessMessages();
         if (m->DeviceReadStopped() || failed)

@@ -174,11 +174,11 @@ void VtSNMPRequest2Controls::Get()
 
 bool VtSNMPRequest2Controls::GetRunningMessages(const std::function<bool()> &stop)
 {
-    if (Mode != 0 || IsTableKind(Request->VarList.ItemType) || !Request->Alive || !Application) {
+    if (!stop || Mode != 0 || IsTableKind(Request->VarList.ItemType) || !Request->Alive || !Application) {
         Get();
         return true;
     }
-    if (stop && stop())
+    if (stop())
         return false;
     StartGet();
     return GetSynchronously(&stop);
@@ -244,7 +244,7 @@ bool VtSNMPRequest2Controls::AwaitReply(const std::function<bool()> &stop, const
     FAwaited.reset();
     Request->GetAsync(&AwaitedCompletion, FLink.get(), true);
     while (!FAwaited) {
-        if (stop && stop()) {
+        if (stop()) {
             Abandon();
             return false;
         }

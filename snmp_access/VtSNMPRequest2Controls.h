@@ -62,8 +62,8 @@ public:
     void Get();
     // A synchronous Get (Mode 0) of a list of single values whose wait runs the window's messages
     // instead of blocking: the same values, Ok line and raised failure, but stop is asked after
-    // each message, and once it holds the read is let go (Abandon) and false returned. A table
-    // list, or a request that sends nothing, reads as Get does.
+    // each message, and once it holds the read is let go (Abandon) and false returned. Without
+    // stop, for a table list, or for a request that sends nothing, it is Get.
     bool GetRunningMessages(const std::function<bool()> &stop);
     // Stops the binder's reads and writes and lets go of those in flight (VtSNMPRequest::Abandon):
     // the binder is idle at once, and no reply in flight reaches it.

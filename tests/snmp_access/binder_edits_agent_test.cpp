@@ -754,7 +754,7 @@ TEST_F(BinderAgent, AReadThatRunsMessagesEndsAsABlockingReadOrIsLetGo)
                 if (way == 0)
                     Binder->Get();
                 else
-                    EXPECT_TRUE(Binder->GetRunningMessages(nullptr));
+                    EXPECT_TRUE(Binder->GetRunningMessages([] { return false; }));
             } catch (const VtException &e) {
                 o.Code = e.HelpContext;
                 o.Message = e.Message;
