@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/QtBridge.h"
@@ -20,8 +21,10 @@ namespace {
 uint64_t TheCurrentAct = 0;
 uint64_t LastAct = 0;
 
-// The act an event runs under: a press, release, key or close the window system delivers starts
-// a new one; a timer or a socket reply belongs to none; anything else stays in the act that sent it.
+// The act an event runs under: a press, release, key press or release or close the window system
+// delivers starts a new one (a button pressed with Space clicks on the key's release), and so
+// does a key shortcut; a timer or a socket reply belongs to none; a posted message belongs to
+// the act that posted it; anything else stays in the act that sent it.
 uint64_t ActOf(const QEvent *event)
 {
     switch (event->type()) {
@@ -29,12 +32,17 @@ uint64_t ActOf(const QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
+    case QEvent::KeyRelease:
     case QEvent::Close:
         return event->spontaneous() ? ++LastAct : TheCurrentAct;
+    case QEvent::Shortcut:
+        return ++LastAct;
     case QEvent::Timer:
     case QEvent::SockAct:
         return 0;
     default:
+        if (event->type() == VtMessageEvent::TypeId())
+            return static_cast<const VtMessageEvent *>(event)->Act;
         return TheCurrentAct;
     }
 }

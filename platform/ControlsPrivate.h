@@ -1,5 +1,6 @@
 // Internal to platform/: how controls meet the widgets behind them.
 #pragma once
+#include "platform/Application.h"
 #include "platform/Controls.h"
 
 #include <QEvent>
@@ -8,12 +9,13 @@
 
 class QWidget;
 
-// The event posted for PostMessage.
+// The event posted for PostMessage; it is handled as part of the user's act that posted it.
 class VtMessageEvent : public QEvent {
 public:
     static QEvent::Type TypeId();
-    explicit VtMessageEvent(const TMessage &M) : QEvent(TypeId()), Message(M) {}
+    explicit VtMessageEvent(const TMessage &M) : QEvent(TypeId()), Message(M), Act(CurrentUserAct()) {}
     TMessage Message;
+    uint64_t Act;
 };
 
 // Turns widget events into the control's events, behind the exception barrier.

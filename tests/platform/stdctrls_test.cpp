@@ -286,3 +286,78 @@ TEST(Label, AutoSizeFollowsTheCaption)
 }
 
 } // namespace
+
+namespace {
+
+// Every way a user presses a control through the window system is an act of its own: the
+// control's handler runs in a new act, whatever key or button made it, and a message the
+// handler posts runs later in that same act.
+TEST(UserAct, EveryPressOfAControlByKeyOrMouseIsANewAct)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    auto *button = new TButton(&form);
+    button->SetParent(&form);
+    auto *check = new TCheckBox(&form);
+    check->SetParent(&form);
+    check->SetCaption("Enabled");
+    check->SetTop(40);
+    auto *radio = new TRadioButton(&form);
+    radio->SetParent(&form);
+    radio->SetCaption("On");
+    radio->SetTop(80);
+    std::vector<uint64_t> acts;
+    const auto record = [&](TObject *) { acts.push_back(CurrentUserAct()); };
+    button->OnClick = record;
+    check->OnClick = record;
+    radio->OnClick = record;
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()->window()));
+
+    struct Case {
+        const char *Name;
+        TWinControl *Control;
+        std::function<void(QWidget *)> Press;
+    };
+    const auto key = [](Qt::Key k) { return [k](QWidget *w) { QTest::keyClick(w, k); }; };
+    const Case cases[] = {
+        {"Space on a button", button, key(Qt::Key_Space)},
+        {"Return on a button", button, key(Qt::Key_Return)},
+        {"a click on a button", button, [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }},
+        {"Space on a check box", check, key(Qt::Key_Space)},
+        {"a click on a check box", check, [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }},
+        {"Space on a radio button", radio, key(Qt::Key_Space)},
+    };
+    uint64_t last = CurrentUserAct();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Control == radio)
+            radio->SetChecked(false);
+        c.Control->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == c.Control->Widget(); }));
+        acts.clear();
+        c.Press(c.Control->Widget());
+        ASSERT_TRUE(PumpUntil([&] { return !acts.empty(); }, 2000));
+        EXPECT_NE(acts.back(), 0u);
+        EXPECT_GT(acts.back(), last);
+        last = acts.back();
+    }
+
+    // A message posted by a handler comes later, as part of the act that posted it.
+    uint64_t posted = 0, postedIn = 0;
+    form.OnMessage = [&](TMessage &M) {
+        if (M.Msg == 0x8123)
+            postedIn = CurrentUserAct();
+    };
+    button->OnClick = [&](TObject *) {
+        posted = CurrentUserAct();
+        PostMessage(&form, 0x8123);
+    };
+    button->SetFocus();
+    QTest::keyClick(button->Widget(), Qt::Key_Space);
+    ASSERT_TRUE(PumpUntil([&] { return postedIn != 0; }, 2000));
+    EXPECT_NE(posted, 0u);
+    EXPECT_EQ(postedIn, posted);
+}
+
+}  // namespace
