@@ -340,8 +340,13 @@ void TMainForm::ApplyStartupParameters(const TStartupParameters &p)
 
 void TMainForm::SetStatusText(const std::string &Text)
 {
-    if (StatusBar && StatusBar->Panels()->Count() > 0)
-        StatusBar->Panels()->Items(0)->SetText(Text);
+    if (!StatusBar || StatusBar->Panels()->Count() == 0)
+        return;
+    TStatusPanel *panel = StatusBar->Panels()->Items(0);
+    panel->SetText(Text);
+    // The window's own failure words stay over the polls' lines until the user acts, as a
+    // binder's failure there does.
+    VtSNMPRequest2Controls::ShowFormFailure(panel, Text);
 }
 
 void TMainForm::ShowNotice(const std::string &Text)

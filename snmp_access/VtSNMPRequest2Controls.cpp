@@ -65,6 +65,16 @@ std::map<const TPersistent *, ShownFailure> &ShownFailures()
     return failures;
 }
 
+// The place on screen a target's line goes, under which its failure is kept: a bar with panels
+// shows it in panel 0, so the bar and that panel are one place.
+TPersistent *PlaceOf(TPersistent *target)
+{
+    if (auto *bar = dynamic_cast<TStatusBar *>(target))
+        if (!bar->SimplePanel() && bar->Panels()->Count() > 0)
+            return bar->Panels()->Items(0);
+    return target;
+}
+
 // What the target shows where a status line goes: a memo's last line, a panel's text, a bar's
 // panel 0 or, while it shows no panels, its simple text.
 std::string ShownLine(TPersistent *target)
@@ -535,8 +545,9 @@ void VtSNMPRequest2Controls::ShowResult(const std::string &message)
     const bool failed = message != VtSNMPTexts.Text(0);
     const uint64_t act = CurrentUserAct();
     auto &failures = ShownFailures();
-    auto shown = failures.find(MessageTarget);
-    if (shown != failures.end() && ShownLine(MessageTarget) != shown->second.Line) {
+    TPersistent *place = PlaceOf(MessageTarget);
+    auto shown = failures.find(place);
+    if (shown != failures.end() && ShownLine(place) != shown->second.Line) {
         failures.erase(shown);  // the form has written there since
         shown = failures.end();
     }
@@ -561,7 +572,7 @@ void VtSNMPRequest2Controls::ShowResult(const std::string &message)
             panel->SetText(line);
     }
     if (failed && !keep)
-        failures[MessageTarget] = ShownFailure{line, this, Operation, act, false};
+        failures[place] = ShownFailure{line, this, Operation, act, false};
 }
 
 void VtSNMPRequest2Controls::ShowFormFailure(TPersistent *target, const std::string &shown)
@@ -569,5 +580,5 @@ void VtSNMPRequest2Controls::ShowFormFailure(TPersistent *target, const std::str
     if (!target || shown == VtSNMPTexts.Text(0))
         return;
     // Counted as a write's: the form's own re-read in the same act leaves it in view.
-    ShownFailures()[target] = ShownFailure{shown, nullptr, 1, CurrentUserAct(), false};
+    ShownFailures()[PlaceOf(target)] = ShownFailure{shown, nullptr, 1, CurrentUserAct(), false};
 }

@@ -1,5 +1,7 @@
 // The start-up sequence and the live front panels against the simulated switch: what the
 // device reports must be what the panels show, and what the port dialogs write must reach it.
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -401,6 +403,48 @@ TEST_F(PanelWindowTest, AFailedLedPollGivesWayOnceRefreshPanelRebuildsThePanels)
         }
     EXPECT_FALSE(failed()) << panel0->Text();
     EXPECT_NE(panel0->Text().find("Get: (VtSNMP++) Ok! Request: Led Status."), std::string::npos) << panel0->Text();
+}
+
+// A state the window could not read at start-up is what panel 0 shows once start-up has ended
+// and the LED polls have run: the window's own failure words are not covered by any Ok line
+// that no act of the user asked for.
+TEST_F(PanelWindowTest, AStateReadFailureAtStartUpStaysOverTheLedPolls)
+{
+    const std::string rmonState = "1.3.6.1.4.1.32473.11.70.9.2.1.2.4.0";
+    const std::string dot1xState = "1.0.8802.1.1.1.1.1.1.0";
+    struct Case {
+        const char *Name;
+        std::function<void()> Break;
+        bool Silent;
+    };
+    const Case cases[] = {
+        {"RMON state missing", [&] { Sim->removeSubtree(rmonState); }, false},
+        {"802.1X state missing", [&] { Sim->removeSubtree(dot1xState); }, false},
+        {"state reads unanswered", [&] { Sim->stallSubtree(rmonState); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartSwitch("standalone");
+        c.Break();
+        std::unique_ptr<vt_test::ProductTimeouts> silent;
+        if (c.Silent)
+            silent = std::make_unique<vt_test::ProductTimeouts>();
+        TMainForm *w = OpenAndActivate("0");
+        TStatusPanel *panel0 = w->StatusBar->Panels()->Items(0);
+        const std::string failure = panel0->Text();
+        EXPECT_EQ(failure.find("Ok!"), std::string::npos) << failure;
+        EXPECT_FALSE(failure.empty());
+        Sim->clearFaults();
+        silent.reset();
+        for (int poll = 0; poll < 2; ++poll) {
+            ASSERT_TRUE(PumpUntil([&] { return Panel(0)->LedPoller->Busy != 0; }, 20000));
+            ASSERT_TRUE(WaitForLeds(Panel(0)));
+        }
+        EXPECT_EQ(panel0->Text(), failure);
+        delete Window;
+        Window = nullptr;
+        Sim.reset();
+    }
 }
 
 TEST_F(PanelWindowTest, RmonAnd8021xDisabledOnTheDeviceDisableTheirCommands)

@@ -272,6 +272,37 @@ TEST_F(ControlsBinder, AFailureStaysOnEveryTargetUntilTheUsersNextActAnswers)
         other.ShowResult(ok);
     }
     EXPECT_EQ(WithoutTime(panel->Text()), setOk);
+    // A bar with panels shows its line in panel 0: the form's words given through the bar and a
+    // binder that writes the panel (or the other way round) share one place and one rule.
+    TStatusPanel *panel0 = panelBar->Panels()->Items(0);
+    const std::string refusal = "(SNMP) Cannot perform operation, General Error!";
+    struct Pairing {
+        const char *name;
+        TPersistent *words;
+        std::function<void(Probe &)> binderTarget;
+    } pairings[] = {
+        {"words on the bar, binder on its panel", panelBar, [&](Probe &b) { b.SetMessageTarget(panel0); }},
+        {"words on the panel, binder on the bar", panel0, [&](Probe &b) { b.SetMessageTarget(panelBar); }},
+    };
+    for (const Pairing &p : pairings) {
+        SCOPED_TRACE(p.name);
+        actBase += 10;
+        p.binderTarget(other);
+        {
+            TUserActScope act(actBase + 1);
+            panel0->SetText(refusal);
+            VtSNMPRequest2Controls::ShowFormFailure(p.words, refusal);
+            other.Operation = 0;
+            other.ShowResult(ok);  // the re-read in the same act
+        }
+        other.ShowResult(ok);  // a poll
+        EXPECT_EQ(panel0->Text(), refusal);
+        {
+            TUserActScope act(actBase + 2);
+            other.ShowResult(ok);  // the user's Refresh
+        }
+        EXPECT_EQ(WithoutTime(panel0->Text()), getOk);
+    }
 }
 
 TEST_F(ControlsBinder, WithoutTargetNothingIsShownButErrorsGetAMessageBox)
