@@ -205,8 +205,22 @@ TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
         // A request ID whose low 32 bits are the request's.
         {0, -528, {0, 1L << 32}}, {0, -528, {0, 1L << 40}}, {1L << 32, -528, {0, 1L << 32}},
         {0, -528, {1L << 32, 1L << 32}},
+        // An error-index whose low 32 bits are sound.
+        {0, -528, {0, 0, 0, 0x04, 1L << 32}}, {5, -528, {0, 0, 0, 0x04, 1L << 32}},
+        {0, -528, {0, 0, 0, 0x04, -(1L << 32)}},
         // Zero octets in front of a sound value change nothing.
         {0, 0, {0, 0, 8}}, {5, -105, {0, 0, 8}}, {0, 0, {0, 0, 5}},
+        // Octet strings tagged IpAddress, Opaque or NsapAddress.
+        {0, 0, {0, 0, 0, 0x40}}, {0, 0, {0, 0, 0, 0x44}}, {0, 0, {0, 0, 0, 0x45}}, {5, -105, {0, 0, 0, 0x44}},
+        {1L << 32, -528, {0, 0, 0, 0x40}}, {1L << 32, -528, {0, 0, 0, 0x44}}, {1L << 32, -528, {0, 0, 0, 0x45}},
+        {-(1L << 32), -528, {0, 0, 0, 0x40}}, {(1L << 32) + 5, -528, {0, 0, 0, 0x44}},
+        {0, -528, {1L << 32, 0, 0, 0x40}}, {0, -528, {1L << 32, 0, 0, 0x44}},
+        {0, -528, {0, 1L << 32, 0, 0x40}}, {0, -528, {0, 1L << 32, 0, 0x44}},
+        {0, -528, {0, 0, 0, 0x40, 1L << 32}}, {0, -528, {0, 0, 0, 0x44, 1L << 32}},
+        // v3: a message ID, maximum size or security model whose low 32 bits are sound.
+        {0, -528, {0, 0, 0, 0x04, 0, {1L << 32, 0, 0}}}, {0, -528, {0, 0, 0, 0x04, 0, {1L << 40, 0, 0}}},
+        {0, -528, {0, 0, 0, 0x44, 0, {1L << 32, 0, 0}}}, {1L << 32, -528, {0, 0, 0, 0x04, 0, {1L << 32, 0, 0}}},
+        {0, -528, {0, 0, 0, 0x04, 0, {0, 1L << 32, 0}}}, {0, -528, {0, 0, 0, 0x04, 0, {0, 0, 1L << 32}}},
     };
     for (const Case &c : cases) {
         CraftedAgent agent([&c](const CraftedAgent::Request &r) {
@@ -273,6 +287,8 @@ TEST(EngineCraftedReply, LedPollWithAWideErrorStatusIsTheUnknownError)
     } cases[] = {
         {0, {}}, {1L << 32, {}}, {-(1L << 32), {}}, {1L << 40, {}}, {(1L << 32) + 1, {}},
         {1L << 32, {1L << 32}}, {0, {1L << 32}}, {0, {0, 1L << 32}},
+        {0, {0, 0, 0, 0x40}}, {1L << 32, {0, 0, 0, 0x40}}, {1L << 32, {0, 0, 0, 0x44}},
+        {0, {0, 0, 0, 0x44, 1L << 32}},
     };
     for (const auto &c : cases) {
         const bool sound = c.errorStatus == 0 && c.header.versionAdded == 0 && c.header.requestIdAdded == 0 &&
