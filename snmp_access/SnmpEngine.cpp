@@ -431,11 +431,14 @@ bool ReadPduHeader(const u_char *data, size_t size, long &requestId, bool &tooWi
     return true;
 }
 
-// The same for a whole message, whose version may be too wide as well. id is the number
-// the library matches the reply by, as it keeps it: the request ID of v1 and v2c, the
-// message ID of v3. A v3 message's global data is read always, its scoped PDU when it
-// travels in clear (an encrypted one is read by the library alone).
-bool MessageHeaderTooWide(const u_char *data, size_t size, long &id)
+// The same for a whole message, whose version may be too wide as well. It is read as the
+// library reads it for the session, whatever its version says: as a v3 message in a v3
+// session (the library takes one whose version it cuts to 0 or 1 all the same), as a
+// community one otherwise. id is what the reply is noted by, as the library keeps it: the
+// request ID in a v1 or v2c session, the message ID in a v3 one. A v3 message's global data
+// is read always, its scoped PDU when it travels in clear (an encrypted one is read by the
+// library alone).
+bool MessageHeaderTooWide(const u_char *data, size_t size, bool v3, long &id)
 {
     size_t pos = 0, length = 0, at = 0, fieldLength = 0;
     u_char type = 0;
@@ -446,9 +449,7 @@ bool MessageHeaderTooWide(const u_char *data, size_t size, long &id)
     if (!ReadInteger(message, length, at, version))
         return false;
     bool tooWide = false;
-    // Read as the library reads it: a version it takes for v3 as v3, any other as v1/v2c
-    // (which it refuses unless it is the session's).
-    if (AsLibraryKeepsIt(version) != SNMP_VERSION_3) {
+    if (!v3) {
         if (!ReadElement(message, length, at, type, field, fieldLength) || !LibraryString(type) ||
             !ReadPduHeader(message + at, length - at, id, tooWide))
             return false;
@@ -639,10 +640,10 @@ int ReceiveThrough(netsnmp_transport *transport, void *buffer, int size, void **
     if (it == WrappedTransports().end() || !it->second.Receive)
         return -1;
     const int got = it->second.Receive(transport, buffer, size, opaque, opaqueLength);
+    Native *n = it->second.Owner;
     long id = 0;
-    if (got > 0 && it->second.Owner &&
-        MessageHeaderTooWide(static_cast<const u_char *>(buffer), static_cast<size_t>(got), id))
-        it->second.Owner->WideReplies.push_back(id);
+    if (got > 0 && n && MessageHeaderTooWide(static_cast<const u_char *>(buffer), static_cast<size_t>(got), n->V3, id))
+        n->WideReplies.push_back(id);
     return got;
 }
 
@@ -1270,7 +1271,7 @@ int Snmp::Impl::LibraryCallback(int op, netsnmp_session *session, int, netsnmp_p
             bool wide = false;
             if (t->Session) {
                 const std::vector<long> &noted = t->Session->WideReplies;
-                const long id = pdu->version == SNMP_VERSION_3 ? pdu->msgid : pdu->reqid;
+                const long id = t->Session->V3 ? pdu->msgid : pdu->reqid;
                 wide = std::find(noted.begin(), noted.end(), id) != noted.end();
             }
             self->Complete(t, SnmpStatus::AsyncResponse, pdu, wide);

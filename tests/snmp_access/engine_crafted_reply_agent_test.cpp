@@ -192,6 +192,7 @@ TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
         long errorStatus;
         int code;
         Header header = {};
+        bool v3Only = false;
     } cases[] = {
         {1400, -528}, {-1401, -528}, {-1400, -528}, {-5, -528}, {-1, -528},
         {19, -528},   {25, -528},    {2147483647L, -528},
@@ -218,19 +219,21 @@ TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
         {0, -528, {0, 1L << 32, 0, 0x40}}, {0, -528, {0, 1L << 32, 0, 0x44}},
         {0, -528, {0, 0, 0, 0x40, 1L << 32}}, {0, -528, {0, 0, 0, 0x44, 1L << 32}},
         // v3: a message ID, maximum size or security model whose low 32 bits are sound.
-        {0, -528, {0, 0, 0, 0x04, 0, {1L << 32, 0, 0}}}, {0, -528, {0, 0, 0, 0x04, 0, {1L << 40, 0, 0}}},
-        {0, -528, {0, 0, 0, 0x44, 0, {1L << 32, 0, 0}}}, {1L << 32, -528, {0, 0, 0, 0x04, 0, {1L << 32, 0, 0}}},
-        {0, -528, {0, 0, 0, 0x04, 0, {0, 1L << 32, 0}}}, {0, -528, {0, 0, 0, 0x04, 0, {0, 0, 1L << 32}}},
+        {0, -528, {0, 0, 0, 0x04, 0, {1L << 32, 0, 0}}, true}, {0, -528, {0, 0, 0, 0x04, 0, {1L << 40, 0, 0}}, true},
+        {0, -528, {0, 0, 0, 0x44, 0, {1L << 32, 0, 0}}, true},
+        {1L << 32, -528, {0, 0, 0, 0x04, 0, {1L << 32, 0, 0}}, true},
+        {0, -528, {0, 0, 0, 0x04, 0, {0, 1L << 32, 0}}, true}, {0, -528, {0, 0, 0, 0x04, 0, {0, 0, 1L << 32}}, true},
+        // v3: a version whose low 32 bits read v2c or v1, which the library takes for v3 all the same.
+        {0, -528, {(1L << 32) - 2}, true}, {0, -528, {(1L << 32) - 3}, true}, {5, -528, {(1L << 32) - 2}, true},
     };
     for (const Case &c : cases) {
         CraftedAgent agent([&c](const CraftedAgent::Request &r) {
             return EchoWithHeader(r, c.header, c.errorStatus, c.errorStatus ? 1 : 0,
                                   CraftedAgent::OctetString("from the reply"));
         });
-        const bool v3Only = c.header.globalDataAdded != std::array<long, 3>{};
         int exchanges = 0;
         for (uint8_t version : {SnmpVersion1, SnmpVersion2c, SnmpVersion3}) {
-            if (v3Only && version != SnmpVersion3)
+            if (c.v3Only && version != SnmpVersion3)
                 continue;
             for (bool set : {false, true}) {
                 for (bool async : {false, true}) {
