@@ -433,11 +433,10 @@ bool ReadPduHeader(const u_char *data, size_t size, long &requestId, bool &tooWi
 
 // The same for a whole message, whose version may be too wide as well. It is read as the
 // library reads it for the session, whatever its version says: as a v3 message in a v3
-// session (the library takes one whose version it cuts to 0 or 1 all the same), as a
-// community one otherwise. id is what the reply is noted by, as the library keeps it: the
-// request ID in a v1 or v2c session, the message ID in a v3 one. A v3 message's global data
-// is read always, its scoped PDU when it travels in clear (an encrypted one is read by the
-// library alone).
+// session (the library does not look at the version there), as a community one otherwise.
+// id is what the reply is noted by, as the library keeps it: the request ID in a v1 or v2c
+// session, the message ID in a v3 one. A v3 message's global data is read always, its
+// scoped PDU when it travels in clear (an encrypted one is read by the library alone).
 bool MessageHeaderTooWide(const u_char *data, size_t size, bool v3, long &id)
 {
     size_t pos = 0, length = 0, at = 0, fieldLength = 0;
