@@ -384,6 +384,24 @@ bool IntegerValue(const u_char *content, size_t length, int64_t &value)
     return true;
 }
 
+// An INTEGER element at pos; false when there is none or it is wider than 64 bits
+// (which the library refuses as well).
+bool ReadInteger(const u_char *data, size_t size, size_t &pos, int64_t &value)
+{
+    u_char type = 0;
+    const u_char *content = nullptr;
+    size_t length = 0;
+    return ReadElement(data, size, pos, type, content, length) && type == ASN_INTEGER &&
+           IntegerValue(content, length, value);
+}
+
+// The tags the library reads an octet string under (community, context engine ID and
+// name alike): it takes an IpAddress, Opaque or NsapAddress there as well.
+bool LibraryString(u_char type)
+{
+    return type == ASN_OCTET_STR || type == ASN_IPADDRESS || type == ASN_OPAQUE || type == ASN_NSAP;
+}
+
 bool Fits32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
 
 // What the library keeps of a value that does not fit 32 bits.
@@ -394,8 +412,8 @@ long AsLibraryKeepsIt(int64_t value)
 }
 
 // A PDU from its tag on: false when it cannot be read that far. requestId is its request
-// ID as the library keeps it; tooWide says whether the request ID or the error-status
-// does not fit 32 bits.
+// ID as the library keeps it; tooWide says whether the request ID, the error-status or the
+// error-index does not fit 32 bits.
 bool ReadPduHeader(const u_char *data, size_t size, long &requestId, bool &tooWide)
 {
     size_t pos = 0, length = 0;
@@ -403,22 +421,23 @@ bool ReadPduHeader(const u_char *data, size_t size, long &requestId, bool &tooWi
     const u_char *pdu = nullptr;
     if (!ReadElement(data, size, pos, type, pdu, length) || (type & 0xE0) != 0xA0)
         return false;
-    size_t at = 0, fieldLength = 0;
-    const u_char *field = nullptr;
-    int64_t id = 0, status = 0;
-    if (!ReadElement(pdu, length, at, type, field, fieldLength) || type != ASN_INTEGER ||
-        !IntegerValue(field, fieldLength, id))
-        return false;
-    if (!ReadElement(pdu, length, at, type, field, fieldLength) || type != ASN_INTEGER)
+    size_t at = 0;
+    int64_t id = 0, status = 0, index = 0;
+    if (!ReadInteger(pdu, length, at, id))
         return false;
     requestId = AsLibraryKeepsIt(id);
-    tooWide = !Fits32(id) || !IntegerValue(field, fieldLength, status) || !Fits32(status);
+    tooWide = !Fits32(id) || !ReadInteger(pdu, length, at, status) || !Fits32(status) ||
+              !ReadInteger(pdu, length, at, index) || !Fits32(index);
     return true;
 }
 
-// The same for a whole message, whose version may be too wide as well: v1 and v2c, and v3
-// whose scoped PDU travels in clear (an encrypted one is read by the library alone).
-bool MessageHeaderTooWide(const u_char *data, size_t size, long &requestId)
+// The same for a whole message, whose version may be too wide as well. It is read as the
+// library reads it for the session, whatever its version says: as a v3 message in a v3
+// session (the library does not look at the version there), as a community one otherwise.
+// id is what the reply is noted by, as the library keeps it: the request ID in a v1 or v2c
+// session, the message ID in a v3 one. A v3 message's global data is read always, its
+// scoped PDU when it travels in clear (an encrypted one is read by the library alone).
+bool MessageHeaderTooWide(const u_char *data, size_t size, bool v3, long &id)
 {
     size_t pos = 0, length = 0, at = 0, fieldLength = 0;
     u_char type = 0;
@@ -426,32 +445,39 @@ bool MessageHeaderTooWide(const u_char *data, size_t size, long &requestId)
     int64_t version = 0;
     if (!ReadElement(data, size, pos, type, message, length) || type != (ASN_SEQUENCE | ASN_CONSTRUCTOR))
         return false;
-    if (!ReadElement(message, length, at, type, field, fieldLength) || type != ASN_INTEGER ||
-        !IntegerValue(field, fieldLength, version))
+    if (!ReadInteger(message, length, at, version))
         return false;
     bool tooWide = false;
-    // Read as the library reads it: a version it takes for v3 as v3, any other as v1/v2c
-    // (which it refuses unless it is the session's).
-    if (AsLibraryKeepsIt(version) != SNMP_VERSION_3) {
-        if (!ReadElement(message, length, at, type, field, fieldLength) || type != ASN_OCTET_STR ||
-            !ReadPduHeader(message + at, length - at, requestId, tooWide))
+    if (!v3) {
+        if (!ReadElement(message, length, at, type, field, fieldLength) || !LibraryString(type) ||
+            !ReadPduHeader(message + at, length - at, id, tooWide))
             return false;
         return tooWide || !Fits32(version);
     }
-    // Global data, security parameters, then the scoped PDU.
-    if (!ReadElement(message, length, at, type, field, fieldLength) ||
-        !ReadElement(message, length, at, type, field, fieldLength))
+    // Global data: message ID, maximum size, flags, security model.
+    const u_char *global = nullptr;
+    size_t globalLength = 0, in = 0;
+    int64_t messageId = 0, maxSize = 0, model = 0;
+    if (!ReadElement(message, length, at, type, global, globalLength) || type != (ASN_SEQUENCE | ASN_CONSTRUCTOR) ||
+        !ReadInteger(global, globalLength, in, messageId) || !ReadInteger(global, globalLength, in, maxSize) ||
+        !ReadElement(global, globalLength, in, type, field, fieldLength) ||
+        !ReadInteger(global, globalLength, in, model))
         return false;
+    id = AsLibraryKeepsIt(messageId);
+    tooWide = !Fits32(version) || !Fits32(messageId) || !Fits32(maxSize) || !Fits32(model);
+    // Security parameters, then the scoped PDU: context engine ID, context name, PDU.
     const u_char *scoped = nullptr;
     size_t scopedLength = 0;
-    if (!ReadElement(message, length, at, type, scoped, scopedLength) || type != (ASN_SEQUENCE | ASN_CONSTRUCTOR))
-        return false;
-    size_t in = 0;
-    if (!ReadElement(scoped, scopedLength, in, type, field, fieldLength) ||
-        !ReadElement(scoped, scopedLength, in, type, field, fieldLength) ||
-        !ReadPduHeader(scoped + in, scopedLength - in, requestId, tooWide))
-        return false;
-    return tooWide || !Fits32(version);
+    long requestId = 0;
+    bool pduTooWide = false;
+    in = 0;
+    if (ReadElement(message, length, at, type, field, fieldLength) &&
+        ReadElement(message, length, at, type, scoped, scopedLength) && type == (ASN_SEQUENCE | ASN_CONSTRUCTOR) &&
+        ReadElement(scoped, scopedLength, in, type, field, fieldLength) && LibraryString(type) &&
+        ReadElement(scoped, scopedLength, in, type, field, fieldLength) && LibraryString(type) &&
+        ReadPduHeader(scoped + in, scopedLength - in, requestId, pduTooWide))
+        tooWide = tooWide || pduTooWide;
+    return tooWide;
 }
 
 // headerTooWide: the reply carried a header INTEGER the library cut to 32 bits; it is no
@@ -564,7 +590,7 @@ struct Native {
     netsnmp_transport *Transport = nullptr;  // its send goes through SendThrough
     bool Sending = false;    // inside AsyncSend: a failed send is that send's own result
     int ResendFailure = 0;   // a retry the library could not send, until its request is named
-    std::vector<long> WideReplies;  // request IDs of replies just read with a header field too wide
+    std::vector<long> WideReplies;  // replies just read with a header field too wide, by MessageHeaderTooWide's id
 };
 
 // ---- retries that cannot be sent ----------------------------------------------------------------
@@ -604,19 +630,19 @@ int SendThrough(netsnmp_transport *transport, const void *buffer, int size, void
     return size;
 }
 
-// Every datagram read is looked at before the library reads it: a reply whose version,
-// request ID or error-status the library would cut to 32 bits is noted by its request ID
-// as the library keeps it, for the completion that follows within the same read.
+// Every datagram read is looked at before the library reads it: a reply with a header
+// INTEGER the library would cut to 32 bits is noted by the ID the library matches it by,
+// as it keeps it, for the completion that follows within the same read.
 int ReceiveThrough(netsnmp_transport *transport, void *buffer, int size, void **opaque, int *opaqueLength)
 {
     auto it = WrappedTransports().find(transport);
     if (it == WrappedTransports().end() || !it->second.Receive)
         return -1;
     const int got = it->second.Receive(transport, buffer, size, opaque, opaqueLength);
-    long requestId = 0;
-    if (got > 0 && it->second.Owner &&
-        MessageHeaderTooWide(static_cast<const u_char *>(buffer), static_cast<size_t>(got), requestId))
-        it->second.Owner->WideReplies.push_back(requestId);
+    Native *n = it->second.Owner;
+    long id = 0;
+    if (got > 0 && n && MessageHeaderTooWide(static_cast<const u_char *>(buffer), static_cast<size_t>(got), n->V3, id))
+        n->WideReplies.push_back(id);
     return got;
 }
 
@@ -1244,7 +1270,8 @@ int Snmp::Impl::LibraryCallback(int op, netsnmp_session *session, int, netsnmp_p
             bool wide = false;
             if (t->Session) {
                 const std::vector<long> &noted = t->Session->WideReplies;
-                wide = std::find(noted.begin(), noted.end(), pdu->reqid) != noted.end();
+                const long id = t->Session->V3 ? pdu->msgid : pdu->reqid;
+                wide = std::find(noted.begin(), noted.end(), id) != noted.end();
             }
             self->Complete(t, SnmpStatus::AsyncResponse, pdu, wide);
         }

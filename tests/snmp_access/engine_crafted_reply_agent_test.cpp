@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -71,12 +72,25 @@ struct Outcome {
     std::string Value;  // item 1 after the call
 };
 
-Outcome Exchange(bool set, bool async, uint16_t port)
+const char *VersionName(uint8_t version)
+{
+    return version == SnmpVersion1 ? " v1" : version == SnmpVersion2c ? " v2c" : " v3";
+}
+
+// v3 goes as a user without authentication or privacy, whose messages can be crafted.
+Outcome Exchange(bool set, bool async, uint16_t port, uint8_t version = SnmpVersion2c)
 {
     VtSNMPRequest request;
     request.Address = "127.0.0.1";
     request.Port = port;
-    request.Version = SnmpVersion2c;
+    request.Version = version;
+    if (version == SnmpVersion3) {
+        request.SecurityModel = SnmpSecurityModelUsm;
+        request.SecurityLevel = SnmpSecurityLevelNoAuthNoPriv;
+        request.SecurityName = "crafted";
+        request.AuthProtocol = SnmpAuthProtocolNone;
+        request.PrivProtocol = SnmpPrivProtocolNone;
+    }
     request.Timeout = 300;
     request.VarList = VtSNMPVarList(kSystem, SVT_SV, 0);
     if (set)
@@ -105,13 +119,30 @@ Outcome Exchange(bool set, bool async, uint16_t port)
     return out;
 }
 
-// How a reply's header INTEGERs travel: the version and request ID as the request's plus
-// what is added, and every header INTEGER in at least width octets (zeros in front).
+// How a reply's header travels: the version, request ID and error-index as the request's
+// plus what is added, and every header INTEGER in at least width octets (zeros in front);
+// the community (v3: the context engine ID and name) under stringTag; in v3 the message
+// ID, maximum size and security model as sound plus what is added.
 struct Header {
     long versionAdded = 0;
     long requestIdAdded = 0;
     size_t width = 0;
+    uint8_t stringTag = 0x04;
+    long errorIndexAdded = 0;
+    std::array<long, 3> globalDataAdded = {};
 };
+
+const std::string kEngineId("\x80\x00\x1F\x88\x04" "crafted", 12);
+
+std::string Describe(long errorStatus, const Header &h)
+{
+    std::string text = std::to_string(errorStatus) + " version+" + std::to_string(h.versionAdded) + " id+" +
+                       std::to_string(h.requestIdAdded) + " width " + std::to_string(h.width) + " tag " +
+                       std::to_string(h.stringTag) + " index+" + std::to_string(h.errorIndexAdded);
+    for (long added : h.globalDataAdded)
+        text += " " + std::to_string(added);
+    return text;
+}
 
 std::string HeaderInteger(long value, size_t width)
 {
@@ -121,27 +152,39 @@ std::string HeaderInteger(long value, size_t width)
     return CraftedAgent::Tlv(0x02, content);
 }
 
-// CraftedAgent::Echo with the header as given.
+// CraftedAgent::Echo with the header as given, in the request's version; a v3 discovery
+// request gets its report.
 std::string EchoWithHeader(const CraftedAgent::Request &r, const Header &h, long errorStatus, long errorIndex,
                            const std::string &value)
 {
+    if (r.version == 3 && r.engineId.empty())
+        return CraftedAgent::DiscoveryReport(r, kEngineId);
     std::string list;
     for (const std::string &oid : r.oids)
         list += CraftedAgent::Tlv(0x30, CraftedAgent::ObjectId(oid) + value);
-    const std::string pdu =
-        CraftedAgent::Tlv(0xA2, HeaderInteger(r.requestId + h.requestIdAdded, h.width) +
-                                    HeaderInteger(errorStatus, h.width) + HeaderInteger(errorIndex, h.width) +
-                                    CraftedAgent::Tlv(0x30, list));
-    return CraftedAgent::Tlv(0x30, HeaderInteger(r.version + h.versionAdded, h.width) +
-                                       CraftedAgent::OctetString(r.community) + pdu);
+    const std::string pdu = CraftedAgent::Tlv(
+        0xA2, HeaderInteger(r.requestId + h.requestIdAdded, h.width) + HeaderInteger(errorStatus, h.width) +
+                  HeaderInteger(errorIndex + h.errorIndexAdded, h.width) + CraftedAgent::Tlv(0x30, list));
+    const std::string version = HeaderInteger(r.version + h.versionAdded, h.width);
+    if (r.version != 3)
+        return CraftedAgent::Tlv(0x30, version + CraftedAgent::Tlv(h.stringTag, r.community) + pdu);
+    const std::string global = HeaderInteger(r.messageId + h.globalDataAdded[0], h.width) +
+                               HeaderInteger(65507 + h.globalDataAdded[1], h.width) +
+                               CraftedAgent::OctetString(std::string(1, '\0')) +
+                               HeaderInteger(3 + h.globalDataAdded[2], h.width);
+    const std::string scoped = CraftedAgent::Tlv(
+        0x30, CraftedAgent::Tlv(h.stringTag, r.contextEngineId) + CraftedAgent::Tlv(h.stringTag, r.contextName) + pdu);
+    return CraftedAgent::V3Message(version, global, r.engineId, r.userName, scoped);
 }
 
 }  // namespace
 
-// An error-status outside 0..18, or a version or request ID wider than 32 bits, is
-// neither success nor an engine failure: it is the unknown error, whether the request
-// waits for it or completes from the timer. The library keeps only the low 32 bits of
-// such a field, which would read as the request's own version, ID or noError.
+// An error-status outside 0..18, or a version, request ID, error-index or (v3) message
+// ID, maximum size or security model wider than 32 bits, is neither success nor an engine
+// failure: it is the unknown error, in every version, whether the request waits for it or
+// completes from the timer. The library keeps only the low 32 bits of such a field, which
+// would read as the request's own version, ID or noError. The library reads an octet
+// string in the header under other tags too: such a reply is looked at all the same.
 TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
 {
     VtSNMPStartSession(TempFolder());
@@ -149,6 +192,7 @@ TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
         long errorStatus;
         int code;
         Header header = {};
+        bool v3Only = false;
     } cases[] = {
         {1400, -528}, {-1401, -528}, {-1400, -528}, {-5, -528}, {-1, -528},
         {19, -528},   {25, -528},    {2147483647L, -528},
@@ -162,29 +206,51 @@ TEST(EngineCraftedReply, ErrorStatusOutsideTheProtocolIsTheUnknownError)
         // A request ID whose low 32 bits are the request's.
         {0, -528, {0, 1L << 32}}, {0, -528, {0, 1L << 40}}, {1L << 32, -528, {0, 1L << 32}},
         {0, -528, {1L << 32, 1L << 32}},
+        // An error-index whose low 32 bits are sound.
+        {0, -528, {0, 0, 0, 0x04, 1L << 32}}, {5, -528, {0, 0, 0, 0x04, 1L << 32}},
+        {0, -528, {0, 0, 0, 0x04, -(1L << 32)}},
         // Zero octets in front of a sound value change nothing.
         {0, 0, {0, 0, 8}}, {5, -105, {0, 0, 8}}, {0, 0, {0, 0, 5}},
+        // Octet strings tagged IpAddress, Opaque or NsapAddress.
+        {0, 0, {0, 0, 0, 0x40}}, {0, 0, {0, 0, 0, 0x44}}, {0, 0, {0, 0, 0, 0x45}}, {5, -105, {0, 0, 0, 0x44}},
+        {1L << 32, -528, {0, 0, 0, 0x40}}, {1L << 32, -528, {0, 0, 0, 0x44}}, {1L << 32, -528, {0, 0, 0, 0x45}},
+        {-(1L << 32), -528, {0, 0, 0, 0x40}}, {(1L << 32) + 5, -528, {0, 0, 0, 0x44}},
+        {0, -528, {1L << 32, 0, 0, 0x40}}, {0, -528, {1L << 32, 0, 0, 0x44}},
+        {0, -528, {0, 1L << 32, 0, 0x40}}, {0, -528, {0, 1L << 32, 0, 0x44}},
+        {0, -528, {0, 0, 0, 0x40, 1L << 32}}, {0, -528, {0, 0, 0, 0x44, 1L << 32}},
+        // v3: a message ID, maximum size or security model whose low 32 bits are sound.
+        {0, -528, {0, 0, 0, 0x04, 0, {1L << 32, 0, 0}}, true}, {0, -528, {0, 0, 0, 0x04, 0, {1L << 40, 0, 0}}, true},
+        {0, -528, {0, 0, 0, 0x44, 0, {1L << 32, 0, 0}}, true},
+        {1L << 32, -528, {0, 0, 0, 0x04, 0, {1L << 32, 0, 0}}, true},
+        {0, -528, {0, 0, 0, 0x04, 0, {0, 1L << 32, 0}}, true}, {0, -528, {0, 0, 0, 0x04, 0, {0, 0, 1L << 32}}, true},
+        // v3: a version whose low 32 bits read v2c or v1, which the library takes for v3 all the same.
+        {0, -528, {(1L << 32) - 2}, true}, {0, -528, {(1L << 32) - 3}, true}, {5, -528, {(1L << 32) - 2}, true},
     };
     for (const Case &c : cases) {
         CraftedAgent agent([&c](const CraftedAgent::Request &r) {
             return EchoWithHeader(r, c.header, c.errorStatus, c.errorStatus ? 1 : 0,
                                   CraftedAgent::OctetString("from the reply"));
         });
-        for (bool set : {false, true}) {
-            for (bool async : {false, true}) {
-                SCOPED_TRACE(std::to_string(c.errorStatus) + " version+" + std::to_string(c.header.versionAdded) +
-                             " id+" + std::to_string(c.header.requestIdAdded) + " width " +
-                             std::to_string(c.header.width) + (set ? " SET" : " GET") + (async ? " async" : " sync"));
-                const Outcome out = Exchange(set, async, static_cast<uint16_t>(agent.port()));
-                EXPECT_EQ(out.Code, c.code);
-                if (c.code != 0) {
-                    EXPECT_EQ(out.Message, VtMessageText(c.code));
+        int exchanges = 0;
+        for (uint8_t version : {SnmpVersion1, SnmpVersion2c, SnmpVersion3}) {
+            if (c.v3Only && version != SnmpVersion3)
+                continue;
+            for (bool set : {false, true}) {
+                for (bool async : {false, true}) {
+                    SCOPED_TRACE(Describe(c.errorStatus, c.header) + VersionName(version) + (set ? " SET" : " GET") +
+                                 (async ? " async" : " sync"));
+                    const Outcome out = Exchange(set, async, static_cast<uint16_t>(agent.port()), version);
+                    ++exchanges;
+                    EXPECT_EQ(out.Code, c.code);
+                    if (c.code != 0) {
+                        EXPECT_EQ(out.Message, VtMessageText(c.code));
+                    }
+                    // A failed read takes nothing from the reply; a SET keeps the list.
+                    EXPECT_EQ(out.Value, set ? "written" : c.code == 0 ? "from the reply" : "");
                 }
-                // A failed read takes nothing from the reply; a SET keeps the list.
-                EXPECT_EQ(out.Value, set ? "written" : c.code == 0 ? "from the reply" : "");
             }
         }
-        EXPECT_GE(agent.requests(), 4);
+        EXPECT_GE(agent.requests(), exchanges);
     }
 }
 
@@ -224,11 +290,13 @@ TEST(EngineCraftedReply, LedPollWithAWideErrorStatusIsTheUnknownError)
     } cases[] = {
         {0, {}}, {1L << 32, {}}, {-(1L << 32), {}}, {1L << 40, {}}, {(1L << 32) + 1, {}},
         {1L << 32, {1L << 32}}, {0, {1L << 32}}, {0, {0, 1L << 32}},
+        {0, {0, 0, 0, 0x40}}, {1L << 32, {0, 0, 0, 0x40}}, {1L << 32, {0, 0, 0, 0x44}},
+        {0, {0, 0, 0, 0x44, 1L << 32}},
     };
     for (const auto &c : cases) {
-        const bool sound = c.errorStatus == 0 && c.header.versionAdded == 0 && c.header.requestIdAdded == 0;
-        SCOPED_TRACE(std::to_string(c.errorStatus) + " version+" + std::to_string(c.header.versionAdded) + " id+" +
-                     std::to_string(c.header.requestIdAdded));
+        const bool sound = c.errorStatus == 0 && c.header.versionAdded == 0 && c.header.requestIdAdded == 0 &&
+                           c.header.errorIndexAdded == 0;
+        SCOPED_TRACE(Describe(c.errorStatus, c.header));
         // Power white, console green, RPS red.
         CraftedAgent agent([&c](const CraftedAgent::Request &r) {
             return EchoWithHeader(r, c.header, c.errorStatus, c.errorStatus ? 1 : 0,

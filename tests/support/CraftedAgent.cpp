@@ -146,6 +146,31 @@ std::string CraftedAgent::Echo(const Request &request, long errorStatus, long er
     return Response(request, errorStatus, errorIndex, bindings);
 }
 
+std::string CraftedAgent::V3Message(const std::string &version, const std::string &globalData,
+                                    const std::string &engineId, const std::string &userName,
+                                    const std::string &scopedPdu)
+{
+    // Engine boots and time, no authentication or privacy parameters.
+    const std::string security = Tlv(0x30, OctetString(engineId) + Integer(1) + Integer(1) + OctetString(userName) +
+                                               OctetString("") + OctetString(""));
+    return Tlv(0x30, version + Tlv(0x30, globalData) + OctetString(security) + scopedPdu);
+}
+
+std::string CraftedAgent::V3GlobalData(long messageId)
+{
+    // Maximum size, no flags (noAuthNoPriv, nothing to report), the user-based model.
+    return Integer(messageId) + Integer(65507) + OctetString(std::string(1, '\0')) + Integer(3);
+}
+
+std::string CraftedAgent::DiscoveryReport(const Request &request, const std::string &engineId)
+{
+    const std::string unknownEngineIds =
+        Tlv(0x30, Tlv(0x30, ObjectId("1.3.6.1.6.3.15.1.1.4.0") + Integer(1, 0x41)));
+    const std::string pdu = Tlv(0xA8, Integer(request.requestId) + Integer(0) + Integer(0) + unknownEngineIds);
+    return V3Message(Integer(3), V3GlobalData(request.messageId), engineId, request.userName,
+                     Tlv(0x30, OctetString(engineId) + OctetString("") + pdu));
+}
+
 bool CraftedAgent::Parse(const std::string &bytes, Request &request)
 {
     size_t pos = 0;
@@ -154,11 +179,35 @@ bool CraftedAgent::Parse(const std::string &bytes, Request &request)
     if (!ReadTlv(bytes, pos, type, message) || type != 0x30)
         return false;
     pos = 0;
-    if (!ReadInteger(message, pos, request.version) || !ReadTlv(message, pos, type, community) || type != 0x04)
+    if (!ReadInteger(message, pos, request.version))
         return false;
-    request.community = community;
-    if (!ReadTlv(message, pos, type, pdu))
-        return false;
+    if (request.version == 3) {
+        // Global data, security parameters, then the scoped PDU in clear.
+        std::string global, security, usm, scoped, flags;
+        size_t at = 0;
+        if (!ReadTlv(message, pos, type, global) || type != 0x30 || !ReadInteger(global, at, request.messageId) ||
+            !ReadTlv(message, pos, type, security) || type != 0x04 || !ReadTlv(message, pos, type, scoped) ||
+            type != 0x30)
+            return false;
+        at = 0;
+        long boots = 0, time = 0;
+        if (!ReadTlv(security, at, type, usm) || type != 0x30)
+            return false;
+        at = 0;
+        if (!ReadTlv(usm, at, type, request.engineId) || !ReadInteger(usm, at, boots) || !ReadInteger(usm, at, time) ||
+            !ReadTlv(usm, at, type, request.userName))
+            return false;
+        at = 0;
+        if (!ReadTlv(scoped, at, type, request.contextEngineId) || !ReadTlv(scoped, at, type, request.contextName) ||
+            !ReadTlv(scoped, at, type, pdu))
+            return false;
+    } else {
+        if (!ReadTlv(message, pos, type, community) || type != 0x04)
+            return false;
+        request.community = community;
+        if (!ReadTlv(message, pos, type, pdu))
+            return false;
+    }
     request.pduType = type;
     size_t at = 0;
     long status = 0, index = 0;

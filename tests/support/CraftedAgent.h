@@ -1,8 +1,8 @@
-// A hand-made SNMP v1/v2c responder for replies no real agent sends: a UDP socket on
-// 127.0.0.1 at a free port, served by a thread of its own, that answers each request
-// with whatever bytes the test's answer function builds (nothing when it returns an
-// empty text). The helpers build the usual reply around crafted fields, such as an
-// error-status outside the protocol's range.
+// A hand-made SNMP responder for replies no real agent sends: a UDP socket on 127.0.0.1
+// at a free port, served by a thread of its own, that answers each request with whatever
+// bytes the test's answer function builds (nothing when it returns an empty text). It
+// speaks v1, v2c and v3 at noAuthNoPriv. The helpers build the usual reply around crafted
+// fields, such as an error-status outside the protocol's range.
 #pragma once
 
 #include <atomic>
@@ -18,10 +18,17 @@ namespace vt_test {
 
 class CraftedAgent {
 public:
-    // What arrived, as far as a v1/v2c message can be read.
+    // What arrived, as far as the message can be read.
     struct Request {
-        long version = -1;       // 0 v1, 1 v2c
+        long version = -1;       // 0 v1, 1 v2c, 3 v3
         std::string community;
+        // v3: the message ID, the engine ID and user of the security parameters (an empty
+        // engine ID asks for discovery) and the context.
+        long messageId = 0;
+        std::string engineId;
+        std::string userName;
+        std::string contextEngineId;
+        std::string contextName;
         int pduType = 0;         // 0xA0 get, 0xA1 get-next, 0xA3 set
         long requestId = 0;
         std::vector<std::string> oids;  // dotted, without a leading dot
@@ -55,7 +62,18 @@ public:
     // The same, with every requested identifier bound to the same encoded value.
     static std::string Echo(const Request &request, long errorStatus, long errorIndex, const std::string &value);
 
-    // Reads a v1/v2c message; false when it is not one.
+    // A v3 message at noAuthNoPriv: the encoded version, the content of its global data, the
+    // security parameters of engineId and userName, and the encoded scoped PDU.
+    static std::string V3Message(const std::string &version, const std::string &globalData,
+                                 const std::string &engineId, const std::string &userName,
+                                 const std::string &scopedPdu);
+    // Sound global data for a reply to the message messageId.
+    static std::string V3GlobalData(long messageId);
+    // The answer to a v3 discovery request: a report of an unknown engine ID from engineId.
+    static std::string DiscoveryReport(const Request &request, const std::string &engineId);
+
+    // Reads a v1/v2c message, or a v3 one whose scoped PDU travels in clear; false when
+    // it is neither.
     static bool Parse(const std::string &bytes, Request &request);
 
 private:
