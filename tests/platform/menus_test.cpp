@@ -283,6 +283,36 @@ protected:
 // both ways. Within a row the highlight moves as on any bar; going on to another row opens the
 // menu reached there, and the arrows go on from menu to menu. Escape closes the menu, and a
 // second one gives the focus back to the edit.
+// A menu item chosen with the keyboard runs as the user's act, a new one for each choice,
+// whether the menu was opened with F10 or with its access key.
+TEST_F(MenuKeyboard, AnItemChosenByKeysRunsInANewAct)
+{
+    TMainMenu *menu = nullptr;
+    for (int i = 0; i < form.ComponentCount() && !menu; ++i)
+        menu = dynamic_cast<TMainMenu *>(form.Components(i));
+    ASSERT_NE(menu, nullptr);
+    TMenuItem *item = menu->Items()->Find("File")->Items(0);
+    std::vector<uint64_t> acts;
+    item->OnClick = [&](TObject *) { acts.push_back(CurrentUserAct()); };
+    uint64_t last = CurrentUserAct();
+    for (bool f10 : {true, false}) {
+        SCOPED_TRACE(f10 ? "F10" : "Alt+F");
+        acts.clear();
+        if (f10)
+            Key(Qt::Key_F10);
+        else
+            Key(Qt::Key_F, Qt::AltModifier);
+        ASSERT_EQ(Highlighted(), "&File open");
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(PumpUntil([&] { return !acts.empty(); }, 2000));
+        EXPECT_NE(acts.back(), 0u);
+        EXPECT_GT(acts.back(), last);
+        last = acts.back();
+        EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == edit->Widget(); }, 2000));
+    }
+}
+
 TEST_F(MenuKeyboard, AltOrF10ThenArrowsReachEveryMenuOnEveryRow)
 {
     ASSERT_GE(rows.size(), 2u);
