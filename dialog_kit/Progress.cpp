@@ -25,13 +25,23 @@ TProgressForm::TProgressForm(TComponent *AOwner, TForm *AParent) : TForm(AOwner)
     TSpanningTreeAlgorithmForm *stp = SpanningTreeAlgorithmForm;
     if (!stp)
         return;  // no spanning-tree dialog open: nothing pending to send
+    VtSNMPRequest2Edits *binder = SpanningTreeStateBinder(stp);
     try {
-        if (VtSNMPRequest2Edits *binder = SpanningTreeStateBinder(stp))
+        if (binder)
             binder->Set(1, 1, "", nullptr);
     } catch (const std::exception &e) {
         TStatusBar *bar = SpanningTreeStatusBar(stp);
-        if (bar && bar->Panels()->Count() > 0)
-            bar->Panels()->Items(0)->SetText(e.what());
+        if (bar && bar->Panels()->Count() > 0) {
+            // The write's own failure: it stays in panel 0 by the binders' rule, as the binder's
+            // own lines there do.
+            if (binder && binder->MessageTarget == bar) {
+                binder->Operation = 1;
+                binder->ShowFailureLine(e.what());
+            } else {
+                bar->Panels()->Items(0)->SetText(e.what());
+                VtSNMPRequest2Controls::ShowFormFailure(bar, e.what());
+            }
+        }
     }
 }
 

@@ -541,8 +541,17 @@ void VtSNMPRequest2Controls::ShowResult(const std::string &message)
 {
     if (!MessageTarget)
         return;
-    const std::string line = StatusLine(message);
-    const bool failed = message != VtSNMPTexts.Text(0);
+    ShowLine(StatusLine(message), message != VtSNMPTexts.Text(0));
+}
+
+void VtSNMPRequest2Controls::ShowFailureLine(const std::string &line)
+{
+    if (MessageTarget)
+        ShowLine(line, true);
+}
+
+void VtSNMPRequest2Controls::ShowLine(const std::string &line, bool failed)
+{
     const uint64_t act = CurrentUserAct();
     auto &failures = ShownFailures();
     TPersistent *place = PlaceOf(MessageTarget);
@@ -581,4 +590,13 @@ void VtSNMPRequest2Controls::ShowFormFailure(TPersistent *target, const std::str
         return;
     // Counted as a write's: the form's own re-read in the same act leaves it in view.
     ShownFailures()[PlaceOf(target)] = ShownFailure{shown, nullptr, 1, CurrentUserAct(), false};
+}
+
+bool VtSNMPRequest2Controls::ShowsKeptFailure(TPersistent *target)
+{
+    if (!target)
+        return false;
+    TPersistent *place = PlaceOf(target);
+    const auto shown = ShownFailures().find(place);
+    return shown != ShownFailures().end() && ShownLine(place) == shown->second.Line;
 }

@@ -80,9 +80,14 @@ public:
     // it in a memo) and a read's failure does not replace a write's. Results no act asked for
     // (polls) replace a failure of the same binder, or of one that is gone, and any failure.
     void ShowResult(const std::string &message);
+    // A failure of this binder's read or write (Operation) that the form words itself: the line
+    // as it is, shown on the message target and kept as ShowResult keeps the binder's own.
+    void ShowFailureLine(const std::string &line);
     // A failure the form shows on target in its own words (panel 0 of a bar with panels): kept
     // and replaced by the same rule as a binder's.
     static void ShowFormFailure(TPersistent *target, const std::string &shown);
+    // Whether target still shows a failure the rule keeps there, a binder's or the form's.
+    static bool ShowsKeptFailure(TPersistent *target);
     // The status line ShowResult would write now, time included.
     std::string StatusLine(const std::string &message) const;
 
@@ -116,6 +121,8 @@ private:
     // One line naming the rows of this walk whose index did not decode.
     void ReportSkippedRows();
     bool Deliver();  // true when the row reached OnValues
+    // Writes a finished line to the message target and keeps or lets go the failures there.
+    void ShowLine(const std::string &line, bool failed);
     // What every Get does first.
     void StartGet();
     // The synchronous read; with stop, a single-value list's reply is awaited in the message loop

@@ -223,8 +223,47 @@ void ShowInPanel0(TStatusBar *Bar, const std::string &Text)
 
 void AddMemoLine(TMemo *Memo, const std::string &Text)
 {
-    if (Memo)
-        Memo->Lines()->Add(Text);
+    if (!Memo)
+        return;
+    Memo->Lines()->Add(Text);
+    VtSNMPRequest2Controls::ShowFormFailure(Memo, Text);
+}
+
+namespace {
+
+// Whether the binder's lines go where Target shows them (a bar with panels: its panel 0 too).
+bool WritesTo(VtSNMPRequest2Controls *Binder, TPersistent *Target)
+{
+    if (!Binder || !Target || !Binder->MessageTarget)
+        return false;
+    if (Binder->MessageTarget == Target)
+        return true;
+    auto *bar = dynamic_cast<TStatusBar *>(Target);
+    return bar && bar->Panels()->Count() > 0 && Binder->MessageTarget == bar->Panels()->Items(0);
+}
+
+void ShowAsBinderFailure(VtSNMPRequest2Controls *Binder, const std::string &Text, bool Write)
+{
+    Binder->Operation = Write ? 1 : 0;
+    Binder->ShowFailureLine(Text);
+}
+
+}  // namespace
+
+void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write)
+{
+    if (WritesTo(Binder, Memo))
+        ShowAsBinderFailure(Binder, Text, Write);
+    else
+        AddMemoLine(Memo, Text);
+}
+
+void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TStatusBar *Bar, const std::string &Text, bool Write)
+{
+    if (WritesTo(Binder, Bar))
+        ShowAsBinderFailure(Binder, Text, Write);
+    else
+        ShowInPanel0(Bar, Text);
 }
 
 void ShowBinderFailure(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write)

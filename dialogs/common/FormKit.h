@@ -69,8 +69,15 @@ TListView *PlaceListView(TForm *Form, TWinControl *Parent, const std::string &Na
 void SetPanelText(TStatusBar *Bar, const std::string &Text);
 // The text of panel 0; a bar without panels keeps it as its simple text.
 void ShowInPanel0(TStatusBar *Bar, const std::string &Text);
-// The text as a new line of the memo.
+// A failure in the form's words as a new line of the memo; it gives way by the binders' rule.
 void AddMemoLine(TMemo *Memo, const std::string &Text);
+// A caught failure of the binder's read, or of its write (Write true), in the words it was raised
+// with: where the binder's lines go (the memo, or the bar's panel 0 or simple text) and kept as
+// that binder's failure, so that its next result takes its place by the binders' rule (a poll's
+// next Ok replaces the poll's failure). While the binder writes elsewhere, or there is none yet,
+// it is the form's own failure there.
+void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write);
+void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TStatusBar *Bar, const std::string &Text, bool Write);
 // A caught failure of a read, or of a write (Write true) that may have failed before the
 // binder sent it: the Get or Set status line with the text on the binder's target, or, before
 // the binder is made, the text alone as a line of the memo.

@@ -1,6 +1,7 @@
 #include "dialogs/common/StackPortGrid.h"
 
 #include "dialog_kit/StackingPortUitFormUnit.h"
+#include "dialogs/common/FormKit.h"
 #include "front_panels/ModelPorts.h"
 #include "device_context/DeviceContext.h"
 #include "platform/ComCtrls.h"
@@ -19,14 +20,18 @@ constexpr int PortsPerRow = 12;
 const char *const StandaloneModel = "NX-812G";
 const char *const EmptySlot = "NOT_EXIST";
 
+// The form's own failure words: they stay where they are shown until the user acts again there.
 void Report(const TStackPortGridOptions &Options, const std::string &Message)
 {
-    if (Options.MessageMemo)
-        Options.MessageMemo->Lines()->Add(Message);
-    if (Options.MessagePanel)
+    FormKit::AddMemoLine(Options.MessageMemo, Message);
+    if (Options.MessagePanel) {
         Options.MessagePanel->SetText(Message);
-    if (Options.MessageBar)
+        VtSNMPRequest2Controls::ShowFormFailure(Options.MessagePanel, Message);
+    }
+    if (Options.MessageBar) {
         Options.MessageBar->SetSimpleText(Message);
+        VtSNMPRequest2Controls::ShowFormFailure(Options.MessageBar, Message);
+    }
 }
 
 // An empty unit list is read again; its rows come later through the event timer. True when

@@ -138,7 +138,7 @@ void TAggregatorPortTableForm::FormCreate(TObject *)
         ClearLacpControls();
     } catch (const std::exception &e) {
         ClearLacpControls();
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(Binder.get(), Memo1, e.what(), false);
     }
 }
 
@@ -168,7 +168,7 @@ void TAggregatorPortTableForm::GetBtnClick(TObject *)
         Ready = true;
         btnEdit->SetEnabled(false);
         ClearLacpControls();
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(Binder.get(), Memo1, e.what(), false);
     }
 }
 
@@ -204,7 +204,7 @@ void TAggregatorPortTableForm::btnEditClick(TObject *)
         Ready = true;
         btnEdit->SetEnabled(false);
         ClearLacpControls();
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(Binder.get(), Memo1, e.what(), true);
     }
 }
 

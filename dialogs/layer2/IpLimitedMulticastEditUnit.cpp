@@ -86,7 +86,7 @@ void TIpLimitedMulticastEditForm::btnSetClick(TObject *)
         TExcludedColumns out(binder, {ItemDeleteState}, VtAccess::readonly);
         binder->Set(1, 1);
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(MainDialog->Memo1, e.what());
+        FormKit::ShowBinderFailureText(binder, MainDialog->Memo1, e.what(), true);
     }
     Close();
 }

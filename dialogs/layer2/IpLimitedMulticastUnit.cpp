@@ -73,7 +73,7 @@ void TIpLimitedMulticastForm::FormCreate(TObject *)
         LimitedMulticastRequest->SetMessageTarget(Memo1);
         LimitedMulticastRequest->Get();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(LimitedMulticastRequest, Memo1, e.what(), false);
     }
 }
 
@@ -105,7 +105,7 @@ void TIpLimitedMulticastForm::btnRefreshClick(TObject *)
     try {
         LimitedMulticastRequest->Get();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(LimitedMulticastRequest, Memo1, e.what(), false);
     }
 }
 
@@ -136,6 +136,6 @@ void TIpLimitedMulticastForm::btnDefaultClick(TObject *)
         EditForm->cbxDelState->SetItemIndex(DeleteStateValid);
         LimitedMulticastRequest->Set(1, 1);
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(LimitedMulticastRequest, Memo1, e.what(), true);
     }
 }

@@ -274,7 +274,7 @@ void TLayer2ControlForm::SendCheckedScalars()
         RestoreAccessFlags(ScalarRequest, saved);
     } catch (const std::exception &e) {
         RestoreAccessFlags(ScalarRequest, saved);
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(ScalarRequest, Memo1, e.what(), true);
     }
 }
 
@@ -289,7 +289,7 @@ void TLayer2ControlForm::WritePort(TComboBox *State, TCheckBox *PortCheck, VtSNM
         try {
             Binder->Set(1, 1);
         } catch (const std::exception &e) {
-            FormKit::AddMemoLine(Memo1, e.what());
+            FormKit::ShowBinderFailureText(Binder, Memo1, e.what(), true);
         }
         Binder->Get();
     } else {

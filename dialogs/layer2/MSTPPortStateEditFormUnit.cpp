@@ -96,7 +96,7 @@ void TMSTPPortStateEditForm::btnEditClick(TObject *)
             binder->Set(1, 1);
         }
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(parent->memMsg, e.what());
+        FormKit::ShowBinderFailureText(binder, parent->memMsg, e.what(), binder->Operation == 1);
     }
     Close();
 }

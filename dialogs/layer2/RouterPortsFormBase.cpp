@@ -46,12 +46,13 @@ TRouterPortsFormBase::TRouterPortsFormBase(TComponent *AOwner, const char *FormN
 
 TRouterPortsFormBase::~TRouterPortsFormBase() { ReleaseAll(); }
 
-void TRouterPortsFormBase::ReportFailure(const std::string &Message)
+void TRouterPortsFormBase::ReportFailure(const std::string &Message, bool OfBinder, bool Write)
 {
+    VtSNMPRequest2Controls *binder = OfBinder ? RouterPortsRequest : nullptr;
     if (Memo1)
-        FormKit::AddMemoLine(Memo1, Message);
+        FormKit::ShowBinderFailureText(binder, Memo1, Message, Write);
     else
-        FormKit::ShowInPanel0(StatusBar1, Message);
+        FormKit::ShowBinderFailureText(binder, StatusBar1, Message, Write);
 }
 
 void RouterPortsGetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &)
@@ -107,7 +108,7 @@ void TRouterPortsFormBase::FormCreate(TObject *)
         RouterPortsRequest->OnSetDone.Set(RouterPortsSetDone, this);
         RouterPortsRequest->Get();
     } catch (const std::exception &e) {
-        ReportFailure(e.what());
+        ReportFailure(e.what(), true, false);
     }
 }
 
@@ -142,7 +143,7 @@ void TRouterPortsFormBase::btnGetClick(TObject *)
         ClearPortGrids();  // the rows arrive later
     } catch (const std::exception &e) {
         GetReady = 1;
-        ReportFailure(e.what());
+        ReportFailure(e.what(), true, false);
     }
 }
 
@@ -169,6 +170,6 @@ void TRouterPortsFormBase::btnSetClick(TObject *)
     try {
         RouterPortsRequest->Set(1, 1);  // the grids clear when the device has taken it
     } catch (const std::exception &e) {
-        ReportFailure(e.what());
+        ReportFailure(e.what(), true, true);
     }
 }

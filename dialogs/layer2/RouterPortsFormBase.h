@@ -49,7 +49,8 @@ protected:
                          const char *VlanLabel, TPosition Position);
 
 private:
-    void ReportFailure(const std::string &Message);
+    // A failure in the form's words, or (OfBinder) one of the binder's read or write (Write).
+    void ReportFailure(const std::string &Message, bool OfBinder = false, bool Write = false);
     void ReleaseAll();
     const VtSNMPVarDesc *FTable;
 };

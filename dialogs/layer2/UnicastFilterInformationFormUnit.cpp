@@ -144,7 +144,7 @@ void TUnicastFilterInformationForm::SetBtnClick(TObject *)
     try {
         SetNewFilterRow(UnicastRequest);
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(UnicastRequest, Memo1, e.what(), true);
     }
     ClearUnicastEntry();
 }

@@ -92,7 +92,7 @@ void TARPIPv6ControlEditForm::btnSetClick(TObject *)
             table->Binder->Set(0, 1);
             table->Binder->Get();
         } catch (const std::exception &e) {
-            FormKit::AddMemoLine(table->Memo1, e.what());
+            FormKit::ShowBinderFailureText(table->Binder, table->Memo1, e.what(), table->Binder->Operation == 1);
         }
     }
     Close();

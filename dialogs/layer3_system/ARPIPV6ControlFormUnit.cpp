@@ -71,7 +71,7 @@ void TARPIPV6ControlForm::FormCreate(TObject *)
         btnDelete->SetEnabled(false);
         L3::ShowRowCount(ListView1, StaticText1);
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(Binder, Memo1, e.what(), false);
         btnDelete->SetEnabled(false);
     }
 }

@@ -56,13 +56,13 @@ void TDNSCtrlAddForm::btnAddClick(TObject *)
     // The address is part of the row key: a text that is no address would make a row under a cut
     // key, which no later read could list.
     if (table && !IsDottedQuadText(edtIP->Text())) {
-        table->StatusBar1->SetSimpleText("Please input a valid ip");
+        FormKit::ShowInPanel0(table->StatusBar1, "Please input a valid ip");
     } else if (table && table->Binder) {
         try {
             table->Binder->Request->Alive = 1;
             table->Binder->Set(1, 1);
         } catch (const std::exception &e) {
-            table->StatusBar1->SetSimpleText(e.what());
+            FormKit::ShowBinderFailureText(table->Binder, table->StatusBar1, e.what(), true);
         }
     }
     Close();

@@ -60,7 +60,7 @@ void TDNSCtrlForm::FormCreate(TObject *)
         btnDelete->SetEnabled(false);
         Binder->Get();
     } catch (const std::exception &e) {
-        StatusBar1->SetSimpleText(e.what());
+        FormKit::ShowBinderFailureText(Binder, StatusBar1, e.what(), false);
         btnDelete->SetEnabled(false);
     }
 }
@@ -82,7 +82,7 @@ void TDNSCtrlForm::btnGetClick(TObject *)
             return;
         Binder->Get();
     } catch (const std::exception &e) {
-        StatusBar1->SetSimpleText(e.what());
+        FormKit::ShowBinderFailureText(Binder, StatusBar1, e.what(), false);
     }
 }
 
@@ -110,7 +110,7 @@ void TDNSCtrlForm::btnDeleteClick(TObject *)
         DNSCtrlAddForm->cbxState->SetItemIndex(0);  // invalid
         Binder->Set(1, 1);
     } catch (const std::exception &e) {
-        StatusBar1->SetSimpleText(e.what());
+        FormKit::ShowBinderFailureText(Binder, StatusBar1, e.what(), true);
     }
 }
 

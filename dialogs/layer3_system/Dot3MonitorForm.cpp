@@ -88,7 +88,7 @@ void TDot3MonitorForm::FormCreate(TObject *)
         CounterBinder->SetMessageTarget(Memo1);
         TableBinder->Get();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(TableBinder, Memo1, e.what(), false);
     }
     AfterFormCreate();
 }
@@ -110,7 +110,7 @@ void TDot3MonitorForm::btnGetClick(TObject *)
         TableBinder->Get();
     } catch (const std::exception &e) {
         Ready = true;
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(TableBinder, Memo1, e.what(), false);
     }
 }
 
@@ -147,7 +147,7 @@ void TDot3MonitorForm::ListView1Click(TObject *)
             Timer1->SetEnabled(true);
         }
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(CounterBinder, Memo1, e.what(), false);
     }
     AfterRowClick();
 }
@@ -161,7 +161,7 @@ void TDot3MonitorForm::Timer1Timer(TObject *)
         CounterBinder->Get();
         ShowDot3Counters();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(CounterBinder, Memo1, e.what(), false);
     }
 }
 

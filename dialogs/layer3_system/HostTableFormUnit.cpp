@@ -79,7 +79,7 @@ void THostTableForm::FormCreate(TObject *)
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(Binder, Memo1, e.what(), false);
     }
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);

@@ -113,12 +113,17 @@ void TIpCtrlForm::FormCreate(TObject *)
 
 void TIpCtrlForm::FormClose(TObject *, TCloseAction &) { FormKit::DetachAndFreeBinder(Binder); }
 
-void TIpCtrlForm::GetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)
+void TIpCtrlForm::GetDone(void *Context, VtSNMPRequest2Controls *Binder, VtSNMPError &Result)
 {
     auto *form = static_cast<TIpCtrlForm *>(Context);
     form->btnAdd->SetEnabled(true);
     form->btnDel->SetEnabled(false);
-    FormKit::SetPanelText(form->stbResult, Result.Message);
+    // Panel 0 shows the read's outcome in its own words, where the binders' rule lets this read's
+    // result replace what is there: a failure that stays is not covered by the Ok.
+    if (Result.Code != 0)
+        FormKit::ShowBinderFailureText(Binder, form->stbResult, Result.Message, false);
+    else if (!VtSNMPRequest2Controls::ShowsKeptFailure(form->stbResult))
+        FormKit::SetPanelText(form->stbResult, Result.Message);
 }
 
 void TIpCtrlForm::SetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &Result)

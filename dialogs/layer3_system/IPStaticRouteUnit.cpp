@@ -75,7 +75,7 @@ void TIpStaticRouteForm::FormCreate(TObject *)
         DeleteButton->SetEnabled(false);
         L3::ShowRowCount(ListView1, StaticText1);
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(Binder, Memo1, e.what(), false);
     }
 }
 

@@ -31,7 +31,7 @@ bool RefreshRows(VtSNMPRequest2Edits *Binder, TMemo *Memo)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo, e.what());
+        FormKit::ShowBinderFailureText(Binder, Memo, e.what(), false);
     }
     return true;
 }
@@ -40,16 +40,18 @@ void WriteRowThenRead(VtSNMPRequest2Edits *Binder, std::vector<int32_t> &Saved, 
                       TMemo *FailureMemo)
 {
     SaveAccessFlags(Binder, Saved);
+    bool written = false;
     try {
         if (Prepare)
             Prepare();
         Binder->Set(0, 1);
+        written = true;
         RestoreAccessFlags(Binder, Saved);
         Binder->Get();
     } catch (const std::exception &e) {
         RestoreAccessFlags(Binder, Saved);
         if (FailureMemo)
-            FormKit::AddMemoLine(FailureMemo, e.what());
+            FormKit::ShowBinderFailureText(Binder, FailureMemo, e.what(), !written);
     }
 }
 

@@ -35,12 +35,13 @@ void BindTable(VtSNMPRequest2Edits *Binder, const std::string &Table, int IndexC
                std::initializer_list<TItemBinding> Items);
 
 // Reads the table again unless the binder is missing or busy (false then); a failure to start
-// the read goes to the memo.
+// the read goes to the memo as the binder's.
 bool RefreshRows(VtSNMPRequest2Edits *Binder, TMemo *Memo);
 
 // Saves the access flags into Saved, runs Prepare (columns left out, the status chosen), writes
 // the bound row and reads the table again; the flags are back whichever way it ends. A failure
-// goes to FailureMemo; with none, the binder's own status line tells what the device said.
+// goes to FailureMemo as the binder's write's (its read's once the write is sent); with none,
+// the binder's own status line tells what the device said.
 void WriteRowThenRead(VtSNMPRequest2Edits *Binder, std::vector<int32_t> &Saved, const std::function<void()> &Prepare,
                       TMemo *FailureMemo);
 
@@ -61,7 +62,7 @@ void ShowRowCount(TListView *List, TStaticText *Count);
 // "0" once the list is empty.
 void ZeroCountWhenEmpty(TListView *List, TStaticText *Count);
 
-// Shows the dialog modally; a failure goes to the memo.
+// Shows the dialog modally; a failure goes to the memo in the form's words.
 void ShowModalNoting(TForm *Dialog, TMemo *Memo);
 
 // Shows a dialog whose controls the selection fills too (the binder writes its row from them).

@@ -189,7 +189,7 @@ void TLogHostEditForm::SetButtonClick(TObject *)
         binder->Get();
     } catch (const std::exception &e) {
         RestoreAccessFlags(binder, SavedAccessFlags);
-        FormKit::AddMemoLine(SystemLogHostForm->Memo1, e.what());
+        FormKit::ShowBinderFailureText(binder, SystemLogHostForm->Memo1, e.what(), binder->Operation == 1);
     }
     Close();
 }

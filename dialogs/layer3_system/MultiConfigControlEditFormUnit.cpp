@@ -64,7 +64,7 @@ void TMultiConfigControlEditForm::btnSetClick(TObject *)
     } catch (const std::exception &e) {
         ProgressForm2 = nullptr;
         if (table)
-            FormKit::AddMemoLine(table->Memo1, e.what());
+            FormKit::ShowBinderFailureText(table->Binder, table->Memo1, e.what(), true);
     }
     Close();
 }

@@ -60,7 +60,7 @@ void TMultipleConfigControlForm::FormCreate(TObject *)
         btnEdit->SetEnabled(false);
         Binder->Get();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(Binder, Memo1, e.what(), false);
     }
 }
 

@@ -73,7 +73,7 @@ void TProbeBasicInformationForm::FormCreate(TObject *)
         Binder->SetMessageTarget(StatusBar1);
         Binder->Get();
     } catch (const std::exception &e) {
-        StatusBar1->SetSimpleText(e.what());
+        FormKit::ShowBinderFailureText(Binder, StatusBar1, e.what(), false);
     }
 }
 
@@ -84,7 +84,7 @@ void TProbeBasicInformationForm::btnGetClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        StatusBar1->SetSimpleText(e.what());
+        FormKit::ShowBinderFailureText(Binder, StatusBar1, e.what(), false);
     }
 }
 
@@ -96,6 +96,6 @@ void TProbeBasicInformationForm::btnSetClick(TObject *)
         // Only the reset control is writable; no question asked, whatever is chosen.
         Binder->Set(1, 1);
     } catch (const std::exception &e) {
-        StatusBar1->SetSimpleText(e.what());
+        FormKit::ShowBinderFailureText(Binder, StatusBar1, e.what(), true);
     }
 }

@@ -83,7 +83,7 @@ void TSystemLogHostForm::FormCreate(TObject *)
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(Binder, Memo1, e.what(), false);
     }
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);

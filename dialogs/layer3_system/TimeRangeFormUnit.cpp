@@ -117,13 +117,16 @@ void TTimeRangeForm::FormCreate(TObject *)
         btnDelete->SetEnabled(false);
         Binder->Get();
     } catch (const std::exception &e) {
-        ShowError(e.what());
+        ShowError(e.what(), false);
     }
 }
 
 void TTimeRangeForm::FormClose(TObject *, TCloseAction &) { FormKit::DetachAndFreeBinder(Binder); }
 
-void TTimeRangeForm::ShowError(const std::string &Message) { StatusBar1->SetSimpleText(Message); }
+void TTimeRangeForm::ShowError(const std::string &Message, bool Write)
+{
+    FormKit::ShowBinderFailureText(Binder, StatusBar1, Message, Write);
+}
 
 void TTimeRangeForm::TimeRangeGetDone(void *Context, VtSNMPRequest2Controls *, VtSNMPError &)
 {
@@ -141,7 +144,7 @@ void TTimeRangeForm::btnGetClick(TObject *)
         Binder->Get();
     } catch (const std::exception &e) {
         Ready = true;
-        ShowError(e.what());
+        ShowError(e.what(), false);
     }
 }
 
@@ -186,7 +189,7 @@ void TTimeRangeForm::btnAddClick(TObject *)
     try {
         Binder->Set(1, 1);
     } catch (const std::exception &e) {
-        ShowError(e.what());
+        ShowError(e.what(), true);
     }
 }
 
@@ -197,7 +200,7 @@ void TTimeRangeForm::btnSetClick(TObject *)
     try {
         Binder->Set(1, 1);
     } catch (const std::exception &e) {
-        ShowError(e.what());
+        ShowError(e.what(), true);
     }
     BackToAdd();
 }
@@ -210,7 +213,7 @@ void TTimeRangeForm::btnDeleteClick(TObject *)
     try {
         Binder->Set(1, 1);
     } catch (const std::exception &e) {
-        ShowError(e.what());
+        ShowError(e.what(), true);
     }
     BackToAdd();
 }

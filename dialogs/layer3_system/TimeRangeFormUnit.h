@@ -64,7 +64,8 @@ private:
     bool CheckDaysAndTimes();
     // The selection-free state: Add, name and status on, Edit and Delete off, controls empty.
     void BackToAdd();
-    void ShowError(const std::string &Message);
+    // A caught failure of the binder's read, or of its write (Write), in the bar's simple text.
+    void ShowError(const std::string &Message, bool Write);
 };
 
 extern TTimeRangeForm *TimeRangeForm;

@@ -58,6 +58,6 @@ void Tdot3PauseForm::btnSetClick(TObject *)
     } catch (const std::exception &e) {
         Ready = true;
         ClearDot3Monitor();
-        FormKit::AddMemoLine(Memo1, e.what());
+        FormKit::ShowBinderFailureText(TableBinder, Memo1, e.what(), TableBinder->Operation == 1);
     }
 }

@@ -158,7 +158,7 @@ void TRadiusServerEditForm::SetButtonClick(TObject *)
             SetInEditMode();
     } catch (const std::exception &e) {
         RestoreAccessFlags(binder, SavedFlags);
-        ListForm->AddMessage(e.what());
+        FormKit::ShowBinderFailureText(binder, ListForm->Memo1, e.what(), true);
     }
 }
 

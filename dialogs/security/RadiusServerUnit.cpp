@@ -52,7 +52,7 @@ TRadiusServerForm::~TRadiusServerForm()
     FreeEditDialog();
 }
 
-void TRadiusServerForm::AddMessage(const std::string &Text) { Memo1->Lines()->Add(Text); }
+void TRadiusServerForm::AddMessage(const std::string &Text) { FormKit::AddMemoLine(Memo1, Text); }
 
 void TRadiusServerForm::FormCreate(TObject *)
 {
@@ -71,7 +71,7 @@ void TRadiusServerForm::FormCreate(TObject *)
         Binder->SetMessageTarget(Memo1);
         Binder->Get();
     } catch (const std::exception &e) {
-        AddMessage(e.what());
+        FormKit::ShowBinderFailureText(Binder, Memo1, e.what(), false);
     }
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);
@@ -108,7 +108,7 @@ void TRadiusServerForm::GetButtonClick(TObject *)
     try {
         Binder->Get();
     } catch (const std::exception &e) {
-        AddMessage(e.what());
+        FormKit::ShowBinderFailureText(Binder, Memo1, e.what(), false);
     }
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);

@@ -34,7 +34,7 @@ public:
     void ListView1Change(TObject *Sender, TListItem *Item, TItemChange Change);
     void EditSelectedServer();
 
-    // A caught failure as a line of the memo.
+    // A caught failure in the form's words as a line of the memo.
     void AddMessage(const std::string &Text);
 
 private:

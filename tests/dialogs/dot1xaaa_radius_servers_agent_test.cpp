@@ -234,4 +234,34 @@ TEST_F(RadiusServers, ClosingFreesTheDialogAndTheBinder)
     EXPECT_EQ(RadiusServerEditForm, nullptr);
 }
 
+// An add whose second write is refused before it is sent: the refusal is the memo's last line
+// once the first write's answer has come in, and the user's next Refresh answers in its place.
+TEST_F(RadiusServers, AnAddRefusedBeforeItsSecondWriteStaysOverTheFirstWritesAnswer)
+{
+    Form->Show();
+    std::string failure;
+    aaa_test::WhenModal modal([&] {
+        TRadiusServerEditForm *d = Form->EditDialog;
+        d->IndexComboBox->SetItemIndex(1);
+        // Sixteen characters: the check reads fifteen, the address does not encode.
+        d->IpEdit->SetText("200.200.200.2001");
+        gui_test::MouseClickControl(d->SetButton);
+        failure = Form->Memo1->Lines()->ToVector().back();
+        Idle();
+        d->Close();
+    });
+    gui_test::MouseClickControl(Form->AddButton);
+    ASSERT_TRUE(modal.Ran());
+    ASSERT_TRUE(Idle());
+    // The row was created by the first write; the second was never sent.
+    EXPECT_THAT(ShortSetRequests(*Switch), ElementsAre(ElementsAre("12.3.2.4.1.6.2=4")));
+    EXPECT_EQ(failure.find("Ok!"), std::string::npos) << failure;
+    EXPECT_EQ(Form->Memo1->Lines()->ToVector().back(), failure);
+
+    gui_test::MouseClickControl(Form->GetButton);
+    ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy && Form->ListView1->Items()->Count() == 2; }));
+    const std::string answer = Form->Memo1->Lines()->ToVector().back();
+    EXPECT_EQ(answer.rfind("Get: (VtSNMP++) Ok!", 0), 0u) << answer;
+}
+
 }  // namespace

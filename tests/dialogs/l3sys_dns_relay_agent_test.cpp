@@ -192,4 +192,34 @@ TEST_F(DnsRelayAgent, ARefusedAddReachesTheStatusBarAndClosesTheDialog)
     EXPECT_EQ(Form->ListView1->Items()->Count(), 4);
 }
 
+// An address that is no address is what the bar says once the Refresh the user pressed before
+// has ended its walk; the user's next Refresh answers in its place.
+TEST_F(DnsRelayAgent, ARefusedAddressStaysInTheBarOverTheEarlierRefreshUntilTheNextOne)
+{
+    Open();
+    Form->Show();
+    Switch->setDelay(1500);
+    gui_test::MouseClickControl(Form->btnGet);
+    ASSERT_TRUE(Form->Binder->Busy);
+    bool readRunning = false;
+    AfterActivate run(Dlg, [&] {
+        Dlg->edtName->SetText("www");
+        Dlg->edtIP->SetText("10.1.1");
+        gui_test::MouseClickControl(Dlg->btnAdd);
+        readRunning = Form->Binder->Busy != 0;
+    });
+    gui_test::MouseClickControl(Form->btnAdd);
+    ASSERT_TRUE(run.Ran());
+    ASSERT_TRUE(readRunning);
+    EXPECT_EQ(Form->StatusBar1->SimpleText(), "Please input a valid ip");
+    ASSERT_TRUE(PumpUntil([&] { return !Form->Binder->Busy; }));
+    EXPECT_EQ(Form->StatusBar1->SimpleText(), "Please input a valid ip");
+    EXPECT_TRUE(Sets().empty());
+
+    Switch->setDelay(0);
+    gui_test::MouseClickControl(Form->btnGet);
+    ASSERT_TRUE(Idle(4));
+    EXPECT_EQ(Form->StatusBar1->SimpleText().rfind("Get: (VtSNMP++) Ok!", 0), 0u) << Form->StatusBar1->SimpleText();
+}
+
 }  // namespace

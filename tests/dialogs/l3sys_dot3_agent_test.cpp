@@ -4,6 +4,7 @@
 #include "dialogs/layer3_system/dot3PauseFormUnit.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/L3SysTestSupport.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,51 @@ TEST_F(Dot3Agent, ClosingStopsWatchingAndFreesBothBinders)
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_EQ(form->TableBinder, nullptr);
     EXPECT_EQ(form->CounterBinder, nullptr);
+}
+
+// A counter read that fails stays the memo's last line past the timer's next read when the user's
+// click asked for it, and gives way to that next read when the timer's own read failed; the
+// user's next click on the interface answers in its place.
+TEST_F(Dot3Agent, ACounterReadFailureGivesWayAsTheUserOrTheTimerAskedForIt)
+{
+    struct Case {
+        const char *Name;
+        bool ByClick;  // the failed read is the click's, else the timer's
+    };
+    const Case cases[] = {{"the user's click", true}, {"the timer's read", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto form = Open<Tdot3ControlForm>();
+        form->Show();
+        gui_test::MouseClickRow(form->ListView1, 0);
+        ASSERT_EQ(Value(form.get(), 0), "1023");
+        ASSERT_TRUE(form->Timer1->Enabled());
+        {
+            // The counters go unanswered.
+            const vt_test::ProductTimeouts silent;
+            Switch->stallSubtree("1.3.6.1.2.1.10.7");
+            if (c.ByClick)
+                gui_test::MouseClickRow(form->ListView1, 1);
+            else
+                form->Timer1->OnTimer(form->Timer1);
+            Switch->clearFaults();
+        }
+        const std::string failure = form->Memo1->Lines()->ToVector().back();
+        EXPECT_EQ(failure.find("Ok!"), std::string::npos) << failure;
+        ASSERT_TRUE(form->Timer1->Enabled());
+
+        form->Timer1->OnTimer(form->Timer1);
+        const std::string afterTick = form->Memo1->Lines()->ToVector().back();
+        if (c.ByClick)
+            EXPECT_EQ(afterTick, failure);
+        else
+            EXPECT_EQ(afterTick.rfind("Get: (VtSNMP++) Ok!", 0), 0u) << afterTick;
+
+        gui_test::MouseClickRow(form->ListView1, 1);
+        const std::string answer = form->Memo1->Lines()->ToVector().back();
+        EXPECT_EQ(answer.rfind("Get: (VtSNMP++) Ok!", 0), 0u) << answer;
+        EXPECT_EQ(Value(form.get(), 0), "2023");
+    }
 }
 
 }  // namespace

@@ -515,4 +515,44 @@ TEST_F(IpCtrlAgent, ASecondDeleteClickWhileTheFirstWaitsSendsNothing)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// An edit the device refuses while a Refresh still walks the table: panel 0 keeps the refusal once
+// the walk has ended, and the user's next Refresh answers there with the read's own words.
+TEST_F(IpCtrlAgent, ARefusedEditStaysInPanelZeroOverTheWalkRunningMeanwhile)
+{
+    OpenShownWithThreeRows();
+    TListView *list = Form->ListView1;
+    ScriptedBoxes boxes;
+    Switch->genErrSubtree("1.3.6.1.4.1.32473.11.70.9.3.2.1.1.1");
+    // Each value waits at the device (a row's step well within the request's time-out); the write
+    // queues behind the walk's step then under way, the walk's next step behind the write.
+    Switch->setDelay(250);
+    gui_test::MouseClickControl(Form->btnRefresh);
+    ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() >= 1; }));
+    ASSERT_TRUE(Form->Binder->Busy);
+    gui_test::MouseClickRow(list, 0);
+    ASSERT_TRUE(Form->btnEdit->Enabled());
+    bool readRunning = false;
+    AfterActivate run(Dlg, [&] {
+        Dlg->cbxMode->SetItemIndex(Dlg->cbxMode->Items()->IndexOf("dhcp"));
+        gui_test::MouseClickControl(Dlg->btnSet);
+        readRunning = Form->Binder->Busy != 0;
+    });
+    gui_test::MouseClickControl(Form->btnEdit);
+    ASSERT_TRUE(run.Ran());
+    ASSERT_TRUE(readRunning);
+    const std::string refused = gui_test::PanelText(Form->stbResult);
+    EXPECT_EQ(refused.rfind("Set: ", 0), 0u) << refused;
+    EXPECT_EQ(refused.find("Ok!"), std::string::npos) << refused;
+    ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() == 3 && !Form->Binder->Busy; }));
+    EXPECT_EQ(gui_test::PanelText(Form->stbResult), refused);
+    EXPECT_TRUE(Sets().empty());
+
+    Switch->setDelay(0);
+    Switch->clearFaults();
+    gui_test::MouseClickControl(Form->btnRefresh);
+    ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() == 3 && !Form->Binder->Busy; }));
+    EXPECT_EQ(gui_test::PanelText(Form->stbResult), "(VtSNMP++) Ok!");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 }  // namespace

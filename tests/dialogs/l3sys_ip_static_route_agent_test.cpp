@@ -223,4 +223,55 @@ TEST_F(IpStaticRouteAgent, DeleteSendsInvalidStatusAloneForTheSelectedRoute)
         EXPECT_EQ(Form->Binder->Request->VarList.Item(i)->Access, VtAccess::readwrite);
 }
 
+// What the user is told about an add that goes nowhere (the form's words, or the write refused
+// before it is sent) is what the memo ends with once the read the user asked for earlier has
+// come in; the user's next Refresh answers in its place.
+TEST_F(IpStaticRouteAgent, AnAddThatGoesNowhereStaysOverTheEarlierRefreshUntilTheNextOne)
+{
+    struct Case {
+        const char *Name;
+        const char *Dest;
+        int Backup;
+    };
+    const Case cases[] = {
+        {"no backup state", "20.1.1.0", -1},
+        // Sixteen characters: the check reads fifteen, the address does not encode.
+        {"refused before sending", "200.200.200.2001", 0},
+    };
+    Open();
+    Form->Show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ScriptedBoxes boxes;
+        Switch->setDelay(1000);
+        gui_test::MouseClickControl(Form->GetButton);
+        ASSERT_TRUE(Form->Binder->Busy);
+        std::string failure;
+        bool readRunning = false;
+        AfterActivate run(Dlg, [&] {
+            Dlg->DesEdit->SetText(c.Dest);
+            Dlg->MaskEdit->SetText("255.255.255.0");
+            Dlg->BakeupComboBox->SetItemIndex(c.Backup);
+            Dlg->NextHopEdit->SetText("10.90.90.9");
+            gui_test::MouseClickControl(Dlg->SetButton);
+            failure = Form->Memo1->Lines()->ToVector().back();
+            readRunning = Form->Binder->Busy != 0;
+        });
+        gui_test::MouseClickControl(Form->AddButton);
+        ASSERT_TRUE(run.Ran());
+        ASSERT_TRUE(readRunning);
+        EXPECT_EQ(failure.find("Ok!"), std::string::npos) << failure;
+        ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == 2 && !Form->Binder->Busy; }));
+        EXPECT_EQ(Form->Memo1->Lines()->ToVector().back(), failure);
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_TRUE(boxes.Texts().empty());
+
+        Switch->setDelay(0);
+        gui_test::MouseClickControl(Form->GetButton);
+        ASSERT_TRUE(PumpUntil([&] { return Form->ListView1->Items()->Count() == 2 && !Form->Binder->Busy; }));
+        const std::string answer = Form->Memo1->Lines()->ToVector().back();
+        EXPECT_EQ(answer.rfind("Get: (VtSNMP++) Ok!", 0), 0u) << answer;
+    }
+}
+
 }  // namespace

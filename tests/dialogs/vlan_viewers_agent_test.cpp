@@ -1,6 +1,7 @@
 // The VLAN current table, 802.1Q basic configuration and VLAN port information dialogs against
 // the simulated switch.
 #include "dialog_kit/StackingPortUitFormUnit.h"
+#include "device_context/DeviceContext.h"
 #include "dialogs/layer2/VLanCurrentTableFormUnit.h"
 #include "dialogs/layer2/VLanGeneralInfoUnit.h"
 #include "dialogs/layer2/VLanPortInfomationUnit.h"
@@ -113,6 +114,29 @@ TEST_F(VlanViewers, PortInformationRefusesWhileAReadIsUnderWay)
     Switch->setDelay(0);
     ASSERT_TRUE(PumpUntil([&] { return !form.PortVlanRequest->Busy; }, 20000));
     EXPECT_TRUE(Sets().empty());
+}
+
+// A port grid that cannot be built for the stack's unit list is what the memo ends with once the
+// table's first reads have come in; the user's Refresh answers in its place.
+TEST_F(VlanViewers, APortGridFailureStaysOverTheFirstReadsUntilTheUsersRefresh)
+{
+    const std::string stackMode = Main->ST_StackMode->Caption();
+    vlan_test::MakeStack(Main.get(), {{"1", "NX-812G"}});
+    DeviceContext.Units[0].FirstPort = "first";
+    {
+        TVLanCurrentTableForm form(nullptr);
+        form.Show();
+        const auto idle = [&] { return !form.VlanCurrentRequest->Busy && !form.VlanNumDeletesRequest->Busy; };
+        ASSERT_TRUE(PumpUntil(idle));
+        EXPECT_EQ(form.Memo1->Lines()->ToVector().back(), "'first' is not a valid integer value");
+
+        gui_test::MouseClickControl(form.RefreshBtn);
+        ASSERT_TRUE(PumpUntil(idle));
+        const std::string answer = form.Memo1->Lines()->ToVector().back();
+        EXPECT_EQ(answer.rfind("Get: (VtSNMP++) Ok!", 0), 0u) << answer;
+    }
+    DeviceContext.Units.clear();
+    Main->ST_StackMode->SetCaption(stackMode);
 }
 
 }  // namespace

@@ -305,6 +305,54 @@ TEST_F(ControlsBinder, AFailureStaysOnEveryTargetUntilTheUsersNextActAnswers)
     }
 }
 
+// A failure the form words itself for the binder's read or write is shown as it is and kept by
+// the same rule as the binder's own lines: a poll's failure gives way to the poll's next Ok, the
+// user's failure stays until the user acts again, and a read's failure does not cover a write's.
+TEST_F(ControlsBinder, AFailureInTheFormsWordsIsKeptAsTheBindersOwn)
+{
+    const std::string ok = VtMessageText(0);
+    const std::string getOk = "Get: (VtSNMP++) Ok! Request:System. Receive at TIME.";
+    Probe other(Form.get());
+    auto *memo = new TMemo(Form.get());
+    Binder->SetMessageTarget(memo);
+    other.SetMessageTarget(memo);
+    struct Step {
+        uint64_t act;  // the user's act, 0 for none
+        bool other;
+        int operation;
+        bool wordedByForm;  // a failure line in the form's words, else the binder's ShowResult
+        std::string message;
+        std::string shown;  // the memo's last line after the step, time taken out
+        bool kept;          // a failure is kept there
+    } steps[] = {
+        {0, false, 0, true, "poll failed", "poll failed", true},
+        {0, true, 0, false, ok, "poll failed", true},  // another binder's poll
+        {0, false, 0, false, ok, getOk, false},        // the same poll's next Ok
+        {1, false, 1, true, "refused", "refused", true},
+        {1, false, 0, true, "read failed", "refused", true},  // the re-read's failure
+        {1, false, 0, false, ok, "refused", true},
+        {0, false, 0, false, ok, "refused", true},  // a poll meanwhile
+        {2, false, 0, false, ok, getOk, false},     // the user's Refresh
+    };
+    const uint64_t actBase = CurrentUserAct() + 1000;
+    for (const Step &s : steps) {
+        SCOPED_TRACE(std::to_string(s.act) + " " + s.message);
+        Probe &b = s.other ? other : *Binder;
+        TUserActScope act(s.act ? actBase + s.act : 0);
+        b.Operation = s.operation;
+        if (s.wordedByForm)
+            b.ShowFailureLine(s.message);
+        else
+            b.ShowResult(s.message);
+        EXPECT_EQ(WithoutTime(memo->Lines()->Get(memo->Lines()->Count() - 1)), s.shown);
+        EXPECT_EQ(VtSNMPRequest2Controls::ShowsKeptFailure(memo), s.kept);
+    }
+    // A line the form writes there itself ends the kept failure.
+    Binder->ShowFailureLine("refused");
+    memo->Lines()->Add("the form's line");
+    EXPECT_FALSE(VtSNMPRequest2Controls::ShowsKeptFailure(memo));
+}
+
 TEST_F(ControlsBinder, WithoutTargetNothingIsShownButErrorsGetAMessageBox)
 {
     std::vector<TMessageBoxRequest> boxes;
