@@ -1,6 +1,7 @@
 // The row a list shows selected and what its form holds. After a write the switch refused or
 // never answered the forms empty their fields, and the list lets go of the row with them, so a
-// press on that row fills them again and the next write goes to that row with its values.
+// press on that row fills them again and the next write goes to that row with its values. A
+// press on the row still chosen leaves what the user typed for the write.
 #include "dialog_kit/StackingPortUitFormUnit.h"
 #include "dialogs/layer2/PortTrunk.h"
 #include "dialogs/layer2/ProtcolVlanUnit.h"
@@ -266,6 +267,95 @@ TEST_F(SelectedRow, AFailedWriteLeavesNoRowSelectedAndAPressOnTheRowFillsTheForm
         PressRowAndWrite(c, form.get(), c.Write);
         EXPECT_FALSE(SetRequests().empty());
         EXPECT_EQ(written, SetRequests());
+        form.reset();
+    }
+}
+
+// One form where the user changes a field of the row chosen: the field, the item the write
+// carries it in and the list column that shows it, and what the user does to change it.
+struct TypedCase {
+    const char *Name;
+    std::function<TForm *()> Open;
+    std::function<bool(TForm *)> Idle;
+    std::function<TListView *(TForm *)> List;
+    std::function<VtSNMPRequest2Edits *(TForm *)> Binder;
+    int Row;
+    std::function<TControl *(TForm *)> Write;
+    std::function<TEdit *(TForm *)> Field;
+    int Item;
+    std::function<void(TForm *)> BeforeTyping;  // the column ticked for the write, where the form asks for it
+    std::string Typed;
+};
+
+TEdit *VlanName(TForm *F) { return Vlan(F)->ED_VLANName; }
+TEdit *TrunkName(TForm *F) { return Trunk(F)->ED_Name; }
+TEdit *ServersTimeout(TForm *F) { return Servers(F)->TimeoutEdit; }
+TEdit *RulesDscp(TForm *F) { return Rules(F)->DSCPEdit; }
+void CheckRulesDscp(TForm *F)
+{
+    if (!Rules(F)->cbxDscp->Checked())
+        MouseClickControl(Rules(F)->cbxDscp);
+}
+
+const std::vector<TypedCase> &TypedCases()
+{
+    static const std::vector<TypedCase> cases = {
+        {"VLAN Static, name", [] { return static_cast<TForm *>(new TVlanStaticForm(nullptr)); }, VlanIdle, VlanList,
+         [](TForm *F) { return Vlan(F)->VlanStaticRequest; }, 0, VlanSet, VlanName, 1, nullptr, "typedname"},
+        {"Port Trunk, name", [] { return static_cast<TForm *>(new TPortTrunkForm(nullptr)); }, TrunkIdle, TrunkList,
+         [](TForm *F) { return Trunk(F)->Binder.get(); }, 0, TrunkSet, TrunkName, 1, nullptr, "typedname"},
+        {"Server Information, timeout",
+         [] { return static_cast<TForm *>(new TServerInformationForm(nullptr)); }, ServersIdle, ServersList,
+         [](TForm *F) { return Servers(F)->Binder; }, 0, ServersEdit, ServersTimeout, 4, nullptr, "9"},
+        {"IP rules, DSCP", [] { return static_cast<TForm *>(new TIPRuleForm(nullptr)); }, RulesIdle, RulesList,
+         [](TForm *F) { return Rules(F)->SNMPRequest; }, 0, RulesEdit, RulesDscp, 4, CheckRulesDscp, "7"},
+    };
+    return cases;
+}
+
+TEST_F(SelectedRow, APressOnTheSelectedRowKeepsWhatTheUserTypedAndTheWriteCarriesIt)
+{
+    for (const TypedCase &c : TypedCases()) {
+        SCOPED_TRACE(c.Name);
+        Switch->clearFaults();
+        std::unique_ptr<TForm> form(c.Open());
+        ASSERT_TRUE(PumpUntil([&] { return c.Idle(form.get()); }, 60000));
+        TListView *list = c.List(form.get());
+        ASSERT_GT(list->Items()->Count(), c.Row);
+        const int column = c.Binder(form.get())->ColumnOfItem(c.Item);
+        ASSERT_GE(column, 0);
+        const std::string oid = c.Binder(form.get())->Request->VarList.Item(c.Item)->OID + ".";
+
+        MouseClickRow(list, c.Row);
+        ASSERT_TRUE(PumpUntil([&] { return c.Idle(form.get()); }, 60000));
+        ASSERT_EQ(list->Selected(), list->Items()->Items(c.Row));
+        ASSERT_NE(c.Field(form.get())->Text(), c.Typed);  // the row holds another value
+        if (c.BeforeTyping)
+            c.BeforeTyping(form.get());
+        gui_test::TypeIntoEdit(c.Field(form.get()), c.Typed);
+        ASSERT_EQ(c.Field(form.get())->Text(), c.Typed);
+
+        // A second press on the row already chosen changes nothing the user typed.
+        MouseClickRow(list, c.Row);
+        ASSERT_TRUE(PumpUntil([&] { return c.Idle(form.get()); }, 60000));
+        EXPECT_EQ(list->Selected(), list->Items()->Items(c.Row));
+        EXPECT_EQ(c.Field(form.get())->Text(), c.Typed);
+
+        Boxes.Shown.clear();
+        Switch->clearSetRecord();
+        MouseClickControl(c.Write(form.get()));
+        ASSERT_TRUE(PumpUntil([&] { return c.Idle(form.get()); }, 60000));
+        EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{});
+        std::vector<std::string> written;
+        for (const std::string &line : Sets())
+            if (line.compare(0, oid.size(), oid) == 0)
+                written.push_back(line.substr(line.find('=') + 1));
+        EXPECT_FALSE(written.empty());
+        EXPECT_EQ(written, std::vector<std::string>(written.size(), c.Typed));
+
+        // Read again, the list shows the row with what was typed.
+        ASSERT_GT(list->Items()->Count(), c.Row);
+        EXPECT_EQ(list->Items()->Items(c.Row)->ColumnText(column), c.Typed);
         form.reset();
     }
 }
