@@ -548,10 +548,7 @@ public:
             // The viewport reports the press below the header; the rows are found from the
             // list's own coordinates, as every other mouse event of the list gives them.
             const QPoint p = ControlAccess::ClientPoint(List, Watched, me->position().toPoint());
-            if (me->button() == Qt::LeftButton)
-                RunGuarded([&] { List->PressRow(List->GetItemAt(p.x(), p.y())); });
-            else
-                RunGuarded([&] { List->SetSelected(List->GetItemAt(p.x(), p.y())); });
+            RunGuarded([&] { List->SetSelected(List->GetItemAt(p.x(), p.y())); });
             return me->button() == Qt::LeftButton;
         }
         case QEvent::MouseButtonRelease: {
@@ -980,20 +977,9 @@ TPoint TListView::ItemPosition(const TListItem *Item) const
     return {c.x(), c.y()};
 }
 
-void TListView::PressRow(TListItem *Item)
-{
-    if (!Item || Item != FSelected) {
-        SetSelected(Item);
-        return;
-    }
-    // The row is picked again: a form that emptied its fields since (after a failed write) fills
-    // them from the row once more, so that the fields never disagree with the row shown selected.
-    FireEvent(this, OnSelectItem, this, Item, true);
-}
-
 void TListView::UserClick(int X, int Y, bool Double)
 {
-    PressRow(GetItemAt(X, Y));
+    SetSelected(GetItemAt(X, Y));
     TWinControl::Click();
     if (Double)
         FireEvent(this, OnDblClick, this);

@@ -278,7 +278,7 @@ public:
 
     // Order of a user's click on a row: OnChange and OnSelectItem(old, false) for the row left,
     // OnChange and OnSelectItem(new, true) for the row picked, then OnClick. A click on the row
-    // already selected picks it again: OnSelectItem(row, true), then OnClick.
+    // already selected fires OnClick alone.
     TLVChangeEvent OnChange;
     TLVSelectItemEvent OnSelectItem;
     TLVDeletedEvent OnDeletion;
@@ -294,7 +294,6 @@ public:
     TNotifyEvent OnRowsShown;
 
     // Platform side.
-    void PressRow(TListItem *Item);  // a left press on a row (null: on no row)
     void ItemTextChanged(TListItem *Item);
     void ColumnsChanged();
     void SelectionChangedFromView();

@@ -208,6 +208,8 @@ void TPortTrunkForm::RowSelectedState()
 
 void TPortTrunkForm::CommonFailure(const std::string &Message)
 {
+    // The row goes with the ports it filled: a press on it fills them again.
+    LV_PortTrunk->SetSelected(nullptr);
     ClearTrunkPorts();
     SetBtn->SetEnabled(false);
     BT_Delete->SetEnabled(false);

@@ -119,6 +119,8 @@ void TProtocolVlanForm::FormClose(TObject *, TCloseAction &Action)
 
 void TProtocolVlanForm::ClearEdits()
 {
+    // The row goes with the fields it filled: a press on it fills them again.
+    ListView1->SetSelected(nullptr);
     Index->SetText("");
     Name->SetText("");
     UserProtocol->SetText("");

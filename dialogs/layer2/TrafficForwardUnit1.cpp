@@ -116,6 +116,8 @@ void TTrafficSegmentationForm::LV_TrafficForwardChange(TObject *, TListItem *, T
 
 void TTrafficSegmentationForm::ClearSegmentPorts()
 {
+    // The row goes with the fields it filled: a press on it fills them again.
+    LV_TrafficForward->SetSelected(nullptr);
     if (PortGrid)
         PortGrid->ClearAllPorts();
 }

@@ -119,6 +119,8 @@ void TVlanStaticForm::UpdateCount() { ShowRowCount(ST_Count2, LV_dot1qVlanStatic
 
 void TVlanStaticForm::ClearVlanEntry()
 {
+    // The row goes with the fields it filled: a press on it fills them again.
+    LV_dot1qVlanStaticEntry->SetSelected(nullptr);
     UncheckPortBoxes(PortGrids, PortBoxCount());
     ED_VLANID->SetText("");
     ED_VLANName->SetText("");

@@ -230,6 +230,8 @@ void TTimeRangeForm::BackToAdd()
 
 void TTimeRangeForm::ClearTimeRangeControls()
 {
+    // The row goes with the fields it filled: a press on it fills them again.
+    ListView1->SetSelected(nullptr);
     cbxStatus->SetItemIndex(-1);
     edtStart->SetText("");
     edtEnd->SetText("");

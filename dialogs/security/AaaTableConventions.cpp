@@ -36,16 +36,24 @@ void Run(const std::function<void()> &Step)
         Step();
 }
 
+// Emptied edits beside a row still shown chosen would make a press on that row change nothing:
+// the row goes with them, and a press on it fills them again.
+void PutFormBack(const TAaaAfterward &After)
+{
+    After.List->SetSelected(nullptr);
+    Run(After.Reset);
+}
+
 }  // namespace
 
 void ReadAaaTable(VtSNMPRequest2Controls *Binder, const TAaaAfterward &After)
 {
     try {
         Binder->Get();
-        Run(After.Reset);
+        PutFormBack(After);
         Run(After.Clear);
     } catch (const std::exception &e) {
-        Run(After.Reset);
+        PutFormBack(After);
         Run(After.Clear);
         After.Report(e.what());
     }
@@ -60,10 +68,10 @@ void WriteAaaRow(VtSNMPRequest2Controls *Binder, std::vector<int32_t> &SavedFlag
         Binder->Set(0, 1);
         RestoreAccessFlags(Binder, SavedFlags);
         Binder->Get();
-        Run(After.Reset);
+        PutFormBack(After);
         Run(After.Clear);
     } catch (const std::exception &e) {
-        Run(After.Reset);
+        PutFormBack(After);
         RestoreAccessFlags(Binder, SavedFlags);
         Run(After.Clear);
         After.Report(e.what());

@@ -48,9 +48,10 @@ bool RefuseAaaAction(const std::string &Message, TWinControl *Focus = nullptr);
 // The number of list rows as the counter's caption.
 void ShowAaaRowCount(TStaticText *Counter, TListView *List);
 
-// What a write or a read does afterwards: Reset puts the buttons back, Clear empties the edits
-// (may be empty), Report shows a failure.
+// What a write or a read does afterwards: List lets go of its row, Reset puts the buttons back,
+// Clear empties the edits (may be empty), Report shows a failure.
 struct TAaaAfterward {
+    TListView *List;
     std::function<void()> Reset;
     std::function<void()> Clear;
     std::function<void(const std::string &)> Report;

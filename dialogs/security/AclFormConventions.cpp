@@ -292,11 +292,19 @@ void ShowAclRowChosen(const TAclRowControls &C, bool Chosen)
 
 namespace {
 
+// Emptied fields beside a row still shown chosen would make a press on that row change nothing:
+// the row goes with them, and a press on it fills them again.
+void PutFormBack(const TAclAfterward &After)
+{
+    After.List->SetSelected(nullptr);
+    After.Reset();
+}
+
 void ResetAndReport(const TAclAfterward &After, AclReport Report, const std::string &Message)
 {
     if (Report == AclReport::BeforeReset)
         FormKit::SetPanelText(After.Bar, Message);
-    After.Reset();
+    PutFormBack(After);
     if (Report == AclReport::AfterReset)
         FormKit::SetPanelText(After.Bar, Message);
 }
@@ -308,7 +316,7 @@ void RunAclStep(const TAclAfterward &After, const std::function<void()> &Step, A
 {
     try {
         Step();
-        After.Reset();
+        PutFormBack(After);
     } catch (const std::exception &e) {
         if (OnFailure)
             OnFailure();

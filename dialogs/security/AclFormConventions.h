@@ -151,10 +151,11 @@ struct TAclRowControls {
 };
 void ShowAclRowChosen(const TAclRowControls &C, bool Chosen);
 
-// What follows a read or a write, and a failed one too: Reset puts the form back (no row
-// chosen, fields emptied); a failure goes to panel 0 of Bar.
+// What follows a read or a write, and a failed one too: the list lets go of its row and Reset
+// puts the form back (no row chosen, fields emptied); a failure goes to panel 0 of Bar.
 struct TAclAfterward {
     TStatusBar *Bar;
+    TListView *List;
     std::function<void()> Reset;
 };
 // Where a failure's report goes relative to Reset.

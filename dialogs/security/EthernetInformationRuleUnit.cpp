@@ -139,7 +139,7 @@ void TEthernetInformationRuleForm::NoSelectionState()
 
 TAclAfterward TEthernetInformationRuleForm::Afterward()
 {
-    return {StatusBar1, [this] {
+    return {StatusBar1, ListView1, [this] {
                 NoSelectionState();
                 ClearRuleFields();
             }};

@@ -84,7 +84,7 @@ void TEthernetMaskInformationForm::FormClose(TObject *, TCloseAction &) { FormKi
 
 TAclAfterward TEthernetMaskInformationForm::Afterward()
 {
-    return {StatusBar1, [this] {
+    return {StatusBar1, ListView1, [this] {
                 NoSelectionState();
                 ClearMaskFields();
             }};

@@ -108,6 +108,8 @@ void TIPMACBindingForm::ResetControls()
 // A failed write unlocks and empties the two edits and leaves the mode and the ports.
 void TIPMACBindingForm::ResetAfterFailedWrite()
 {
+    // The row goes with the fields it filled: a press on it fills them again.
+    ListView1->SetSelected(nullptr);
     btnEdit->SetEnabled(false);
     btnDelete->SetEnabled(false);
     edtIpAddr->SetEnabled(true);

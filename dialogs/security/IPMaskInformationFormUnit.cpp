@@ -117,7 +117,7 @@ void TIPMaskInformationForm::FormClose(TObject *, TCloseAction &) { FormKit::Sto
 
 TAclAfterward TIPMaskInformationForm::Afterward()
 {
-    return {StatusBar1, [this] {
+    return {StatusBar1, ListView1, [this] {
                 NoSelectionState();
                 ClearMaskFields();
             }};

@@ -190,7 +190,7 @@ void TIPRuleForm::NoSelectionState()
 
 TAclAfterward TIPRuleForm::Afterward()
 {
-    return {StatusBar1, [this] {
+    return {StatusBar1, ListView1, [this] {
                 NoSelectionState();
                 ClearRuleFields();
             }};

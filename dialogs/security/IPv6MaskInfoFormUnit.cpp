@@ -130,7 +130,7 @@ void TIPv6MaskInfoForm::NoSelectionState()
 
 TAclAfterward TIPv6MaskInfoForm::Afterward()
 {
-    return {StatusBar1, [this] {
+    return {StatusBar1, ListView1, [this] {
                 NoSelectionState();
                 ClearMaskFields();
             }};

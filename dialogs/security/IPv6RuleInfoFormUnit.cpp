@@ -138,7 +138,7 @@ void TIpv6RuleForm::NoSelectionState()
 
 TAclAfterward TIpv6RuleForm::Afterward()
 {
-    return {StatusBar1, [this] {
+    return {StatusBar1, ListView1, [this] {
                 ClearRuleFields();
                 NoSelectionState();
             }};

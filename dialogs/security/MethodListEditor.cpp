@@ -79,7 +79,7 @@ void TMethodListEditor::Report(const std::string &Message) { FormKit::SetPanelTe
 
 TAaaAfterward TMethodListEditor::Afterward()
 {
-    return {[this] { ResetButtons(); }, [this] { ClearMethodEdits(); },
+    return {C.ListView, [this] { ResetButtons(); }, [this] { ClearMethodEdits(); },
             [this](const std::string &Message) { Report(Message); }};
 }
 

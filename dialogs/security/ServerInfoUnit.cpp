@@ -93,7 +93,7 @@ void TServerInformationForm::ClearServerEdits()
 
 TAaaAfterward TServerInformationForm::Afterward()
 {
-    return {[this] { ResetButtons(); }, nullptr,
+    return {ListView1, [this] { ResetButtons(); }, nullptr,
             [this](const std::string &Message) { FormKit::SetPanelText(StatusBar1, Message); }};
 }
 

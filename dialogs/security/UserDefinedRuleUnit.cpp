@@ -236,7 +236,7 @@ bool TUserDefinedInformationRuleForm::EmptyIdRefused()
 
 TAclAfterward TUserDefinedInformationRuleForm::Afterward()
 {
-    return {StatusBar1, [this] {
+    return {StatusBar1, ListView1, [this] {
                 NoSelectionState();
                 ClearPayloadRuleFields();
                 PermitComboBoxChange(PermitComboBox);

@@ -111,6 +111,8 @@ void TUserMaskInfoForm::NoSelectionState()
 
 void TUserMaskInfoForm::ClearPayloadMaskFields()
 {
+    // The row goes with the fields it filled: a press on it fills them again.
+    ListView1->SetSelected(nullptr);
     for (TEdit *edit : {Edit1, Edit5, Edit3, Edit4, Edit6, Edit7})
         edit->SetText("");
     ClearAclPortGrid(StackingPortForm);

@@ -178,15 +178,15 @@ TEST_F(ListPressTest, PressBelowTheLastRowSelectsNothing)
     EXPECT_EQ(log, (std::vector<std::string>{"change 3", "unselect 3", "click none"}));
 }
 
-// A form may have emptied what the row filled since it was picked: a press on the row still
-// selected picks it again, so that it fills them once more.
-TEST_F(ListPressTest, APressOnTheSelectedRowPicksItAgain)
+// The fields a form filled from the row may hold what the user has typed since: a press on the
+// row still selected picks nothing again, it is a click.
+TEST_F(ListPressTest, APressOnTheSelectedRowIsAClickOnly)
 {
     Press(1);
     log.clear();
     Press(1);
     EXPECT_EQ(SelectedCaption(), "2");
-    EXPECT_EQ(log, (std::vector<std::string>{"select 2", "click 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"click 2"}));
 }
 
 TEST_F(ListPressTest, DoubleClickActsOnTheRowUnderTheMouse)

@@ -274,6 +274,15 @@ void MouseClickControl(TControl *Control)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
+void TypeIntoEdit(TEdit *Edit, const std::string &Text)
+{
+    MouseClickControl(Edit);
+    QWidget *widget = Edit->Widget();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClicks(widget, QString::fromStdString(Text));
+}
+
 std::string PanelText(TStatusBar *Bar) { return Bar->Panels()->Items(0)->Text(); }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/ComCtrls.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/StdCtrls.h"
 #include "platform/Timer.h"
 #include "support/SimSwitch.h"
 
@@ -116,6 +117,9 @@ void ClickEmpty(TListView *List);
 // A left press and release at the middle of a control, sent to its widget as the window system
 // delivers them: a disabled button takes no click.
 void MouseClickControl(TControl *Control);
+// Replaces what an edit holds as a user does: a click into it, everything selected with Ctrl+A
+// and deleted, then the text typed key by key.
+void TypeIntoEdit(TEdit *Edit, const std::string &Text);
 // The text of a status bar's first panel.
 std::string PanelText(TStatusBar *Bar);
 
