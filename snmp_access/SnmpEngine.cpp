@@ -794,9 +794,11 @@ int Snmp::SendSync(int command, Pdu &pdu, const SnmpTarget &target)
     return status;
 }
 
-void Snmp::process_pending_events()
+void Snmp::process_pending_events() { process_pending_events(0); }
+
+void Snmp::process_pending_events(int maxWaitMs)
 {
-    d->Service(0);
+    d->Service(std::max(maxWaitMs, 0));
     d->Deliver();
 }
 

@@ -208,6 +208,10 @@ public:
     // Reads what has arrived, retransmits or times out due requests and runs
     // the completions of finished ones; never waits.
     void process_pending_events();
+    // The same, once something is due: waits at most maxWaitMs on the session's
+    // sockets (less when a retry or time-out falls due sooner), as a blocking
+    // request waits.
+    void process_pending_events(int maxWaitMs);
 
     // Sockets of the session, to be watched for replies. Changes when a target
     // of a new kind is first used; OnSocketsChanged tells.

@@ -5,7 +5,9 @@
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "platform/StdCtrls.h"
+#include "platform/Timer.h"
 #include "snmp_access/VtSNMPMessages.h"
+#include "snmp_access/VtSNMPSession.h"
 #include "snmp_access/util/VtEditConstraint.h"
 
 #include <exception>
@@ -24,6 +26,10 @@ bool IsTableKind(uint8_t kind) { return kind == MVT_FMV || kind == MVT_UMV; }
 
 // A table row whose index does not decode from its suffix.
 constexpr int32_t BadKeyCount = -514;
+
+// How long a read that runs the window's messages waits for its reply alone before it runs
+// them: far longer than a device that answers takes, short enough that a close is taken at once.
+constexpr uint32_t AwaitAloneMs = 50;
 
 std::string ExceptionText(const std::exception &e)
 {
@@ -258,6 +264,18 @@ bool VtSNMPRequest2Controls::AwaitReply(const std::function<bool()> &stop, const
             Abandon();
             return false;
         }
+        // The reply is awaited on the session's sockets first, as a blocking read awaits it:
+        // the messages queued meanwhile (the whole window laid out and painted again after each
+        // panel placed) would each hold it up. They run once a device has kept it that long.
+        const uint32_t start = GetTickCount();
+        for (uint32_t waited = 0; !FAwaited && waited < AwaitAloneMs; waited = GetTickCount() - start) {
+            if (!VtSNMPEventProcessor.Await(static_cast<int>(AwaitAloneMs - waited)))
+                break;  // inside a pass (a completion's message loop) nothing is read here
+            if (keep->Binder != this)
+                return false;  // a completion run meanwhile took the owner away
+        }
+        if (FAwaited)
+            break;
         Application->HandleMessage();
         if (keep->Binder != this)
             return false;  // the owner went away meanwhile

@@ -128,7 +128,8 @@ private:
     // The synchronous read; with stop, a single-value list's reply is awaited in the message loop
     // (AwaitReply). False when the read was let go or the owner went away.
     bool GetSynchronously(const std::function<bool()> *stop);
-    // Sends the read and runs the window's messages until its reply: a failure raises as a
+    // Sends the read and waits for its reply, on the session's sockets alone as a blocking read
+    // waits, running the window's messages whenever it has waited 50 ms: a failure raises as a
     // blocking read's does; false once stop held (the read let go) or the owner went away.
     bool AwaitReply(const std::function<bool()> &stop, const std::shared_ptr<Link> &keep);
     void BeginOperation();

@@ -152,7 +152,15 @@ void _SnmpEventProcessor::OnReadable(TSocketNotifier *notifier)
     Process();
 }
 
-void _SnmpEventProcessor::Process()
+bool _SnmpEventProcessor::Await(int maxWaitMs)
+{
+    if (Processing)
+        return false;
+    Process(maxWaitMs);
+    return true;
+}
+
+void _SnmpEventProcessor::Process(int maxWaitMs)
 {
     if (Processing)
         return;
@@ -169,8 +177,11 @@ void _SnmpEventProcessor::Process()
             Self->Paused = false;
         }
     } resume{this};
-    if (VtSNMPSession)
-        SNMPProcessPendingEvents();
+    if (!VtSNMPSession)
+        return;
+    if (maxWaitMs > 0)
+        VtSNMPSession->process_pending_events(maxWaitMs);
+    SNMPProcessPendingEvents();
 }
 
 void _SnmpEventProcessor::WatchSockets()

@@ -79,12 +79,17 @@ public:
     void Stop();
     bool Running() const { return Started; }
     void OnTimer(TObject *Sender);
+    // A pass that first waits up to maxWaitMs on the session's sockets, as a blocking
+    // read does: a reader that needs its reply before the window's messages run waits
+    // here. False inside a pass (a completion's message loop): nothing waited, nothing run.
+    bool Await(int maxWaitMs);
 
 private:
-    // One pass of event processing. While it runs the timer is off (when it
-    // started the pass) and no notifier starts another: a message loop run by a
-    // completion never starts a second, nested pass.
-    void Process();
+    // One pass of event processing, after waiting up to maxWaitMs for the session's
+    // sockets. While it runs the timer is off (when it started the pass) and no
+    // notifier starts another: a message loop run by a completion never starts a
+    // second, nested pass.
+    void Process(int maxWaitMs = 0);
     void OnReadable(TSocketNotifier *notifier);
     void WatchSockets();
     void SetNotifiersEnabled(bool enabled);

@@ -808,6 +808,50 @@ TEST_F(BinderAgent, AReadThatRunsMessagesEndsAsABlockingReadOrIsLetGo)
     EXPECT_EQ(Memo->Lines()->Count(), lines);
 }
 
+// A read that runs the window's messages takes a prompt reply as a blocking read does, ahead of
+// the messages queued meanwhile (on a start-up, the whole window laid out and painted again after
+// each panel); only a device that keeps its reply lets them run before it.
+TEST_F(BinderAgent, AReadThatRunsMessagesTakesAPromptReplyBeforeTheQueuedMessages)
+{
+    const VtSNMPVarDesc name[] = {
+        {"1.3.6.1.2.1.17.7.1.4.3.1.1", "Name", displaystr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr,
+         nullptr},
+        End,
+    };
+    const struct {
+        const char *What;
+        int DelayMs;
+        bool MessageFirst;
+    } cases[] = {{"prompt", 0, false}, {"kept", 500, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
+        Binder->Request->VarList = VtSNMPVarList(name, MVT_SV, 0);
+        Binder->Request->VarList.Instance = "1";
+        Binder->Mode = 0;
+        auto *edit = Make<TEdit>();
+        edit->SetText("before");
+        Binder->BindEdits(0, "%s", edit);
+        Switch->setDelay(c.DelayMs);
+        // A prompt reply stands still on the program's clock, however long a loaded machine
+        // takes to answer; a kept one runs on the real clock.
+        const uint32_t frozen = GetTickCount();
+        const TickClock real = c.DelayMs == 0 ? SetTickCountClock([frozen] { return frozen; }) : TickClock();
+        std::optional<std::string> shownWhenRun;
+        QTimer::singleShot(0, [&] { shownWhenRun = edit->Text(); });
+        const bool read = Binder->GetRunningMessages([] { return false; });
+        if (c.DelayMs == 0)
+            SetTickCountClock(real);
+        Switch->clearFaults();
+        EXPECT_TRUE(read);
+        EXPECT_EQ(edit->Text(), "default");
+        EXPECT_EQ(shownWhenRun.has_value(), c.MessageFirst);
+        EXPECT_TRUE(PumpUntil([&] { return shownWhenRun.has_value(); }));
+        EXPECT_EQ(shownWhenRun.value_or(""), c.MessageFirst ? "before" : "default");
+        Binder.reset();
+    }
+}
+
 TEST_F(BinderAgent, AsynchronousFailureWithoutTargetShowsAMessageBox)
 {
     NewVlanBinder(1);
