@@ -34,7 +34,7 @@ TProgressForm::TProgressForm(TComponent *AOwner, TForm *AParent) : TForm(AOwner)
         if (bar && bar->Panels()->Count() > 0) {
             // The write's own failure: it stays in panel 0 by the binders' rule, as the binder's
             // own lines there do.
-            if (binder && binder->MessageTarget == bar) {
+            if (binder && binder->WritesTo(bar)) {
                 binder->Operation = 1;
                 binder->ShowFailureLine(e.what());
             } else {

@@ -610,6 +610,11 @@ void VtSNMPRequest2Controls::ShowFormFailure(TPersistent *target, const std::str
     ShownFailures()[PlaceOf(target)] = ShownFailure{shown, nullptr, 1, CurrentUserAct(), false};
 }
 
+bool VtSNMPRequest2Controls::WritesTo(TPersistent *target) const
+{
+    return target && MessageTarget && PlaceOf(MessageTarget) == PlaceOf(target);
+}
+
 bool VtSNMPRequest2Controls::ShowsKeptFailure(TPersistent *target)
 {
     if (!target)

@@ -86,6 +86,9 @@ public:
     // A failure the form shows on target in its own words (panel 0 of a bar with panels): kept
     // and replaced by the same rule as a binder's.
     static void ShowFormFailure(TPersistent *target, const std::string &shown);
+    // Whether this binder's lines go where target shows them (a bar with panels and its panel 0 are
+    // one place).
+    bool WritesTo(TPersistent *target) const;
     // Whether target still shows a failure the rule keeps there, a binder's or the form's.
     static bool ShowsKeptFailure(TPersistent *target);
     // The status line ShowResult would write now, time included.

@@ -231,17 +231,6 @@ void AddMemoLine(TMemo *Memo, const std::string &Text)
 
 namespace {
 
-// Whether the binder's lines go where Target shows them (a bar with panels: its panel 0 too).
-bool WritesTo(VtSNMPRequest2Controls *Binder, TPersistent *Target)
-{
-    if (!Binder || !Target || !Binder->MessageTarget)
-        return false;
-    if (Binder->MessageTarget == Target)
-        return true;
-    auto *bar = dynamic_cast<TStatusBar *>(Target);
-    return bar && bar->Panels()->Count() > 0 && Binder->MessageTarget == bar->Panels()->Items(0);
-}
-
 void ShowAsBinderFailure(VtSNMPRequest2Controls *Binder, const std::string &Text, bool Write)
 {
     Binder->Operation = Write ? 1 : 0;
@@ -252,7 +241,7 @@ void ShowAsBinderFailure(VtSNMPRequest2Controls *Binder, const std::string &Text
 
 void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write)
 {
-    if (WritesTo(Binder, Memo))
+    if (Binder && Binder->WritesTo(Memo))
         ShowAsBinderFailure(Binder, Text, Write);
     else
         AddMemoLine(Memo, Text);
@@ -260,7 +249,7 @@ void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TMemo *Memo, const st
 
 void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TStatusBar *Bar, const std::string &Text, bool Write)
 {
-    if (WritesTo(Binder, Bar))
+    if (Binder && Binder->WritesTo(Bar))
         ShowAsBinderFailure(Binder, Text, Write);
     else
         ShowInPanel0(Bar, Text);
