@@ -338,7 +338,7 @@ void TMainForm::ApplyStartupParameters(const TStartupParameters &p)
     PrivPasswordGiven = p.Flags.PrivPasswordGiven;
 }
 
-void TMainForm::SetStatusText(const std::string &Text)
+void TMainForm::SetStatusText(const std::string &Text, const VtSNMPRequest2Controls *Failed)
 {
     if (!StatusBar || StatusBar->Panels()->Count() == 0)
         return;
@@ -346,7 +346,7 @@ void TMainForm::SetStatusText(const std::string &Text)
     panel->SetText(Text);
     // The window's own failure words stay over the polls' lines until the user acts, as a
     // binder's failure there does.
-    VtSNMPRequest2Controls::ShowFormFailure(panel, Text);
+    VtSNMPRequest2Controls::ShowFormFailure(panel, Text, Failed);
 }
 
 void TMainForm::ShowNotice(const std::string &Text)
@@ -442,7 +442,7 @@ void TMainForm::UpdateRmonMenuState()
             for (const char *name : RmonStateItems)
                 MenuItem(name)->SetEnabled(state == "enabled");
     } catch (const std::exception &e) {
-        SetStatusText(MessageOf(e));
+        SetStatusText(MessageOf(e), RmonStateRequest);
     }
 }
 
@@ -455,7 +455,7 @@ void TMainForm::Update8021xMenuState()
         if (state == "disabled" || state == "enabled")
             MenuItem("Auth1")->SetEnabled(state == "enabled");
     } catch (const std::exception &e) {
-        SetStatusText(MessageOf(e));
+        SetStatusText(MessageOf(e), Dot1xStateRequest);
     }
 }
 
@@ -468,7 +468,7 @@ void TMainForm::UpdateUnitInfoMenuState()
         if (state == "disabled" || state == "enabled")
             MenuItem("Unitinformation1")->SetVisible(state == "enabled");
     } catch (const std::exception &e) {
-        SetStatusText(MessageOf(e));
+        SetStatusText(MessageOf(e), StackModeRequest);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/StdCtrls.h"
 
 class TSpeedButton;
+class VtSNMPRequest2Controls;
 class VtSNMPRequest2Edits;
 
 // Seven one-byte flags of this unit: whether the configuration file was found when it was
@@ -137,8 +138,9 @@ public:
     // The SNMP parameters as received, in the form the launcher hands them on.
     TStartupParameters ReceivedParameters() const;
 
-    // Text of status panel 0.
-    void SetStatusText(const std::string &Text);
+    // Text of status panel 0. A failure stays over the polls' lines until the user acts; when it
+    // tells of Failed's read, which writes no line there, Failed's next success lets it go too.
+    void SetStatusText(const std::string &Text, const VtSNMPRequest2Controls *Failed = nullptr);
     // A line that must stay until the user acts (a cut start-up walk, a companion module without
     // its host): panel 1 of the status bar, which the LED polls and the binders do not write.
     // An empty text clears it.

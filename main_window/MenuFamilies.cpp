@@ -117,7 +117,7 @@ void ReadSpanningTreeVersion(TMainForm *Main)
             Main->StpVersionRequest->Get();
     } catch (const std::exception &e) {
         // The dialog opens with the version read last.
-        Main->SetStatusText(e.what());
+        Main->SetStatusText(e.what(), Main->StpVersionRequest);
     }
 }
 

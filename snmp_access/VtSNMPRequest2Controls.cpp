@@ -40,13 +40,15 @@ std::string ExceptionText(const std::exception &e)
 
 // The failure line a message target shows, the binder that wrote it (null for the form's own
 // words), whether it was a write's and the user's act it answered. Kept by target: the binders
-// of one form often share it.
+// of one form often share it. Failed: for the form's words, the binder whose read or write they
+// tell of, while that binder writes no line there.
 struct ShownFailure {
     std::string Line;
     const VtSNMPRequest2Controls *Binder = nullptr;
     int32_t Operation = 0;
     uint64_t Act = 0;
     bool BinderGone = false;
+    const VtSNMPRequest2Controls *Failed = nullptr;
 };
 
 // Whether a new result takes the place of the failure shown.
@@ -111,11 +113,14 @@ VtSNMPRequest2Controls::~VtSNMPRequest2Controls()
 {
     DetachCompletions();
     // A failure this binder left on a target stays until a later result comes there.
-    for (auto &entry : ShownFailures())
+    for (auto &entry : ShownFailures()) {
         if (entry.second.Binder == this) {
             entry.second.Binder = nullptr;
             entry.second.BinderGone = true;
         }
+        if (entry.second.Failed == this)
+            entry.second.Failed = nullptr;
+    }
     Busy = 0;
     PendingOperations = 0;
     // The request waits here for replies in flight; they find the link cleared.
@@ -249,6 +254,7 @@ bool VtSNMPRequest2Controls::GetSynchronously(const std::function<bool()> *stop)
         throw;
     }
     EndOperation();
+    LetGoAnsweredFailures();
     if (MessageTarget)
         ShowResult(VtSNMPTexts.Text(0));
     ReportSkippedRows();
@@ -325,6 +331,7 @@ void VtSNMPRequest2Controls::Set(uint8_t refresh, uint8_t collect, const std::st
         }
         EndOperation();
         Operation = 1;
+        LetGoAnsweredFailures();
         if (MessageTarget)
             ShowResult(VtSNMPTexts.Text(0));
         if (IsTableKind(Request->VarList.ItemType) && RefreshAfterSet)
@@ -468,6 +475,7 @@ void VtSNMPRequest2Controls::FinishGet(VtSNMPError &result, const std::shared_pt
     FWalking = false;
     AfterGet();
     EndOperation();
+    LetGoAnsweredFailures();
     if (MessageTarget) {
         Operation = 0;
         ShowResult(VtSNMPTexts.Text(0));
@@ -492,6 +500,7 @@ void VtSNMPRequest2Controls::OnSetComplete(VtSNMPError &result, const std::share
     AfterSet();
     EndOperation();
     Operation = 1;
+    LetGoAnsweredFailures();
     if (MessageTarget)
         ShowResult(VtSNMPTexts.Text(0));
     if (OnSetDone) {
@@ -602,12 +611,28 @@ void VtSNMPRequest2Controls::ShowLine(const std::string &line, bool failed)
         failures[place] = ShownFailure{line, this, Operation, act, false};
 }
 
-void VtSNMPRequest2Controls::ShowFormFailure(TPersistent *target, const std::string &shown)
+void VtSNMPRequest2Controls::ShowFormFailure(TPersistent *target, const std::string &shown,
+                                             const VtSNMPRequest2Controls *failed)
 {
     if (!target || shown == VtSNMPTexts.Text(0))
         return;
     // Counted as a write's: the form's own re-read in the same act leaves it in view.
-    ShownFailures()[PlaceOf(target)] = ShownFailure{shown, nullptr, 1, CurrentUserAct(), false};
+    ShownFailures()[PlaceOf(target)] = ShownFailure{shown, nullptr, 1, CurrentUserAct(), false, failed};
+}
+
+void VtSNMPRequest2Controls::LetGoAnsweredFailures()
+{
+    // Only a later act of the user answers: a poll, or the same act's re-read, does not.
+    const uint64_t act = CurrentUserAct();
+    if (act == 0)
+        return;
+    auto &failures = ShownFailures();
+    for (auto shown = failures.begin(); shown != failures.end();) {
+        if (shown->second.Failed == this && act > shown->second.Act)
+            shown = failures.erase(shown);
+        else
+            ++shown;
+    }
 }
 
 bool VtSNMPRequest2Controls::WritesTo(TPersistent *target) const

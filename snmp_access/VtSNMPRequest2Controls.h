@@ -84,8 +84,11 @@ public:
     // as it is, shown on the message target and kept as ShowResult keeps the binder's own.
     void ShowFailureLine(const std::string &line);
     // A failure the form shows on target in its own words (panel 0 of a bar with panels): kept
-    // and replaced by the same rule as a binder's.
-    static void ShowFormFailure(TPersistent *target, const std::string &shown);
+    // and replaced by the same rule as a binder's. When the words tell of failed's read or write
+    // and failed writes no line there, failed's next success in a later act of the user lets
+    // them go too: the next line written there shows.
+    static void ShowFormFailure(TPersistent *target, const std::string &shown,
+                                const VtSNMPRequest2Controls *failed = nullptr);
     // Whether this binder's lines go where target shows them (a bar with panels and its panel 0 are
     // one place).
     bool WritesTo(TPersistent *target) const;
@@ -137,6 +140,9 @@ private:
     bool AwaitReply(const std::function<bool()> &stop, const std::shared_ptr<Link> &keep);
     void BeginOperation();
     void EndOperation();
+    // This binder succeeded: the form's words of its earlier failure, where it writes no line,
+    // give way when the user acted since.
+    void LetGoAnsweredFailures();
 
     int32_t PendingOperations = 0;
     // The user's acts that asked for the running read and write, and for the read asked meanwhile.

@@ -201,16 +201,16 @@ TListView *PlaceListView(TForm *Form, TWinControl *Parent, const std::string &Na
 
 // ---- Messages ----------------------------------------------------------------------------------
 
-void SetPanelText(TStatusBar *Bar, const std::string &Text)
+void SetPanelText(TStatusBar *Bar, const std::string &Text, const VtSNMPRequest2Controls *Failed)
 {
     if (!Bar || Bar->Panels()->Count() == 0)
         return;
     Bar->Panels()->Items(0)->SetText(Text);
     // A failure in the form's words gives way by the binders' rule, as their own lines do.
-    VtSNMPRequest2Controls::ShowFormFailure(Bar, Text);
+    VtSNMPRequest2Controls::ShowFormFailure(Bar, Text, Failed);
 }
 
-void ShowInPanel0(TStatusBar *Bar, const std::string &Text)
+void ShowInPanel0(TStatusBar *Bar, const std::string &Text, const VtSNMPRequest2Controls *Failed)
 {
     if (!Bar)
         return;
@@ -218,15 +218,15 @@ void ShowInPanel0(TStatusBar *Bar, const std::string &Text)
         Bar->Panels()->Items(0)->SetText(Text);
     else
         Bar->SetSimpleText(Text);
-    VtSNMPRequest2Controls::ShowFormFailure(Bar, Text);
+    VtSNMPRequest2Controls::ShowFormFailure(Bar, Text, Failed);
 }
 
-void AddMemoLine(TMemo *Memo, const std::string &Text)
+void AddMemoLine(TMemo *Memo, const std::string &Text, const VtSNMPRequest2Controls *Failed)
 {
     if (!Memo)
         return;
     Memo->Lines()->Add(Text);
-    VtSNMPRequest2Controls::ShowFormFailure(Memo, Text);
+    VtSNMPRequest2Controls::ShowFormFailure(Memo, Text, Failed);
 }
 
 namespace {
@@ -244,7 +244,7 @@ void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TMemo *Memo, const st
     if (Binder && Binder->WritesTo(Memo))
         ShowAsBinderFailure(Binder, Text, Write);
     else
-        AddMemoLine(Memo, Text);
+        AddMemoLine(Memo, Text, Binder);
 }
 
 void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TStatusBar *Bar, const std::string &Text, bool Write)
@@ -252,7 +252,7 @@ void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TStatusBar *Bar, cons
     if (Binder && Binder->WritesTo(Bar))
         ShowAsBinderFailure(Binder, Text, Write);
     else
-        ShowInPanel0(Bar, Text);
+        ShowInPanel0(Bar, Text, Binder);
 }
 
 void ShowBinderFailure(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write)
@@ -261,7 +261,7 @@ void ShowBinderFailure(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::s
         Binder->Operation = Write ? 1 : 0;
         Binder->ShowResult(Text);
     } else {
-        AddMemoLine(Memo, Text);
+        AddMemoLine(Memo, Text, Binder);
     }
 }
 

@@ -65,22 +65,25 @@ TListView *PlaceListView(TForm *Form, TWinControl *Parent, const std::string &Na
 
 // ---- Messages ----------------------------------------------------------------------------------
 
-// The text of panel 0 (nothing when the bar has no panel); a failure there gives way as a binder's does.
-void SetPanelText(TStatusBar *Bar, const std::string &Text);
+// The form's words in the three places below give way by the binders' rule, as their own lines
+// do. Failed: the binder whose read or write they tell of, where it writes no line itself; its
+// next success in a later act of the user lets them go too.
+// The text of panel 0 (nothing when the bar has no panel).
+void SetPanelText(TStatusBar *Bar, const std::string &Text, const VtSNMPRequest2Controls *Failed = nullptr);
 // The text of panel 0; a bar without panels keeps it as its simple text.
-void ShowInPanel0(TStatusBar *Bar, const std::string &Text);
-// A failure in the form's words as a new line of the memo; it gives way by the binders' rule.
-void AddMemoLine(TMemo *Memo, const std::string &Text);
+void ShowInPanel0(TStatusBar *Bar, const std::string &Text, const VtSNMPRequest2Controls *Failed = nullptr);
+// A new line of the memo.
+void AddMemoLine(TMemo *Memo, const std::string &Text, const VtSNMPRequest2Controls *Failed = nullptr);
 // A caught failure of the binder's read, or of its write (Write true), in the words it was raised
 // with: where the binder's lines go (the memo, or the bar's panel 0 or simple text) and kept as
 // that binder's failure, so that its next result takes its place by the binders' rule (a poll's
 // next Ok replaces the poll's failure). While the binder writes elsewhere, or there is none yet,
-// it is the form's own failure there.
+// it is the form's own failure there, which the binder's next success in a later act also ends.
 void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write);
 void ShowBinderFailureText(VtSNMPRequest2Controls *Binder, TStatusBar *Bar, const std::string &Text, bool Write);
 // A caught failure of a read, or of a write (Write true) that may have failed before the
-// binder sent it: the Get or Set status line with the text on the binder's target, or, before
-// the binder is made, the text alone as a line of the memo.
+// binder sent it: the Get or Set status line with the text on the binder's target, or, without
+// one (or before the binder is made), the text alone as a line of the memo.
 void ShowBinderFailure(VtSNMPRequest2Controls *Binder, TMemo *Memo, const std::string &Text, bool Write);
 // A warning box with one OK button.
 void ShowWarning(TWinControl *Owner, const std::string &Text);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QAction>
 #include <QFontMetrics>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include "front_panels/PanelNX711FormUnit.h"
 #include "front_panels/PanelNX812GFormUnit.h"
 #include "main_window/WaitingFormUnit.h"
+#include "main_window/support/WindowSystemClose.h"
 #include "mib_catalogue/LedColourMap.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -446,6 +449,109 @@ TEST_F(PanelWindowTest, AStateReadFailureAtStartUpStaysOverTheLedPolls)
         Sim.reset();
     }
 }
+
+// Chooses the command with the mouse and closes the dialog it opens as a user does, once the
+// dialog has read the device: with its Close button, or with the window's close box where it
+// has none. Returns once the command has run.
+void RunCommandAndCloseItsDialog(TMainForm *w, const std::vector<const char *> &Path)
+{
+    bool closed = false;
+    TTimer driver(nullptr);
+    driver.SetInterval(50);
+    driver.SetOnTimer([&](TObject *) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == w->Widget())
+            return;
+        for (int i = 0; i < Application->ComponentCount(); ++i)
+            if (auto *dialog = dynamic_cast<TConfigForm *>(Application->Components(i)))
+                for (VtSNMPRequest2Edits *binder : dialog->Binders)
+                    if (binder->Busy)
+                        return;
+        driver.SetEnabled(false);
+        closed = true;
+        for (QAbstractButton *button : modal->findChildren<QAbstractButton *>())
+            if (button->isVisible() && button->text() == "Close") {
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+                return;
+            }
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(modal->windowHandle());
+    });
+    driver.SetEnabled(true);
+    ClickMenuPath(w, Path);
+    driver.SetEnabled(false);
+    EXPECT_TRUE(closed);
+}
+
+// A state the window reads when the user has a dialog opened or closed, and whose read writes
+// no line of its own: its failure stays over the LED polls until the user's next run of that
+// same read; a success there lets the next poll line show, a failure again stays.
+struct StateReader {
+    const char *Name;
+    const char *Oid;  // the state scalar, ".0" included
+    const char *Value;
+    std::vector<const char *> Menu;
+    bool DialogReportsInABox;  // the dialog's own read of the object has no status line
+};
+
+const StateReader StateReaders[] = {
+    {"RmonStateOnClosingRmonControl", "1.3.6.1.4.1.32473.11.70.9.2.1.2.4.0", "3", {"Menu_RMON", "RMONSetting1"}, false},
+    {"Dot1xStateAfter8021xConfiguration", "1.0.8802.1.1.1.1.1.1.0", "1",
+     {"SecurityManagement1", "N8021X1", "Configuration2"}, false},
+    {"SpanningTreeVersionBeforeStpControl", "1.3.6.1.4.1.32473.12.15.1.2.0", "0",
+     {"Bridge1", "SpaningTree1", "Information2"}, false},
+    {"StackingStateOnClosingEquipmentBasicInformation", "1.3.6.1.4.1.32473.12.11.1.2.0", "2",
+     {"Configuration1", "DeviceEquipmentManagement1", "Test1"}, true},
+};
+
+class StateReadFailureTest : public PanelWindowTest, public ::testing::WithParamInterface<StateReader> {};
+
+TEST_P(StateReadFailureTest, GivesWayOnceTheUsersNextReadOfItSucceeds)
+{
+    const StateReader &r = GetParam();
+    const char *const PollOk = "Get: (VtSNMP++) Ok! Request: Led Status. Receive at ";
+    for (const bool answersAgain : {true, false}) {
+        SCOPED_TRACE(answersAgain ? "then answered" : "then failing again");
+        StartSwitch("standalone");
+        TMainForm *w = OpenAndActivate("0");
+        w->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->Widget()));
+        if (r.DialogReportsInABox)
+            Answer = [](const TMessageBoxRequest &) { return IDOK; };
+        TStatusPanel *panel0 = w->StatusBar->Panels()->Items(0);
+        auto twoPolls = [&] {
+            for (int poll = 0; poll < 2; ++poll) {
+                ASSERT_TRUE(PumpUntil([&] { return Panel(0)->LedPoller->Busy != 0; }, 20000));
+                ASSERT_TRUE(WaitForLeds(Panel(0)));
+            }
+        };
+
+        // Over SNMPv1 a missing object is an error reply at once.
+        Sim->removeSubtree(r.Oid);
+        RunCommandAndCloseItsDialog(w, r.Menu);
+        const std::string failure = panel0->Text();
+        EXPECT_FALSE(failure.empty());
+        EXPECT_EQ(failure.find("Ok!"), std::string::npos) << failure;
+        twoPolls();
+        EXPECT_EQ(panel0->Text(), failure);
+
+        if (answersAgain)
+            Sim->setValue(r.Oid, "integer", r.Value);
+        RunCommandAndCloseItsDialog(w, r.Menu);
+        twoPolls();
+        if (answersAgain)
+            EXPECT_EQ(panel0->Text().rfind(PollOk, 0), 0u) << panel0->Text();
+        else
+            EXPECT_EQ(panel0->Text(), failure);
+
+        delete Window;
+        Window = nullptr;
+        Sim.reset();
+        Answer = nullptr;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, StateReadFailureTest, ::testing::ValuesIn(StateReaders),
+                         [](const ::testing::TestParamInfo<StateReader> &info) { return info.param.Name; });
 
 TEST_F(PanelWindowTest, RmonAnd8021xDisabledOnTheDeviceDisableTheirCommands)
 {
