@@ -52,6 +52,8 @@ TMSTPPortStateForm::~TMSTPPortStateForm()
 
 void TMSTPPortStateForm::FormCreate(TObject *)
 {
+    // The binder whose read raised: the version read writes no line of its own.
+    VtSNMPRequest2Controls *reading = nullptr;
     try {
         MSTPPortStateEditForm = new TMSTPPortStateEditForm(this);
         TMSTPPortStateEditForm *e = MSTPPortStateEditForm;
@@ -80,10 +82,12 @@ void TMSTPPortStateForm::FormCreate(TObject *)
         PortRequest->Request->Timeout = 300;
 
         SaveAccessFlags(PortRequest, SavedAccess);
+        reading = VersionRequest;
         VersionRequest->Get();
+        reading = PortRequest;
         PortRequest->Get();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(memMsg, e.what());
+        FormKit::AddMemoLine(memMsg, e.what(), reading);
     }
 }
 
@@ -105,16 +109,21 @@ void TMSTPPortStateForm::FormClose(TObject *, TCloseAction &Action)
 
 void TMSTPPortStateForm::btnRefreshClick(TObject *)
 {
+    VtSNMPRequest2Controls *reading = nullptr;
     try {
-        if (VersionRequest && !VersionRequest->Busy)
+        if (VersionRequest && !VersionRequest->Busy) {
+            reading = VersionRequest;
             VersionRequest->Get();
+        }
         if (PortRequest) {
             PortRequest->Request->Alive = 1;  // a walk stopped for an edit may run again
-            if (!PortRequest->Busy)
+            if (!PortRequest->Busy) {
+                reading = PortRequest;
                 PortRequest->Get();
+            }
         }
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(memMsg, e.what());
+        FormKit::AddMemoLine(memMsg, e.what(), reading);
     }
 }
 
@@ -147,6 +156,7 @@ void TMSTPPortStateForm::OpenEditDialog()
         if (VersionRequest && !VersionRequest->Busy)
             VersionRequest->Get();
     } catch (const std::exception &e) {
-        FormKit::AddMemoLine(memMsg, e.what());
+        // Only this read runs after a cancelled edit: its next success lets the failure go.
+        FormKit::AddMemoLine(memMsg, e.what(), VersionRequest);
     }
 }

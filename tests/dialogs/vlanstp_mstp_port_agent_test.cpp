@@ -2,10 +2,14 @@
 // writable settings, with the admin hello time only under MSTP.
 #include "dialogs/layer2/MSTPPortStateEditFormUnit.h"
 #include "dialogs/layer2/MSTPPortStateFormUnit.h"
+#include "snmp_access/SnmpEngine.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
+#include "snmp_access/VtSNMPSession.h"
 #include "support/VlanStpAgentSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -112,6 +116,88 @@ TEST_F(MstpPortAgent, DoubleClickWithoutARowOnlyDisablesEdit)
     EXPECT_FALSE(form->btnEdit->Enabled());
     EXPECT_EQ(form->PortRequest->Request->Alive, 1);
     EXPECT_TRUE(Sets().empty());
+}
+
+// The user's acts of this dialog that read the spanning-tree version; the last two read nothing else.
+enum class VersionAct { Opening, Refresh, EditDialogClosed, DoubleClickBelowRows };
+
+struct VersionReadCase {
+    const char *Name;
+    VersionAct Fails;       // the act whose read of the version fails
+    VersionAct ReadsAgain;  // a later act
+};
+
+const VersionReadCase VersionReadCases[] = {
+    {"opening, then a double click below the rows", VersionAct::Opening, VersionAct::DoubleClickBelowRows},
+    {"Refresh, then the edit dialog closed", VersionAct::Refresh, VersionAct::EditDialogClosed},
+    {"the edit dialog closed, then closed again", VersionAct::EditDialogClosed, VersionAct::EditDialogClosed},
+};
+
+// The version read writes no line of its own: its failure in the memo stays until the user's
+// next read of it; a success there lets it go, a failure again stays.
+TEST_F(MstpPortAgent, AFailedVersionReadGivesWayOnceTheUsersNextReadOfItSucceeds)
+{
+    // Over SNMPv1 a missing object is an error reply at once.
+    VtSNMPSecurity.Version = SnmpVersion1;
+    for (const VersionReadCase &c : VersionReadCases) {
+        for (const bool answersAgain : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (answersAgain ? ", then answered" : ", then failing again"));
+            Switch->setValue(Version, "integer", "1");
+            if (c.Fails == VersionAct::Opening)
+                Switch->removeSubtree(Version);
+            auto form = Open();
+            form->Show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+            const auto idle = [&] { return !form->VersionRequest->Busy && !form->PortRequest->Busy; };
+            const auto lines = [&] { return form->memMsg->Lines()->ToVector(); };
+            int row = 0;  // a row still selected after an edit takes no press: each edit takes the next
+            const auto act = [&](VersionAct a) {
+                switch (a) {
+                case VersionAct::Opening:
+                    break;
+                case VersionAct::Refresh:
+                    gui_test::MouseClickControl(form->btnRefresh);
+                    break;
+                case VersionAct::EditDialogClosed: {
+                    SelectRow(form->lvMSTPPortState, row++);
+                    ASSERT_TRUE(form->btnEdit->Enabled());
+                    gui_test::AfterActivate close(MSTPPortStateEditForm,
+                                                  [] { gui_test::MouseClickControl(MSTPPortStateEditForm->btnClose); });
+                    gui_test::MouseClickControl(form->btnEdit);
+                    EXPECT_TRUE(close.Ran());
+                    break;
+                }
+                case VersionAct::DoubleClickBelowRows:
+                    gui_test::MouseClickBelowRows(form->lvMSTPPortState, true);
+                    break;
+                }
+                ASSERT_TRUE(PumpUntil(idle));
+                gui_test::PumpFor(200);
+            };
+
+            if (c.Fails != VersionAct::Opening)
+                Switch->removeSubtree(Version);
+            act(c.Fails);
+            const std::vector<std::string> failed = lines();
+            ASSERT_FALSE(failed.empty());
+            const std::string failure = failed.back();
+            EXPECT_EQ(failure.find("Ok!"), std::string::npos) << failure;
+            EXPECT_TRUE(VtSNMPRequest2Controls::ShowsKeptFailure(form->memMsg));
+
+            if (answersAgain)
+                Switch->setValue(Version, "integer", "2");
+            act(c.ReadsAgain);
+            if (answersAgain) {
+                EXPECT_EQ(form->lblSTPVersion->Caption(), "mstp");
+                EXPECT_EQ(lines(), failed);
+                EXPECT_FALSE(VtSNMPRequest2Controls::ShowsKeptFailure(form->memMsg));
+            } else {
+                EXPECT_EQ(lines().size(), failed.size() + 1);
+                EXPECT_EQ(lines().back(), failure);
+                EXPECT_TRUE(VtSNMPRequest2Controls::ShowsKeptFailure(form->memMsg));
+            }
+        }
+    }
 }
 
 }  // namespace
