@@ -53,20 +53,22 @@ void TProtocolVlanForm::BuildLayout()
     ListView1 = PlaceListView(this, this, "ListView1", 0, 0, 460, 190);
     StatusBar1 = PlaceStatusBar(this);
 
+    // The left column starts clear of its longest caption, "User Defined Protocol"; the fields
+    // with a second column beside them keep their right edge.
     PlaceLabel(this, this, "VLAN ID", 12, 204);
-    Index = Place<TEdit>(this, this, "Index", 130, 200, 100, 21);
+    Index = Place<TEdit>(this, this, "Index", 138, 200, 92, 21);
     PlaceLabel(this, this, "Name", 240, 204);
     Name = Place<TEdit>(this, this, "Name", 330, 200, 120, 21);
     PlaceLabel(this, this, "Protocol Type", 12, 238);
-    ProtocolType = Place<TComboBox>(this, this, "ProtocolType", 130, 234, 160, 21);
+    ProtocolType = Place<TComboBox>(this, this, "ProtocolType", 138, 234, 160, 21);
     PlaceLabel(this, this, "Advertisement", 12, 272);
-    Advertisement = Place<TComboBox>(this, this, "Advertisement", 130, 268, 100, 21);
+    Advertisement = Place<TComboBox>(this, this, "Advertisement", 138, 268, 92, 21);
     PlaceLabel(this, this, "User Defined Protocol", 12, 306);
-    UserProtocol = Place<TEdit>(this, this, "UserProtocol", 130, 302, 100, 21);
+    UserProtocol = Place<TEdit>(this, this, "UserProtocol", 138, 302, 92, 21);
     PlaceLabel(this, this, "Encap Type", 240, 306);
     Encap = Place<TComboBox>(this, this, "Encap", 330, 302, 120, 21);
     PlaceLabel(this, this, "Row Status", 12, 340);
-    RowStatus = Place<TComboBox>(this, this, "RowStatus", 130, 336, 120, 21);
+    RowStatus = Place<TComboBox>(this, this, "RowStatus", 138, 336, 120, 21);
 
     ListView1->OnClick = [this](TObject *Sender) { ListView1Click(Sender); };
     ListView1->OnChange = [this](TObject *Sender, TListItem *Item, TItemChange Change) {

@@ -12,9 +12,10 @@ std::string ProbeCapabilitiesText;
 
 namespace {
 
+// Wide enough for the whole capabilities list in one line.
 TStaticText *ValueText(TWinControl *Parent, const std::string &Name, int Top)
 {
-    TStaticText *text = FormKit::CountText(Parent, Name, 140, Top, 300);
+    TStaticText *text = FormKit::CountText(Parent, Name, 140, Top, 360);
     text->SetAlignment(taLeftJustify);
     return text;
 }
@@ -26,7 +27,7 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent *AOwner) : TFo
     Name = "ProbeBasicInformationForm";
     SetCaption("Probe Basic Information");
     SetPosition(poMainFormCenter);
-    SetClientWidth(560);
+    SetClientWidth(620);
     SetClientHeight(180);
 
     Panel1 = FormKit::Panel(this, "Panel1", alRight, 100);
