@@ -254,9 +254,9 @@ bool VtSNMPRequest2Controls::GetSynchronously(const std::function<bool()> *stop)
         throw;
     }
     EndOperation();
-    LetGoAnsweredFailures();
     if (MessageTarget)
         ShowResult(VtSNMPTexts.Text(0));
+    LetGoAnsweredFailures();
     ReportSkippedRows();
     return true;
 }
@@ -331,9 +331,9 @@ void VtSNMPRequest2Controls::Set(uint8_t refresh, uint8_t collect, const std::st
         }
         EndOperation();
         Operation = 1;
-        LetGoAnsweredFailures();
         if (MessageTarget)
             ShowResult(VtSNMPTexts.Text(0));
+        LetGoAnsweredFailures();
         if (IsTableKind(Request->VarList.ItemType) && RefreshAfterSet)
             Get();
     } else if (Mode == 1) {
@@ -475,11 +475,11 @@ void VtSNMPRequest2Controls::FinishGet(VtSNMPError &result, const std::shared_pt
     FWalking = false;
     AfterGet();
     EndOperation();
-    LetGoAnsweredFailures();
     if (MessageTarget) {
         Operation = 0;
         ShowResult(VtSNMPTexts.Text(0));
     }
+    LetGoAnsweredFailures();
     ReportSkippedRows();  // after the result line, so that a status line keeps it
     if (keep->Binder == this && OnGetDone)
         OnGetDone.Function(OnGetDone.Data, this, result);
@@ -500,9 +500,9 @@ void VtSNMPRequest2Controls::OnSetComplete(VtSNMPError &result, const std::share
     AfterSet();
     EndOperation();
     Operation = 1;
-    LetGoAnsweredFailures();
     if (MessageTarget)
         ShowResult(VtSNMPTexts.Text(0));
+    LetGoAnsweredFailures();
     if (OnSetDone) {
         OnSetDone.Function(OnSetDone.Data, this, result);
         if (keep->Binder != this)
@@ -622,7 +622,8 @@ void VtSNMPRequest2Controls::ShowFormFailure(TPersistent *target, const std::str
 
 void VtSNMPRequest2Controls::LetGoAnsweredFailures()
 {
-    // Only a later act of the user answers: a poll, or the same act's re-read, does not.
+    // After this binder's own line, which gives way by the rule where it goes. Only a later act
+    // of the user answers: a poll, or the same act's re-read, does not.
     const uint64_t act = CurrentUserAct();
     if (act == 0)
         return;
