@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRect>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -254,6 +255,8 @@ protected:
         StartSession("standalone");
         // Started as the program starts: the units, stacking mode and panels as read.
         Main->FormActivate(Main.get());
+        Main->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Main->Widget()));
     }
     void TearDown() override { StopSession(); }
 
@@ -305,7 +308,13 @@ TEST_F(DedicatedFormsLayout, EveryLabelShowsItsWholeTextClearOfOtherControls)
             form->Close();
         });
         driver.SetEnabled(true);
-        Main->MenuItem(command.Item)->Click();
+        // An item the user cannot reach (hidden, or under a hidden or disabled menu) is run as
+        // its command would be: its form is judged all the same.
+        TMenuItem *item = Main->MenuItem(command.Item);
+        if (gui_test::UserCanReach(item))
+            gui_test::ClickMenuItem(Main.get(), item);
+        else
+            item->Click();
         EXPECT_TRUE(judged) << "the form did not open";
     }
     ASSERT_FALSE(opened.empty());

@@ -2,6 +2,7 @@
 // device reports must be what the panels show, and what the port dialogs write must reach it.
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "platform/Timer.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "snmp_access/VtSNMPRequest2Leds.h"
+#include "support/GuiTestSupport.h"
 #include "support/PanelTestSupport.h"
 #include "support/TestTimeouts.h"
 
@@ -338,25 +340,6 @@ TEST_F(PanelWindowTest, SixUnitsScrollDownOnly)
     SavePicture("stack6");
 }
 
-// Opens the menus of Path one after the other with the mouse, as a user does, and clicks its
-// last item; returns once that item's command has run.
-void ClickMenuPath(TMainForm *w, const std::vector<const char *> &Path)
-{
-    QAction *top = w->MenuItem(Path[0])->Action();
-    QMenuBar *row = nullptr;
-    for (QMenuBar *r : w->Widget()->findChildren<QMenuBar *>())
-        if (r->isVisible() && r->actions().contains(top))
-            row = r;
-    ASSERT_NE(row, nullptr) << Path[0];
-    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->actionGeometry(top).center());
-    for (size_t i = 1; i < Path.size(); ++i) {
-        QMenu *menu = w->MenuItem(Path[i - 1])->SubMenu();
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000)) << Path[i - 1];
-        QAction *item = w->MenuItem(Path[i])->Action();
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-    }
-}
-
 // A unit whose LED poll failed leaves the stack: after Refresh Panel the remaining panels'
 // polls write their lines to panel 0 again, in place of the failure of a panel that is gone.
 TEST_F(PanelWindowTest, AFailedLedPollGivesWayOnceRefreshPanelRebuildsThePanels)
@@ -395,7 +378,7 @@ TEST_F(PanelWindowTest, AFailedLedPollGivesWayOnceRefreshPanelRebuildsThePanels)
     Answer = [](const TMessageBoxRequest &) { return IDOK; };
     w->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w->Widget()));
-    ClickMenuPath(w, {"Configuration1", "RefreshPanel2"});
+    gui_test::ClickMenuItem(w, w->MenuItem("RefreshPanel2"));
     ASSERT_TRUE(PumpUntil([&] { return w->PanelForms->size() == 2u && WaitingForm == nullptr; }, 60000));
     // Two LED polls of each remaining panel, then what the user reads.
     for (int poll = 0; poll < 2; ++poll)
@@ -451,9 +434,9 @@ TEST_F(PanelWindowTest, AStateReadFailureAtStartUpStaysOverTheLedPolls)
 }
 
 // Chooses the command with the mouse and closes the dialog it opens as a user does, once the
-// dialog has read the device: with its Close button, or with the window's close box where it
-// has none. Returns once the command has run.
-void RunCommandAndCloseItsDialog(TMainForm *w, const std::vector<const char *> &Path)
+// dialog has read the device: with its Close button (clicked, or by Keys pressed with Space), or
+// with the window's close box where it has none. Returns once the command has run.
+void RunCommandAndCloseItsDialog(TMainForm *w, const char *Item, bool Keys = false)
 {
     bool closed = false;
     TTimer driver(nullptr);
@@ -471,13 +454,18 @@ void RunCommandAndCloseItsDialog(TMainForm *w, const std::vector<const char *> &
         closed = true;
         for (QAbstractButton *button : modal->findChildren<QAbstractButton *>())
             if (button->isVisible() && button->text() == "Close") {
-                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+                if (Keys) {
+                    button->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(button, Qt::Key_Space);
+                } else {
+                    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+                }
                 return;
             }
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(modal->windowHandle());
     });
     driver.SetEnabled(true);
-    ClickMenuPath(w, Path);
+    gui_test::ClickMenuItem(w, w->MenuItem(Item));
     driver.SetEnabled(false);
     EXPECT_TRUE(closed);
 }
@@ -489,19 +477,21 @@ struct StateReader {
     const char *Name;
     const char *Oid;  // the state scalar, ".0" included
     const char *Value;
-    std::vector<const char *> Menu;
+    const char *Item;  // the menu item the user chooses
     bool DialogReportsInABox;  // the dialog's own read of the object has no status line
 };
 
 const StateReader StateReaders[] = {
-    {"RmonStateOnClosingRmonControl", "1.3.6.1.4.1.32473.11.70.9.2.1.2.4.0", "3", {"Menu_RMON", "RMONSetting1"}, false},
+    {"RmonStateOnClosingRmonControl", "1.3.6.1.4.1.32473.11.70.9.2.1.2.4.0", "3", "RMONSetting1", false},
     {"Dot1xStateAfter8021xConfiguration", "1.0.8802.1.1.1.1.1.1.0", "1",
-     {"SecurityManagement1", "N8021X1", "Configuration2"}, false},
+     "Configuration2", false},
     {"SpanningTreeVersionBeforeStpControl", "1.3.6.1.4.1.32473.12.15.1.2.0", "0",
-     {"Bridge1", "SpaningTree1", "Information2"}, false},
+     "Information2", false},
     {"StackingStateOnClosingEquipmentBasicInformation", "1.3.6.1.4.1.32473.12.11.1.2.0", "2",
-     {"Configuration1", "DeviceEquipmentManagement1", "Test1"}, true},
+     "Test1", true},
 };
+
+void PrintTo(const StateReader &Reader, std::ostream *Out) { *Out << Reader.Name; }
 
 class StateReadFailureTest : public PanelWindowTest, public ::testing::WithParamInterface<StateReader> {};
 
@@ -527,7 +517,7 @@ TEST_P(StateReadFailureTest, GivesWayOnceTheUsersNextReadOfItSucceeds)
 
         // Over SNMPv1 a missing object is an error reply at once.
         Sim->removeSubtree(r.Oid);
-        RunCommandAndCloseItsDialog(w, r.Menu);
+        RunCommandAndCloseItsDialog(w, r.Item);
         const std::string failure = panel0->Text();
         EXPECT_FALSE(failure.empty());
         EXPECT_EQ(failure.find("Ok!"), std::string::npos) << failure;
@@ -536,7 +526,8 @@ TEST_P(StateReadFailureTest, GivesWayOnceTheUsersNextReadOfItSucceeds)
 
         if (answersAgain)
             Sim->setValue(r.Oid, "integer", r.Value);
-        RunCommandAndCloseItsDialog(w, r.Menu);
+        // The user's next act by keys this time, where the dialog takes them.
+        RunCommandAndCloseItsDialog(w, r.Item, true);
         twoPolls();
         if (answersAgain)
             EXPECT_EQ(panel0->Text().rfind(PollOk, 0), 0u) << panel0->Text();
@@ -689,9 +680,7 @@ TEST_F(PanelWindowTest, RightClickOnAPortButtonOpensThePortMenuForThatPort)
 // writes.
 class NoticeTest : public PanelWindowTest {
 protected:
-    // Opens the menus of Path one after the other with the mouse, as a user does, and clicks
-    // its last item; returns once that item's command has run.
-    void ClickMenuPath(const std::vector<const char *> &Path) { ::ClickMenuPath(Window, Path); }
+    void ClickMenuItem(const char *Item) { gui_test::ClickMenuItem(Window, Window->MenuItem(Item)); }
     std::string Line() const { return Window->StatusBar->Panels()->Items(0)->Text(); }
     // Lets the LED polls write Count fresh lines to panel 0 (each names the time it came).
     bool WaitForPollLines(int Count)
@@ -721,13 +710,13 @@ protected:
 struct NoticeCase {
     const char *Name;
     int UnitRows;                     // rows of the unit table (the walk stops after 12)
-    std::vector<const char *> Menu;   // what the user clicks for the notice (none: start-up)
+    const char *Item;                 // the menu item the user chooses for the notice (none: start-up)
     const char *Notice;
 };
 
 const NoticeCase NoticeCases[] = {
-    {"module without its host", 1, {"Configuration1", "Layer2Management1", "Information3"}, "No Path!"},
-    {"unit walk cut", 13, {}, "Unit table walk cut after 12 rows"},
+    {"module without its host", 1, "Information3", "No Path!"},
+    {"unit walk cut", 13, nullptr, "Unit table walk cut after 12 rows"},
 };
 
 TEST_F(NoticeTest, ANoticeLeavesThePollLinesTheirWidth)
@@ -757,8 +746,8 @@ TEST_F(NoticeTest, ANoticeLeavesThePollLinesTheirWidth)
         w->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w->Widget()));
         Sim->removeSubtree(fp_test::StandaloneLedOid);
-        if (!c.Menu.empty())
-            ClickMenuPath(c.Menu);
+        if (c.Item)
+            ClickMenuItem(c.Item);
         EXPECT_EQ(w->NoticeText(), c.Notice);
         ASSERT_TRUE(WaitForPollLines(2));
         EXPECT_EQ(Line().rfind(ErrorLine, 0), 0u) << Line();
@@ -773,7 +762,7 @@ TEST_F(NoticeTest, ANoticeLeavesThePollLinesTheirWidth)
             for (int column : columns)
                 Sim->removeSubtree(entry + "." + std::to_string(column) + "." + std::to_string(unit));
         Answer = [](const TMessageBoxRequest &) { return IDOK; };
-        ClickMenuPath({"Configuration1", "RefreshPanel2"});
+        ClickMenuItem("RefreshPanel2");
         Answer = nullptr;
         Sim->removeSubtree(fp_test::StandaloneLedOid);
         ASSERT_TRUE(WaitForPollLines(2));

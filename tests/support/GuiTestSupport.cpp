@@ -2,15 +2,19 @@
 
 #include "main_window/StartupParameters.h"
 #include "platform/Application.h"
+#include "platform/Menus.h"
 #include "snmp_access/SnmpEngine.h"
 #include "snmp_access/VtSNMPRequest2Controls.h"
 #include "snmp_access/VtSNMPSession.h"
 
 #include <QAbstractItemView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -272,6 +276,43 @@ void MouseClickControl(TControl *Control)
 {
     QWidget *widget = Control->Widget();
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+namespace {
+
+// The item's menus from the top-level one down, the item last (the root item is the bar itself).
+std::vector<TMenuItem *> MenuPath(TMenuItem *Item)
+{
+    std::vector<TMenuItem *> path;
+    for (TMenuItem *i = Item; i && i->Parent(); i = i->Parent())
+        path.insert(path.begin(), i);
+    return path;
+}
+
+}  // namespace
+
+bool UserCanReach(TMenuItem *Item)
+{
+    const std::vector<TMenuItem *> path = MenuPath(Item);
+    return !path.empty() &&
+           std::all_of(path.begin(), path.end(), [](TMenuItem *i) { return i->Visible() && i->Enabled(); });
+}
+
+void ClickMenuItem(TMainForm *Main, TMenuItem *Item)
+{
+    const std::vector<TMenuItem *> path = MenuPath(Item);
+    ASSERT_FALSE(path.empty());
+    QMenuBar *bar = nullptr;
+    for (QMenuBar *b : Main->Widget()->findChildren<QMenuBar *>())
+        if (b->isVisible() && b->actions().contains(path.front()->Action()))
+            bar = b;
+    ASSERT_NE(bar, nullptr) << path.front()->Name;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(path.front()->Action()).center());
+    for (size_t i = 1; i < path.size(); ++i) {
+        QMenu *menu = path[i - 1]->SubMenu();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000)) << path[i - 1]->Name;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(path[i]->Action()).center());
+    }
 }
 
 void TypeIntoEdit(TEdit *Edit, const std::string &Text)

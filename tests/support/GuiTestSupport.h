@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class TMenuItem;
 class VtSNMPRequest2Controls;
 
 namespace gui_test {
@@ -117,6 +118,12 @@ void ClickEmpty(TListView *List);
 // A left press and release at the middle of a control, sent to its widget as the window system
 // delivers them: a disabled button takes no click.
 void MouseClickControl(TControl *Control);
+// Whether the user can choose the main window's item from its menu bar: it and every menu above
+// it shown and enabled.
+bool UserCanReach(TMenuItem *Item);
+// Chooses the item as a user does: its menus from the menu bar down opened with the mouse, then
+// the item clicked; returns once the item's command has run (a modal dialog it opens included).
+void ClickMenuItem(TMainForm *Main, TMenuItem *Item);
 // Replaces what an edit holds as a user does: a click into it, everything selected with Ctrl+A
 // and deleted, then the text typed key by key.
 void TypeIntoEdit(TEdit *Edit, const std::string &Text);
