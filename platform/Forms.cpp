@@ -422,6 +422,18 @@ void TForm::SetActiveControl(TWinControl *Control)
         Control->SetFocus();
 }
 
+namespace {
+
+std::vector<TModalLoop> &RunningModalLoops()
+{
+    static std::vector<TModalLoop> loops;
+    return loops;
+}
+
+}  // namespace
+
+std::vector<TModalLoop> ModalLoops() { return RunningModalLoops(); }
+
 int TForm::ShowModal()
 {
     if (FVisible || FModal)
@@ -459,6 +471,11 @@ int TForm::ShowModal()
     }
     if (FActiveControl)
         FActiveControl->SetFocus();
+    static uint64_t lastLoop = 0;
+    RunningModalLoops().push_back({this, ++lastLoop});
+    struct Leave {
+        ~Leave() { RunningModalLoops().pop_back(); }
+    } leave;
     while (FModalResult == mrNone) {
         Application->HandleMessage();
         if (Application->Terminated())

@@ -3,7 +3,9 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -141,3 +143,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// A form's modal loop: it runs from once the form is shown and focused until the form closes.
+// Loops are numbered upwards as they start.
+struct TModalLoop {
+    TForm *Form = nullptr;
+    uint64_t Number = 0;
+};
+// The modal loops running now, the innermost last (nested shows stack up).
+std::vector<TModalLoop> ModalLoops();

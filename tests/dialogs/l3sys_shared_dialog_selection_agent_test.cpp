@@ -278,11 +278,18 @@ TEST_P(SharedDialogSelection, AfterTheAddDialogNothingIsSentUntilARowIsChosenAnd
         TMemo *memo = static_cast<TMemo *>(S.Form->FindComponent("Memo1"));
         const int lines = memo ? memo->Lines()->Count() : 0;
         S.DeleteButton->Click();
-        // A double-click on no row opens no dialog.
-        AfterActivate edit(S.Dialog, [] {});
+        // A double-click on no row opens no dialog; one that came all the same is noted and
+        // closed from inside its loop.
+        bool opened = false;
+        const TNotifyEvent saved = S.Dialog->OnActivate;
+        S.Dialog->OnActivate = [&](TObject *) {
+            opened = true;
+            S.Dialog->Close();
+        };
         if (S.List->OnDblClick)
             S.List->OnDblClick(S.List);
-        EXPECT_FALSE(edit.Ran());
+        S.Dialog->OnActivate = saved;
+        EXPECT_FALSE(opened);
         ASSERT_TRUE(PumpUntil([&] { return !S.Busy(); }, kWaitMs));
         gui_test::PumpFor(200);
         EXPECT_TRUE(Sets().empty());

@@ -139,7 +139,7 @@ TEST_F(LimitedMulticast, DoubleClickOnARowOpensTheEditAndOnEmptySpaceNothing)
     EXPECT_TRUE(script.Ran());
     EXPECT_EQ(editing, "2");
 
-    WhenModal unexpected([&] { Form->EditForm->btnClose->Click(); });
+    // An edit that opened here would stay open: the modal watch ends the test naming it.
     gui_test::MouseClickBelowRows(list, true);
     vlan_test::PumpFor(50);
     EXPECT_FALSE(Form->EditForm->Visible());

@@ -6,6 +6,7 @@
 #include "snmp_access/SnmpEngine.h"
 #include "snmp_access/VtSNMPRequest2Controls.h"
 #include "snmp_access/VtSNMPSession.h"
+#include "support/ModalWatch.h"
 
 #include <QAbstractItemView>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -96,33 +98,51 @@ std::vector<std::string> ScriptedBoxes::Texts() const
 
 namespace {
 
-// The timer runs Body the first time it fires, from whatever message loop runs then; Ran tells.
-void RunOnceOnTimer(TTimer *Timer, bool &Ran, std::function<void()> Body)
-{
-    Timer->SetInterval(1);
-    Timer->SetOnTimer([Timer, &Ran, Body = std::move(Body)](TObject *) {
-        Timer->SetEnabled(false);
-        if (Ran)
-            return;
-        Ran = true;
-        Body();
-    });
-}
+// How often a waiting script looks for its window: the look is cheap, and a turn of the loop
+// that finds nothing leaves the script armed.
+constexpr unsigned kScriptLookMs = 2;
 
 }  // namespace
 
-WhenModal::WhenModal(std::function<void()> Body) : FTimer(new TTimer(nullptr)), FBody(std::move(Body))
+WhenModal::WhenModal(std::function<void()> Body, const char *File, int Line)
+    : FTimer(new TTimer(nullptr)), FBody(std::move(Body)), FArmedIn(modal_watch::InnermostLoop()),
+      FFile(File), FLine(Line)
 {
-    RunOnceOnTimer(FTimer.get(), FRan, [this] { FBody(); });
+    FTimer->SetInterval(kScriptLookMs);
+    FTimer->SetOnTimer([this](TObject *) {
+        const std::vector<TModalLoop> loops = ModalLoops();
+        if (FRan || loops.empty() || loops.back().Number <= FArmedIn || !loops.back().Form->Visible())
+            return;
+        FTimer->SetEnabled(false);
+        FRan = true;
+        modal_watch::Answering answering(loops.back().Number);
+        FBody();
+    });
 }
 
-WhenModal::~WhenModal() = default;
+WhenModal::~WhenModal()
+{
+    if (!FRan)
+        ADD_FAILURE_AT(FFile, FLine) << "this script never ran: no modal window opened after it was armed";
+}
 
-AfterActivate::AfterActivate(TForm *Form, std::function<void()> Body)
-    : FForm(Form), FSaved(Form->OnActivate), FTimer(new TTimer(nullptr)), FBody(std::move(Body))
+AfterActivate::AfterActivate(TForm *Form, std::function<void()> Body, const char *File, int Line)
+    : FForm(Form), FSaved(Form->OnActivate), FTimer(new TTimer(nullptr)), FBody(std::move(Body)), FFile(File),
+      FLine(Line)
 {
     FTimer->SetEnabled(false);
-    RunOnceOnTimer(FTimer.get(), FRan, [this] {
+    FTimer->SetInterval(kScriptLookMs);
+    FTimer->SetOnTimer([this](TObject *) {
+        // Shown modally, the form is answered from inside its own loop, not from a wait before it.
+        const std::vector<TModalLoop> loops = ModalLoops();
+        const bool inItsLoop = !loops.empty() && loops.back().Form == FForm;
+        if (FRan || !FForm->Visible() || (FForm->Modal() && !inItsLoop))
+            return;
+        FTimer->SetEnabled(false);
+        FRan = true;
+        std::optional<modal_watch::Answering> answering;
+        if (inItsLoop)
+            answering.emplace(loops.back().Number);
         FBody();
         if (FForm->Visible() && FForm->ModalResult() == mrNone)
             FForm->Close();
@@ -135,7 +155,13 @@ AfterActivate::AfterActivate(TForm *Form, std::function<void()> Body)
     };
 }
 
-AfterActivate::~AfterActivate() { FForm->OnActivate = FSaved; }
+AfterActivate::~AfterActivate()
+{
+    FForm->OnActivate = FSaved;
+    if (!FRan)
+        ADD_FAILURE_AT(FFile, FLine) << "the script for the window " << modal_watch::WindowName(FForm->Caption(), FForm->Name)
+                      << " never ran: the window was not shown";
+}
 
 std::unique_ptr<TMainForm> MakeMainWindow()
 {

@@ -12,6 +12,8 @@
 
 #include <Qt>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,25 +62,35 @@ private:
     TMessageBoxHandler FSaved;
 };
 
-// Runs Body once, from inside the message loop that runs next (a modal show).
+// Runs Body once, from inside the modal loop of the next form shown modally (in either way a form
+// is modal): turns of the message loop before that window opens leave it waiting. Armed inside a
+// modal window, it waits for one opened from there. A script that never ran fails the test.
 class WhenModal {
 public:
-    explicit WhenModal(std::function<void()> Body);
+    explicit WhenModal(std::function<void()> Body, const char *File = __builtin_FILE(), int Line = __builtin_LINE());
     ~WhenModal();
+    WhenModal(const WhenModal &) = delete;
+    WhenModal &operator=(const WhenModal &) = delete;
     bool Ran() const { return FRan; }
 
 private:
     std::unique_ptr<TTimer> FTimer;
     std::function<void()> FBody;
+    uint64_t FArmedIn;  // the innermost modal loop when armed: the window must come after it
+    const char *FFile;  // where it was armed, for a failure that points there
+    int FLine;
     bool FRan = false;
 };
 
-// Runs Body once from the message loop right after the form's next activation (its modal
-// show has prepared it), then closes the form if Body left it open.
+// Runs Body once after the form's next activation, from inside its modal loop when it is shown
+// modally, then closes the form if Body left it open. A form that never came fails the test.
 class AfterActivate {
 public:
-    AfterActivate(TForm *Form, std::function<void()> Body);
+    AfterActivate(TForm *Form, std::function<void()> Body, const char *File = __builtin_FILE(),
+                  int Line = __builtin_LINE());
     ~AfterActivate();
+    AfterActivate(const AfterActivate &) = delete;
+    AfterActivate &operator=(const AfterActivate &) = delete;
     bool Ran() const { return FRan; }
 
 private:
@@ -86,6 +98,8 @@ private:
     TNotifyEvent FSaved;
     std::unique_ptr<TTimer> FTimer;
     std::function<void()> FBody;
+    const char *FFile;
+    int FLine;
     bool FRan = false;
 };
 
