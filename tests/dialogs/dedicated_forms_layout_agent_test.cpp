@@ -1,17 +1,21 @@
 // Every dedicated form, opened by its menu command over a started main window and judged once
 // its first read has ended: each label and static text shows its whole text in its own font,
-// lies within its parent, and no control drawn above it covers its text.
+// lies within its parent, and no control drawn above it covers its text. One case per form, each
+// with its own switch and main window, so that the forms are judged side by side.
 #include "device_context/DeviceContext.h"
 #include "main_window/MenuCommands.h"
 #include "main_window/MenuFamilies.h"
 #include "platform/Application.h"
 #include "platform/ComCtrls.h"
+#include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 #include "platform/Timer.h"
 #include "snmp_access/VtSNMPSession.h"
 #include "support/GuiTestSupport.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRect>
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <iterator>
 #include <map>
@@ -190,6 +195,98 @@ bool WaitUntilQuiet(int LimitMs = 60000)
         LimitMs);
 }
 
+// Arrives once every message posted before it has been handled (posted events of one priority
+// are delivered in the order they were posted).
+class PostedMarker : public QObject {
+public:
+    PostedMarker() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    bool Arrived = false;
+
+protected:
+    bool event(QEvent *E) override
+    {
+        if (E->type() != QEvent::User)
+            return QObject::event(E);
+        Arrived = true;
+        return true;
+    }
+};
+
+// A timer of the form's own may start a read at any tick, which no state announces.
+bool RunsATimer(TForm *Form)
+{
+    std::vector<TComponent *> all;
+    CollectComponents(Form, all);
+    return std::any_of(all.begin(), all.end(), [](TComponent *c) {
+        auto *timer = dynamic_cast<TTimer *>(c);
+        return timer && timer->Running();
+    });
+}
+
+// The form's reads have ended. A form starts them while it is made or shown, from messages posted
+// meanwhile (its activation) or on the act just done (a page chosen): once a marker posted now has
+// arrived they have all been sent, and each stays pending in the session until its completion
+// (which sends any next step or read) has returned. Idle on two passes: the second handles what
+// the last completion posted. A timer of the form's own may start a read later: it waits for
+// silence instead.
+bool WaitForReads(TForm *Form, int LimitMs = 60000)
+{
+    if (RunsATimer(Form))
+        return WaitUntilQuiet(LimitMs);
+    PostedMarker marker;
+    int idlePasses = 0;
+    return PumpUntil(
+        [&] {
+            if (!marker.Arrived || (VtSNMPSession && VtSNMPSession->pending() != 0))
+                idlePasses = 0;
+            else
+                ++idlePasses;
+            return idlePasses >= 2;
+        },
+        LimitMs);
+}
+
+// The commands that open a dedicated form from a menu item, the first one for each form class,
+// in menu order. The menu table is static data: the cases are named from it before any window
+// exists.
+std::vector<std::string> DedicatedFormItems()
+{
+    std::vector<std::string> items;
+    std::set<std::string> opened;
+    for (size_t i = 0; i < MenuCommandCount; ++i) {
+        const TMenuCommand &command = MenuCommands[i];
+        if (DedicatedFormAvailable(command) && !command.Has(MenuOption::NoMenuItem) &&
+            opened.insert(command.Opens).second)
+            items.push_back(command.Item);
+    }
+    return items;
+}
+
+// The command's title as one word ("Port Trunk: " gives "PortTrunk").
+std::string TitleWord(const TMenuCommand &Command)
+{
+    std::string word;
+    for (const char *c = Command.Title; c && *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            word += *c;
+    return word;
+}
+
+// A case is named after its command's title, and its item as well where two titles read alike.
+std::string CaseName(const ::testing::TestParamInfo<std::string> &Info)
+{
+    const TMenuCommand &command = MenuCommand(Info.param);
+    const std::string title = TitleWord(command);
+    int alike = 0;
+    for (const std::string &item : DedicatedFormItems())
+        alike += TitleWord(MenuCommand(item)) == title;
+    std::string name = title.empty() || alike > 1 ? title + "_" + Info.param : title;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
 // A label or static text of a fixed size.
 template <class T> T *PlaceText(TForm *Form, const std::string &Name, const std::string &Caption, int Left, int Top,
                                  int Width, int Height)
@@ -248,11 +345,22 @@ TEST(DedicatedFormsLayoutJudge, NamesEachCutTextAndPassesTheWholeOnes)
     form.Hide();
 }
 
-class DedicatedFormsLayout : public ::testing::Test, protected gui_test::SwitchSession {
+TEST(DedicatedFormsLayoutCases, TheMenuOpensDedicatedForms) { EXPECT_FALSE(DedicatedFormItems().empty()); }
+
+class DedicatedFormsLayout : public ::testing::TestWithParam<std::string>, protected gui_test::SwitchSession {
 protected:
     void SetUp() override
     {
-        StartSession("standalone");
+        Switch = std::make_unique<vt_test::SimSwitch>("standalone");
+        // The device's configuration file where the program looks for it, written before the main
+        // window is made: the binders it makes at once (the state texts read at start-up and the
+        // spanning-tree version some commands read first) then reach the switch, not port 161.
+        Cwd.WriteFile("127.0.0.1.cfg", "[Program Information]\nAgentPort=" + std::to_string(Switch->port()) +
+                                           "\nVersion=1\nContextName=\nContextEngineID=\nSecurityModel=3\n"
+                                           "SecurityLevel=0\nSecurityName=\nAuthProtocol=0\nPrivProtocol=0\n"
+                                           "AuthPassword=\nPrivPassword=\n");
+        Main = gui_test::MakeMainWindow();
+        PointSessionAtSwitch();
         // Started as the program starts: the units, stacking mode and panels as read.
         Main->FormActivate(Main.get());
         Main->Show();
@@ -263,65 +371,59 @@ protected:
     gui_test::ScriptedBoxes Boxes;
 };
 
-TEST_F(DedicatedFormsLayout, EveryLabelShowsItsWholeTextClearOfOtherControls)
+TEST_P(DedicatedFormsLayout, EveryLabelShowsItsWholeTextClearOfOtherControls)
 {
     ASSERT_FALSE(DeviceContext.Units.empty()) << "start-up read no unit";
-    std::set<std::string> opened;
+    const TMenuCommand &command = MenuCommand(GetParam());
+    TComponent *owner = command.Owner == TDialogOwner::MainWindow ? static_cast<TComponent *>(Main.get())
+                                                                 : static_cast<TComponent *>(Application);
+    // An item the user cannot reach (hidden, or under a hidden or disabled menu) is run as
+    // its command would be: its form is judged all the same.
+    TMenuItem *item = Main->MenuItem(command.Item);
+    ASSERT_NE(item, nullptr) << command.Item;
+    const int before = owner->ComponentCount();
     std::set<std::string> faults;
-    for (size_t i = 0; i < MenuCommandCount; ++i) {
-        const TMenuCommand &command = MenuCommands[i];
-        if (!DedicatedFormAvailable(command) || command.Has(MenuOption::NoMenuItem) ||
-            !opened.insert(command.Opens).second)
-            continue;
-        SCOPED_TRACE(command.Item);
-        TComponent *owner = command.Owner == TDialogOwner::MainWindow ? static_cast<TComponent *>(Main.get())
-                                                                     : static_cast<TComponent *>(Application);
-        const int before = owner->ComponentCount();
-        bool judged = false;
-        TTimer driver(nullptr);
-        driver.SetInterval(10);
-        driver.SetOnTimer([&](TObject *) {
-            TForm *form = FormMadeAfter(owner, before);
-            if (!form || !form->Modal() || !form->Showing())
-                return;
-            driver.SetEnabled(false);
-            EXPECT_TRUE(WaitUntilQuiet()) << "the form's reads did not end";
-            JudgeLabels(form, faults);
-            // Each further page as a click on its tab shows it.
-            std::vector<TComponent *> all;
-            CollectComponents(form, all);
-            for (TComponent *c : all) {
-                auto *pages = dynamic_cast<TPageControl *>(c);
-                if (!pages || !pages->Showing())
-                    continue;
-                TTabSheet *first = pages->ActivePage();
-                for (int p = 0; p < pages->PageCount(); ++p) {
-                    TTabSheet *page = pages->Pages(p);
-                    if (page == first || !page->TabVisible())
-                        continue;
-                    pages->UserSelect(page);
-                    EXPECT_TRUE(WaitUntilQuiet());
-                    JudgeLabels(form, faults);
-                }
-            }
-            judged = true;
+    bool judged = false;
+    gui_test::WhenModal judge([&] {
+        TForm *form = ModalLoops().back().Form;
+        if (form != FormMadeAfter(owner, before)) {
+            ADD_FAILURE() << "another window opened first: " << form->Caption();
             form->Close();
-        });
-        driver.SetEnabled(true);
-        // An item the user cannot reach (hidden, or under a hidden or disabled menu) is run as
-        // its command would be: its form is judged all the same.
-        TMenuItem *item = Main->MenuItem(command.Item);
-        if (gui_test::UserCanReach(item))
-            gui_test::ClickMenuItem(Main.get(), item);
-        else
-            item->Click();
-        EXPECT_TRUE(judged) << "the form did not open";
-    }
-    ASSERT_FALSE(opened.empty());
+            return;
+        }
+        EXPECT_TRUE(WaitForReads(form)) << "the form's reads did not end";
+        JudgeLabels(form, faults);
+        // Each further page as a click on its tab shows it.
+        std::vector<TComponent *> all;
+        CollectComponents(form, all);
+        for (TComponent *c : all) {
+            auto *pages = dynamic_cast<TPageControl *>(c);
+            if (!pages || !pages->Showing())
+                continue;
+            TTabSheet *first = pages->ActivePage();
+            for (int p = 0; p < pages->PageCount(); ++p) {
+                TTabSheet *page = pages->Pages(p);
+                if (page == first || !page->TabVisible())
+                    continue;
+                pages->UserSelect(page);
+                EXPECT_TRUE(WaitForReads(form)) << "the reads of page " << page->Caption() << " did not end";
+                JudgeLabels(form, faults);
+            }
+        }
+        judged = true;
+        form->Close();
+    });
+    if (gui_test::UserCanReach(item))
+        gui_test::ClickMenuItem(Main.get(), item);
+    else
+        item->Click();
+    EXPECT_TRUE(judged) << "the form did not open";
     std::string list;
     for (const std::string &f : faults)
         list += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " labels not shown whole:" << list;
 }
+
+INSTANTIATE_TEST_SUITE_P(EachForm, DedicatedFormsLayout, ::testing::ValuesIn(DedicatedFormItems()), CaseName);
 
 }  // namespace
