@@ -28,6 +28,12 @@ std::vector<uint64_t> &AnsweredLoops()
     return loops;
 }
 
+std::function<bool()> &ProgramWorking()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+
 using Clock = std::chrono::steady_clock;
 
 // After a window left alone is closed, how long it may take to go before the test is ended.
@@ -82,6 +88,7 @@ public:
     void OnTestEnd(const ::testing::TestInfo &Info) override
     {
         FTimer.reset();
+        // How far each test stays from the limit, for a run that asks (a file named by the variable).
         if (const char *log = std::getenv("VT_MODAL_WATCH_LOG"); log && FLongest > 1000)
             if (FILE *f = std::fopen(log, "a")) {
                 std::fprintf(f, "%s.%s %lld ms %s\n", Info.test_suite_name(), Info.name(), (long long)FLongest, FLongestName.c_str());
@@ -106,7 +113,8 @@ private:
             return;
         }
         const auto &answered = AnsweredLoops();
-        if (now.Loop && std::find(answered.begin(), answered.end(), now.Loop) != answered.end()) {
+        const bool working = now.Form && now.Form->ModalLetsOthersClose && ProgramWorking() && ProgramWorking()();
+        if (working || (now.Loop && std::find(answered.begin(), answered.end(), now.Loop) != answered.end())) {
             FAloneSince = at;
             return;
         }
@@ -154,6 +162,8 @@ Answering::~Answering()
     if (at != loops.rend())
         loops.erase(std::next(at).base());
 }
+
+void SetProgramWorking(std::function<bool()> Probe) { ProgramWorking() = std::move(Probe); }
 
 uint64_t InnermostLoop()
 {

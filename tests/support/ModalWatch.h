@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace modal_watch {
@@ -25,6 +26,11 @@ uint64_t InnermostLoop();
 
 // How a window is named in a failure: its caption and its component name.
 std::string WindowName(const std::string &Caption, const std::string &Name);
+
+// Whether the program has work out (a request to the device). A work window, one the program
+// closes itself when its work ends (shown letting others close), counts as answered while the
+// program works. Test binaries that talk to a device set it.
+void SetProgramWorking(std::function<bool()> Probe);
 
 // Fails the running test when a modal window stays open this long with no script answering it,
 // and closes that window so the test goes on.
