@@ -718,7 +718,8 @@ TEST_F(ConfigFormBenchAgent, RefreshAddsEachRowWithoutRunningMessagesInsideIt)
         rowsAfterClick = list->Items()->Count();
         ASSERT_TRUE(PumpUntil(filled, 120000));
         ticks.stop();
-        kit_test::PumpFor(300);
+        // The counter follows the rows the list has shown: wait until it holds none back.
+        ASSERT_TRUE(PumpUntil([&] { return !list->RowsHeld(); }));
         counter = panel->BtnPanel->stCounter->Caption();
         panel->BtnPanel->btnClose->Click();
     });

@@ -15,7 +15,7 @@
 #include "dialogs/security/TACACSServerControlUnit.h"
 #include "main_window/MenuCommands.h"
 #include "main_window/MenuFamilies.h"
-#include "platform/Timer.h"
+#include "platform/Forms.h"
 #include "support/Dot1xAaaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,22 +52,16 @@ TEST_F(Dot1xAaaMenu, EachCommandOpensItsFormCaptionedAndHeldWhileShown)
         const TMenuCommand &command = MenuCommand(c.item);
         ASSERT_TRUE(DedicatedFormAvailable(command)) << c.item;
         std::string caption;
-        bool ran = false;
-        // The forms read while they are built, and reads let timers run: wait for the shown form.
-        TTimer closer(nullptr);
-        closer.SetInterval(5);
-        closer.SetOnTimer([&](TObject *) {
-            TForm *form = c.held();
-            if (ran || !form || !form->Modal())
-                return;
-            ran = true;
+        // The forms read while they are built, and reads run messages: the form is answered
+        // from inside its own modal loop.
+        gui_test::WhenModal closer([&] {
+            TForm *form = ModalLoops().back().Form;
+            EXPECT_EQ(c.held(), form) << c.item;
             caption = form->Caption();
             form->Close();
         });
-        closer.SetEnabled(true);
         DedicatedFormDialog(Main.get(), command);
-        closer.SetEnabled(false);
-        EXPECT_TRUE(ran) << c.item;
+        EXPECT_TRUE(closer.Ran()) << c.item;
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(c.held(), nullptr) << c.item;
     }

@@ -3,13 +3,18 @@
 #include "dialogs/layer3_system/IPCtrlEditUnit.h"
 #include "dialogs/layer3_system/IPCtrlUnit.h"
 #include "platform/Timer.h"
+#include "snmp_access/SnmpEngine.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
+#include "snmp_access/VtSNMPSession.h"
 #include "support/L3SysTestSupport.h"
+#include "support/ModalWatch.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -329,15 +334,21 @@ TEST_F(IpCtrlAgent, AFailedEditShowsItsErrorAndRestoresTheFlags)
         EXPECT_EQ(Form->Binder->Request->VarList.Item(i)->Access, Form->SavedAccessFlags[static_cast<size_t>(i)]);
 }
 
-// Runs Body once, Ms milliseconds from now, from the message loop that runs then (a user's second
-// click while the first one waits).
-class Later {
+// Runs Body once, from the first turn of the message loop at which Ready holds (a user's second
+// click while the first one waits). Run inside a modal window, it answers that window meanwhile.
+class OnceReady {
 public:
-    Later(unsigned Ms, std::function<void()> Body) : FTimer(new TTimer(nullptr)), FBody(std::move(Body))
+    OnceReady(std::function<bool()> Ready, std::function<void()> Body)
+        : FTimer(new TTimer(nullptr)), FReady(std::move(Ready)), FBody(std::move(Body))
     {
-        FTimer->SetInterval(Ms);
+        FTimer->SetInterval(1);
         FTimer->SetOnTimer([this](TObject *) {
+            if (Ran || !FReady())
+                return;
             FTimer->SetEnabled(false);
+            std::optional<modal_watch::Answering> answering;
+            if (const uint64_t loop = modal_watch::InnermostLoop())
+                answering.emplace(loop);
             FBody();
             Ran = true;
         });
@@ -347,8 +358,15 @@ public:
 
 private:
     std::unique_ptr<TTimer> FTimer;
+    std::function<bool()> FReady;
     std::function<void()> FBody;
 };
+
+// The binder's SET has gone out and waits for the device's answer.
+bool SetWaitsAtTheDevice(const VtSNMPRequest2Edits *Binder)
+{
+    return Binder && Binder->Busy && VtSNMPSession->pending() > 0;
+}
 
 TEST_F(IpCtrlAgent, ARowSelectedDuringTheReadIsNoLongerSelectedOnceTheAddDialogCloses)
 {
@@ -382,12 +400,25 @@ TEST_F(IpCtrlAgent, ARowSelectedDuringTheReadIsNoLongerSelectedOnceTheAddDialogC
     EXPECT_FALSE(Form->btnDel->Enabled());
     EXPECT_TRUE(Form->btnAdd->Enabled());
     {
-        // Nothing to edit: no dialog, no write of what the add dialog held.
-        AfterActivate edit(Dlg, [&] { gui_test::MouseClickControl(Dlg->btnSet); });
+        // Nothing to edit: no dialog, no write of what the add dialog held. A dialog that came
+        // all the same is noted and closed from inside its loop.
+        struct NotedIfShown {
+            TForm *Form;
+            TNotifyEvent Saved;
+            bool Shown = false;
+            explicit NotedIfShown(TForm *F) : Form(F), Saved(F->OnActivate)
+            {
+                Form->OnActivate = [this](TObject *) {
+                    Shown = true;
+                    Form->Close();
+                };
+            }
+            ~NotedIfShown() { Form->OnActivate = Saved; }
+        } edit(Dlg);
         gui_test::MouseClickControl(Form->btnEdit);
-        gui_test::PumpFor(300);
+        ASSERT_TRUE(PumpUntil([] { return VtSNMPSession->pending() == 0; }));
         ASSERT_TRUE(WaitIdle(Form->Binder));
-        EXPECT_FALSE(edit.Ran());
+        EXPECT_FALSE(edit.Shown);
     }
     EXPECT_TRUE(SetRequests().empty());
 
@@ -425,7 +456,7 @@ TEST_F(IpCtrlAgent, ASecondSetWhileTheEditWaitsLeavesEveryColumnInTheNextWrites)
     {
         AfterActivate edit(Dlg, [&] {
             Dlg->cbxMode->SetItemIndex(3);  // dhcp
-            Later second(100, [&] {
+            OnceReady second([&] { return SetWaitsAtTheDevice(Form->Binder); }, [&] {
                 EXPECT_TRUE(Form->Binder->Busy);
                 gui_test::MouseClickControl(Dlg->btnSet);
                 Switch->setDelay(0);
@@ -498,7 +529,7 @@ TEST_F(IpCtrlAgent, ASecondDeleteClickWhileTheFirstWaitsSendsNothing)
     const std::string chosen = list->Selected()->Caption();
     // The SET waits at the device: the second click comes while it does.
     Switch->setDelay(1000);
-    Later second(100, [&] {
+    OnceReady second([&] { return SetWaitsAtTheDevice(Form->Binder); }, [&] {
         EXPECT_TRUE(Form->Binder->Busy);
         gui_test::MouseClickControl(Form->btnDel);
         Switch->setDelay(0);
@@ -506,7 +537,7 @@ TEST_F(IpCtrlAgent, ASecondDeleteClickWhileTheFirstWaitsSendsNothing)
     gui_test::MouseClickControl(Form->btnDel);
     ASSERT_TRUE(PumpUntil([&] { return second.Ran; }));
     ASSERT_TRUE(PumpUntil([&] { return list->Items()->Count() == 2 && !Form->Binder->Busy; }));
-    gui_test::PumpFor(300);
+    ASSERT_TRUE(PumpUntil([] { return VtSNMPSession->pending() == 0; }));
     ASSERT_TRUE(WaitIdle(Form->Binder));
     EXPECT_EQ(SetRequests(), std::vector<std::vector<std::string>>{{Col + "8." + chosen + "=6"}});
     EXPECT_EQ(gui_test::FindRow(list, chosen), nullptr);

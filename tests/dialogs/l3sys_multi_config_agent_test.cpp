@@ -3,6 +3,7 @@
 #include "dialog_kit/Progress2.h"
 #include "dialogs/layer3_system/MultiConfigControlEditFormUnit.h"
 #include "dialogs/layer3_system/MultiConfigControlFormUnit.h"
+#include "platform/Forms.h"
 #include "platform/Timer.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "support/L3SysTestSupport.h"
@@ -49,11 +50,13 @@ protected:
                    int *Limit = nullptr)
     {
         bool progress = false;
-        // The progress dialog waits a second a tick; the test lets it tick at once.
+        // The progress dialog waits a second a tick; the test lets it tick at once. It is read
+        // as shown, from inside its modal loop.
         TTimer watch(nullptr);
         watch.SetInterval(1);
         watch.SetOnTimer([&](TObject *) {
-            if (ProgressForm2 && !progress) {
+            const std::vector<TModalLoop> loops = ModalLoops();
+            if (ProgressForm2 && !progress && !loops.empty() && loops.back().Form == ProgressForm2) {
                 progress = true;
                 if (Caption)
                     *Caption = ProgressForm2->Caption();

@@ -14,8 +14,8 @@
 #include "dialogs/layer3_system/RouteRedistributFormUnit.h"
 #include "main_window/MenuCommands.h"
 #include "main_window/MenuFamilies.h"
+#include "platform/Forms.h"
 #include "support/L3SysTestSupport.h"
-#include "platform/Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,33 +26,6 @@
 namespace {
 
 class RoutingMenuAgent : public l3_test::L3Fixture {};
-
-// Runs Body once the form that Held names is shown modally (a synchronous first read pumps
-// messages inside the constructor, before the command holds the form).
-class WhenShown {
-public:
-    WhenShown(std::function<TForm *()> Held, std::function<void(TForm *)> Body)
-        : FTimer(new TTimer(nullptr)), FHeld(std::move(Held)), FBody(std::move(Body))
-    {
-        FTimer->SetInterval(1);
-        FTimer->SetOnTimer([this](TObject *) {
-            TForm *form = FHeld();
-            if (FRan || !form || !form->Modal())
-                return;
-            FRan = true;
-            FTimer->SetEnabled(false);
-            FBody(form);
-        });
-        FTimer->SetEnabled(true);
-    }
-    bool Ran() const { return FRan; }
-
-private:
-    std::unique_ptr<TTimer> FTimer;
-    std::function<TForm *()> FHeld;
-    std::function<void(TForm *)> FBody;
-    bool FRan = false;
-};
 
 TEST_F(RoutingMenuAgent, EachCommandOpensItsFormCaptionedAndHeldWhileShown)
 {
@@ -82,7 +55,10 @@ TEST_F(RoutingMenuAgent, EachCommandOpensItsFormCaptionedAndHeldWhileShown)
         const TMenuCommand &command = MenuCommand(c.Item);
         ASSERT_TRUE(DedicatedFormAvailable(command));
         std::string caption;
-        WhenShown modal(c.Held, [&](TForm *form) {
+        // From inside the form's modal loop: its first read pumps messages while it is built.
+        gui_test::WhenModal modal([&] {
+            TForm *form = ModalLoops().back().Form;
+            EXPECT_EQ(c.Held(), form);
             caption = form->Caption();
             if (c.Companion) {
                 EXPECT_NE(c.Companion(), nullptr);

@@ -8,14 +8,17 @@
 #include "main_window/MenuCommands.h"
 #include "main_window/MenuFamilies.h"
 #include "platform/Application.h"
-#include "platform/Timer.h"
+#include "platform/Forms.h"
+#include "snmp_access/SnmpEngine.h"
+#include "snmp_access/VtSNMPRequest2Controls.h"
+#include "snmp_access/VtSNMPSession.h"
 #include "support/PortDialogsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,21 @@ TForm *ShownModalForm(TMainForm *Main)
                 if (form->Modal())
                     return form;
     return nullptr;
+}
+
+// Every binder of the form is idle and no request of the session waits for its reply.
+bool ReadsEnded(TForm *Form)
+{
+    std::vector<TComponent *> todo{Form};
+    while (!todo.empty()) {
+        TComponent *c = todo.back();
+        todo.pop_back();
+        if (auto *binder = dynamic_cast<VtSNMPRequest2Controls *>(c); binder && binder->Busy)
+            return false;
+        for (int i = 0; i < c->ComponentCount(); ++i)
+            todo.push_back(c->Components(i));
+    }
+    return VtSNMPSession->pending() == 0;
 }
 
 TEST_F(PortDialogsMenuAgent, EachCommandOpensItsFormWithItsCaption)
@@ -52,20 +70,14 @@ TEST_F(PortDialogsMenuAgent, EachCommandOpensItsFormWithItsCaption)
         ASSERT_TRUE(DedicatedFormAvailable(command));
         std::string caption;
         bool held = false;
-        TTimer timer(nullptr);
-        timer.SetInterval(1);
-        timer.SetOnTimer([&](TObject *) {
-            TForm *form = ShownModalForm(Main.get());
-            if (!form)
-                return;
-            timer.SetEnabled(false);
+        gui_test::WhenModal script([&] {
+            TForm *form = ModalLoops().back().Form;
             caption = form->Caption();
             held = c.Held ? c.Held() == form : true;
             // Let an asynchronous first read end before the form goes.
-            port_test::PumpUntil([] { return false; }, 300);
+            EXPECT_TRUE(port_test::PumpUntil([form] { return ReadsEnded(form); }));
             form->Close();
         });
-        timer.SetEnabled(true);
         RunMenuCommand(Main.get(), command);
         EXPECT_EQ(caption, c.Caption);
         EXPECT_TRUE(held);

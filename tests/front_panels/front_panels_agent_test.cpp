@@ -27,9 +27,11 @@
 #include "main_window/support/WindowSystemClose.h"
 #include "mib_catalogue/LedColourMap.h"
 #include "platform/Application.h"
+#include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 #include "platform/Timer.h"
+#include "snmp_access/VtSNMPRequest2Controls.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
 #include "snmp_access/VtSNMPRequest2Leds.h"
 #include "support/GuiTestSupport.h"
@@ -433,25 +435,36 @@ TEST_F(PanelWindowTest, AStateReadFailureAtStartUpStaysOverTheLedPolls)
     }
 }
 
+// The dialog's binders are idle: its reads have ended.
+bool ReadsEnded(TForm *Dialog)
+{
+    if (auto *config = dynamic_cast<TConfigForm *>(Dialog))
+        for (VtSNMPRequest2Edits *binder : config->Binders)
+            if (binder->Busy)
+                return false;
+    std::vector<TComponent *> todo{Dialog};
+    while (!todo.empty()) {
+        TComponent *c = todo.back();
+        todo.pop_back();
+        if (auto *binder = dynamic_cast<VtSNMPRequest2Controls *>(c); binder && binder->Busy)
+            return false;
+        for (int i = 0; i < c->ComponentCount(); ++i)
+            todo.push_back(c->Components(i));
+    }
+    return true;
+}
+
 // Chooses the command with the mouse and closes the dialog it opens as a user does, once the
 // dialog has read the device: with its Close button (clicked, or by Keys pressed with Space), or
 // with the window's close box where it has none. Returns once the command has run.
 void RunCommandAndCloseItsDialog(TMainForm *w, const char *Item, bool Keys = false)
 {
     bool closed = false;
-    TTimer driver(nullptr);
-    driver.SetInterval(50);
-    driver.SetOnTimer([&](TObject *) {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == w->Widget())
-            return;
-        for (int i = 0; i < Application->ComponentCount(); ++i)
-            if (auto *dialog = dynamic_cast<TConfigForm *>(Application->Components(i)))
-                for (VtSNMPRequest2Edits *binder : dialog->Binders)
-                    if (binder->Busy)
-                        return;
-        driver.SetEnabled(false);
+    gui_test::WhenModal script([&] {
+        TForm *dialog = ModalLoops().back().Form;
+        EXPECT_TRUE(gui_test::PumpUntil([dialog] { return ReadsEnded(dialog); })) << dialog->Caption();
         closed = true;
+        QWidget *modal = dialog->Widget();
         for (QAbstractButton *button : modal->findChildren<QAbstractButton *>())
             if (button->isVisible() && button->text() == "Close") {
                 if (Keys) {
@@ -464,9 +477,7 @@ void RunCommandAndCloseItsDialog(TMainForm *w, const char *Item, bool Keys = fal
             }
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(modal->windowHandle());
     });
-    driver.SetEnabled(true);
     gui_test::ClickMenuItem(w, w->MenuItem(Item));
-    driver.SetEnabled(false);
     EXPECT_TRUE(closed);
 }
 
@@ -589,38 +600,38 @@ TEST_F(PanelWindowTest, PortConfigurationWritesAtTheButtonsInstance)
 
     std::string caption;
     bool wrote = false;
-    TTimer driver(nullptr);
-    driver.SetInterval(20);
-    driver.SetOnTimer([&](TObject *) {
-        for (int i = 0; i < Application->ComponentCount(); ++i) {
-            auto *dialog = dynamic_cast<TConfigForm *>(Application->Components(i));
-            if (!dialog || !dialog->Modal() || dialog->Binders.empty())
-                continue;
+    gui_test::WhenModal script([&] {
+        TForm *shown = ModalLoops().back().Form;
+        auto *dialog = dynamic_cast<TConfigForm *>(shown);
+        TSNMPEditorPanel *editor = nullptr;
+        // Once the dialog has read the port.
+        const bool ready = dialog && PumpUntil([&] {
+            if (dialog->Binders.empty())
+                return false;
             VtSNMPRequest2Edits *binder = dialog->Binders[0];
             if (binder->Busy || binder->Request->VarList.Item(1)->Value.empty())
-                return;
-            TSNMPEditorPanel *editor = nullptr;
+                return false;
             for (int k = 0; k < dialog->ComponentCount() && !editor; ++k)
                 editor = dynamic_cast<TSNMPEditorPanel *>(dialog->Components(k));
-            if (!editor)
-                return;
-            driver.SetEnabled(false);
-            caption = dialog->Caption();
-            // Admin State: "disabled" chosen and checked, then Set Checked.
-            const UISnmpVar &admin = editor->EditsPanel->Rows.at(1);
-            auto *combo = dynamic_cast<TComboBox *>(admin.Editor);
-            ASSERT_NE(combo, nullptr);
-            combo->SetItemIndex(combo->Items()->IndexOf("disabled"));
-            admin.CheckBox->SetChecked(true);
-            editor->ApplyClick(nullptr);
-            wrote = true;
-            dialog->Close();
+            return editor != nullptr;
+        });
+        if (!ready) {
+            shown->Close();  // nothing written: the test fails below
             return;
         }
+        caption = dialog->Caption();
+        // Admin State: "disabled" chosen and checked, then Set Checked.
+        const UISnmpVar &admin = editor->EditsPanel->Rows.at(1);
+        auto *combo = dynamic_cast<TComboBox *>(admin.Editor);
+        ASSERT_NE(combo, nullptr);
+        combo->SetItemIndex(combo->Items()->IndexOf("disabled"));
+        admin.CheckBox->SetChecked(true);
+        editor->ApplyClick(nullptr);
+        wrote = true;
+        dialog->Close();
     });
     w->PortInfoPopupMenu->SetPopupComponent(copper9);
     w->MenuItem("PortConfiguration1")->Click();
-    driver.SetEnabled(false);
     EXPECT_TRUE(wrote);
     EXPECT_EQ(caption, "Port Configuration : 127.0.0.1 / Port 9");
     EXPECT_TRUE(copper9->Down());
@@ -652,22 +663,13 @@ TEST_F(PanelWindowTest, RightClickOnAPortButtonOpensThePortMenuForThatPort)
     EXPECT_EQ(w->PortInfoPopupMenu->PopupComponent(), copper9);
 
     std::string caption;
-    TTimer driver(nullptr);
-    driver.SetInterval(20);
-    driver.SetOnTimer([&](TObject *) {
-        for (int i = 0; i < Application->ComponentCount(); ++i) {
-            auto *dialog = dynamic_cast<TConfigForm *>(Application->Components(i));
-            if (!dialog || !dialog->Modal())
-                continue;
-            driver.SetEnabled(false);
-            caption = dialog->Caption();
-            dialog->Close();
-            return;
-        }
+    gui_test::WhenModal script([&] {
+        TForm *dialog = ModalLoops().back().Form;
+        caption = dialog->Caption();
+        dialog->Close();
     });
     QAction *item = w->MenuItem("PortConfiguration1")->Action();
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-    driver.SetEnabled(false);
     EXPECT_EQ(caption, "Port Configuration : 127.0.0.1 / Port 9");
     EXPECT_TRUE(copper9->Down());
 }

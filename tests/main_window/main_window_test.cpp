@@ -19,11 +19,13 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
 #include "platform/Help.h"
 #include "platform/Timer.h"
 #include "snmp_access/VtSNMPMessages.h"
 #include "snmp_access/VtSNMPSession.h"
 #include "support/MainWindowTestSupport.h"
+#include "support/ModalWatch.h"
 
 namespace {
 
@@ -248,9 +250,12 @@ TEST_F(MainWindowTest, AboutBoxShowsModallyAndIsFreed)
     TTimer closer(nullptr);
     closer.SetInterval(50);
     closer.SetOnTimer([&](TObject *) {
-        if (!AboutForm)
+        // The box is answered from inside its own modal loop, not while it is being shown.
+        const std::vector<TModalLoop> loops = ModalLoops();
+        if (!AboutForm || loops.empty() || loops.back().Form != AboutForm)
             return;
         closer.SetEnabled(false);
+        modal_watch::Answering answering(loops.back().Number);
         seen = AboutForm;
         AboutForm->FormActivate(AboutForm);
         caption = AboutForm->Caption();

@@ -334,11 +334,8 @@ protected:
     {
         std::string caption;
         menu_test::Poller poller([&] {
-            TForm *form = nullptr;
-            for (TComponent *owner : {static_cast<TComponent *>(Application), static_cast<TComponent *>(Window.get())})
-                for (int i = 0; i < owner->ComponentCount(); ++i)
-                    if (auto *f = dynamic_cast<StandInForm *>(owner->Components(i)); f && f->Modal())
-                        form = f;
+            // From inside the stand-in's own modal loop.
+            auto *form = dynamic_cast<StandInForm *>(menu_test::InnermostModalForm());
             if (!form)
                 return false;
             caption = form->Caption();

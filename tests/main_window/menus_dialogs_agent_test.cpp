@@ -262,22 +262,20 @@ TEST_P(RowStatusTest, AddWritesCreateAndGoIntoTheStatusColumn)
     Sim->clearSetRecord();
     std::vector<std::string> rowDialogMemo;
     menu_test::Poller rowDialog([&] {
-        for (int i = Application->ComponentCount() - 1; i >= 0; --i) {
-            auto *form = dynamic_cast<TForm *>(Application->Components(i));
-            const std::string caption = form ? form->Caption() : std::string();
-            if (!form || !form->Modal() || caption.size() < 6 || caption.compare(caption.size() - 6, 6, " (Add)"))
-                continue;
-            TSNMPPanel *frame = menu_test::ComponentsOf<TSNMPPanel>(form).front();
-            TSNMPListViewPanel *panel = menu_test::ComponentsOf<TSNMPListViewPanel>(menu_test::ModalConfigForm())[0];
-            // A key that the switch does not hold yet.
-            for (int k = 0; k < command.Keys; ++k)
-                if (auto *edit = dynamic_cast<TEdit *>(panel->EditsPanel->Rows[static_cast<size_t>(k)].Editor))
-                    edit->SetText(GetParam().Key);
-            frame->BtnPanel->btnSetChecked->Click();
-            form->Close();
-            return true;
-        }
-        return false;
+        // The row dialog answered from inside its own loop.
+        TForm *form = menu_test::InnermostModalForm();
+        const std::string caption = form ? form->Caption() : std::string();
+        if (!form || caption.size() < 6 || caption.compare(caption.size() - 6, 6, " (Add)"))
+            return false;
+        TSNMPPanel *frame = menu_test::ComponentsOf<TSNMPPanel>(form).front();
+        TSNMPListViewPanel *panel = menu_test::ComponentsOf<TSNMPListViewPanel>(menu_test::ModalConfigForm())[0];
+        // A key that the switch does not hold yet.
+        for (int k = 0; k < command.Keys; ++k)
+            if (auto *edit = dynamic_cast<TEdit *>(panel->EditsPanel->Rows[static_cast<size_t>(k)].Editor))
+                edit->SetText(GetParam().Key);
+        frame->BtnPanel->btnSetChecked->Click();
+        form->Close();
+        return true;
     });
     Run(command.Item, [&](TConfigForm *dialog) {
         TSNMPListViewPanel *panel = menu_test::ComponentsOf<TSNMPListViewPanel>(dialog).front();
@@ -411,18 +409,15 @@ TEST_F(MenuAgentTest, SnmpV3NotifyTableAddsAndDeletesRowsOverSnmpV3)
             Application->ProcessMessages();
     };
     menu_test::Poller rowDialog([&] {
-        for (int i = Application->ComponentCount() - 1; i >= 0; --i) {
-            auto *form = dynamic_cast<TForm *>(Application->Components(i));
-            const std::string caption = form ? form->Caption() : std::string();
-            if (!form || !form->Modal() || caption.find(" (Add)") == std::string::npos)
-                continue;
-            TSNMPListViewPanel *panel = menu_test::ComponentsOf<TSNMPListViewPanel>(menu_test::ModalConfigForm())[0];
-            static_cast<TEdit *>(panel->EditsPanel->Rows[0].Editor)->SetText(key);
-            menu_test::ComponentsOf<TSNMPPanel>(form).front()->BtnPanel->btnSetChecked->Click();
-            form->Close();
-            return true;
-        }
-        return false;
+        // The row dialog answered from inside its own loop.
+        TForm *form = menu_test::InnermostModalForm();
+        if (!form || form->Caption().find(" (Add)") == std::string::npos)
+            return false;
+        TSNMPListViewPanel *panel = menu_test::ComponentsOf<TSNMPListViewPanel>(menu_test::ModalConfigForm())[0];
+        static_cast<TEdit *>(panel->EditsPanel->Rows[0].Editor)->SetText(key);
+        menu_test::ComponentsOf<TSNMPPanel>(form).front()->BtnPanel->btnSetChecked->Click();
+        form->Close();
+        return true;
     });
     int afterAdd = -1, afterDelete = -1;
     std::vector<std::string> memo;

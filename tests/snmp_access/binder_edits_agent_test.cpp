@@ -779,7 +779,9 @@ TEST_F(BinderAgent, AReadThatRunsMessagesEndsAsABlockingReadOrIsLetGo)
         }
     }
 
-    // The device takes its time; a timer runs meanwhile, and its stop lets the read go.
+    // The device takes its time; a timer runs meanwhile, and its stop lets the read go. It
+    // runs at the wait's first turn of the message loop: the request is out by then, and the
+    // device keeps its reply far longer.
     Binder = std::make_unique<VtSNMPRequest2Edits>(Form.get());
     Binder->Request->VarList = VtSNMPVarList(name, MVT_SV, 0);
     Binder->Request->VarList.Instance = "1";
@@ -791,7 +793,7 @@ TEST_F(BinderAgent, AReadThatRunsMessagesEndsAsABlockingReadOrIsLetGo)
     const int lines = Memo->Lines()->Count();
     Switch->setDelay(1500);
     bool stopped = false;
-    QTimer::singleShot(100, [&] { stopped = true; });
+    QTimer::singleShot(0, [&] { stopped = true; });
     EXPECT_FALSE(Binder->GetRunningMessages([&] { return stopped; }));
     EXPECT_TRUE(stopped);
     EXPECT_EQ(Binder->Busy, 0);

@@ -3,8 +3,10 @@
 // finding the dialog a command opened and reading what it shows.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +15,18 @@
 #include "dialog_kit/GUIConfigForm.h"
 #include "dialog_kit/GUIGenerator.h"
 #include "platform/Application.h"
+#include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 #include "platform/Timer.h"
 #include "snmp_access/VtSNMPRequest2Edits.h"
+#include "support/ModalWatch.h"
 
 namespace menu_test {
 
 // Runs Step every few milliseconds from whatever message loop runs (a modal show included)
 // until it returns true. Each poller has its own timer, so a step may open a nested dialog
-// while another poller drives that one.
+// while another poller drives that one. A step acts on the innermost modal window, from inside
+// its loop: while it runs, that window counts as answered (a step may wait on the device).
 class Poller {
 public:
     explicit Poller(std::function<bool()> Step) : FTimer(new TTimer(nullptr)), FStep(std::move(Step))
@@ -30,6 +35,9 @@ public:
         FTimer->SetOnTimer([this](TObject *) {
             if (FDone || FRunning)
                 return;
+            std::optional<modal_watch::Answering> answering;
+            if (const uint64_t loop = modal_watch::InnermostLoop())
+                answering.emplace(loop);
             FRunning = true;
             FDone = FStep();
             FRunning = false;
@@ -63,13 +71,21 @@ template <class T> std::vector<T *> ComponentsOf(TComponent *Root)
     return found;
 }
 
-// The generic dialog being shown modally, or null.
+// The innermost form whose modal loop runs now (shown and ready for the user), or null.
+inline TForm *InnermostModalForm()
+{
+    const std::vector<TModalLoop> loops = ModalLoops();
+    return loops.empty() ? nullptr : loops.back().Form;
+}
+
+// The generic dialog whose modal loop runs innermost of those of generic dialogs (a row dialog
+// it opened may run inside it), or null.
 inline TConfigForm *ModalConfigForm()
 {
-    for (int i = Application->ComponentCount() - 1; i >= 0; --i)
-        if (auto *form = dynamic_cast<TConfigForm *>(Application->Components(i)))
-            if (form->Modal())
-                return form;
+    const std::vector<TModalLoop> loops = ModalLoops();
+    for (auto it = loops.rbegin(); it != loops.rend(); ++it)
+        if (auto *form = dynamic_cast<TConfigForm *>(it->Form))
+            return form;
     return nullptr;
 }
 
@@ -122,7 +138,8 @@ inline TSeenDialog OpenAndClose(TMenuItem *Item, int LimitMs = 30000,
     TSeenDialog seen;
     const auto start = std::chrono::steady_clock::now();
     Poller poller([&] {
-        TConfigForm *dialog = ModalConfigForm();
+        // Only from inside the dialog's own loop: during its show the first read may still pump.
+        auto *dialog = dynamic_cast<TConfigForm *>(InnermostModalForm());
         if (!dialog)
             return Expired(start, LimitMs);
         seen.Opened = true;
