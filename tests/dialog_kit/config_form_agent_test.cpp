@@ -262,19 +262,14 @@ TEST_F(ConfigFormAgent, AddDuringAWalkWaitsForItAndTheListShowsTheDevice)
         ASSERT_TRUE(PumpUntil([&] { return binder->Busy == 1; }));
         ASSERT_EQ(list->Items()->Count(), 0);
         // The message loop runs while Add waits for the walk: type only once the dialog shows.
-        std::vector<std::unique_ptr<WhenModal>> waits;
-        std::function<void()> fillAndSet = [&] {
-            if (rows->ParentForm() == form.get()) {
-                waits.push_back(std::make_unique<WhenModal>(fillAndSet));
-                return;
-            }
+        WhenModal addDialog([&] {
+            EXPECT_NE(rows->ParentForm(), form.get());
             Switch->setDelay(0);  // the SET passes the agent's phases at full speed
             rows->Rows[0].Editor->SetText("30");
             rows->Rows[1].Editor->SetText("lab");
             rows->Rows[1].CheckBox->Click();
             FrameOfRows(rows)->BtnPanel->btnSetChecked->Click();
-        };
-        waits.push_back(std::make_unique<WhenModal>(fillAndSet));
+        });
         panel->BtnPanel->btnAdd->Click();
         addSets = Sets();
         EXPECT_TRUE(PumpUntil([&] { return binder->Busy == 0 && list->Items()->Count() == 2; }));
